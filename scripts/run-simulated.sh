@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Builds the program and starts it on the built-in simulated instrument.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/build.sh
+exec build/src/app/varnoket --simulator "$@"

@@ -1,0 +1,62 @@
+#pragma once
+// Every message box and common dialog goes through this service, so the
+// program uses Qt's dialogs while tests answer from a script and can read
+// back each exact text, icon and title.
+#include <QString>
+#include <QStringList>
+
+namespace varnoket {
+
+enum class Icon { None, Information, Warning, Question, Critical };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum class Answer { Ok, Cancel, Yes, No, Retry };
+
+struct Message {
+    QString text;
+    Icon icon = Icon::None;
+    Buttons buttons = Buttons::Ok;
+    QString title; // empty: the application title
+    bool systemModal = false;
+};
+
+// Application title used by a message box that names none of its own.
+inline const QString &applicationTitle()
+{
+    static const QString title = QStringLiteral("Varnoket");
+    return title;
+}
+
+struct FileRequest {
+    QString title;
+    QString initialDir;
+    QString fileName;
+    QString defaultSuffix;
+    QString filter; // Qt filter text, e.g. "Data files (*.tst)"
+};
+
+// What the printer dialog settled: the printer by name (empty: the default),
+// or a PDF file instead of paper, and the number of copies.
+struct PrintRequest {
+    QString printerName;
+    QString pdfPath;
+    int copies = 1;
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    virtual Answer message(const Message &m) = 0;
+    // File dialogs: an empty result means the operator cancelled.
+    virtual QString openFile(const FileRequest &r) = 0;
+    virtual QString saveFile(const FileRequest &r) = 0;
+    // Printer dialog: false when the operator cancelled.
+    virtual bool choosePrinter(PrintRequest &r) = 0;
+
+    Answer message(const QString &text, Icon icon = Icon::None, Buttons buttons = Buttons::Ok,
+                   const QString &title = {})
+    {
+        return message(Message{text, icon, buttons, title, false});
+    }
+};
+
+} // namespace varnoket

@@ -1,0 +1,175 @@
+#include "mainpanel.h"
+
+#include "entryfield.h"
+#include "twips.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+
+namespace varnoket {
+
+namespace {
+
+QLabel *label(QWidget *parent, const QString &text, QRect geometry,
+              Qt::Alignment align = Qt::AlignRight | Qt::AlignVCenter)
+{
+    auto *l = new QLabel(text, parent);
+    l->setGeometry(geometry);
+    l->setAlignment(align);
+    return l;
+}
+
+// A report field with its caption: the caption is the field's buddy and its
+// accessible name, so screen readers and test tools find it by the caption.
+template <typename Field>
+Field *field(QWidget *parent, const QString &caption, QRect captionRect, QRect fieldRect, bool locked,
+             QLabel **captionOut = nullptr)
+{
+    QLabel *l = label(parent, caption, captionRect);
+    auto *f = new Field(parent);
+    f->setGeometry(fieldRect);
+    f->setAlignment(Qt::AlignCenter);
+    f->setReadOnly(locked);
+    f->setAccessibleName(caption);
+    l->setBuddy(f);
+    if (captionOut)
+        *captionOut = l;
+    return f;
+}
+
+QLineEdit *readout(QWidget *parent, const QString &caption, QRect rect)
+{
+    auto *f = new QLineEdit(QStringLiteral("------"), parent);
+    f->setGeometry(rect);
+    f->setAlignment(Qt::AlignCenter);
+    f->setReadOnly(true);
+    f->setFocusPolicy(Qt::NoFocus);
+    QFont font = f->font();
+    font.setPointSize(12);
+    font.setBold(true);
+    f->setFont(font);
+    f->setAccessibleName(caption);
+    return f;
+}
+
+QIcon printIcon(const QWidget *w)
+{
+    const QIcon themed = QIcon::fromTheme(QStringLiteral("document-print"));
+    if (!themed.isNull())
+        return themed;
+    // A plain printer drawn by hand where no icon theme is installed.
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(w->palette().color(QPalette::WindowText), 2));
+    p.setBrush(Qt::white);
+    p.drawRect(9, 3, 14, 10);
+    p.setBrush(QColor(150, 150, 150));
+    p.drawRoundedRect(3, 12, 26, 11, 2, 2);
+    p.setBrush(Qt::white);
+    p.drawRect(9, 19, 14, 10);
+    return QIcon(pm);
+}
+
+QPushButton *pictureButton(QWidget *parent, const QIcon &icon, const QString &name, QRect rect)
+{
+    auto *b = new QPushButton(parent);
+    b->setIcon(icon);
+    b->setIconSize(QSize(22, 22));
+    b->setGeometry(rect);
+    b->setToolTip(name);
+    b->setAccessibleName(name);
+    return b;
+}
+
+} // namespace
+
+MainPanel::MainPanel(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Picture1"));
+
+    Frame1 =
+        new QGroupBox(QString(32, QLatin1Char(' ')) + QStringLiteral("Test") + QString(12, QLatin1Char(' ')) +
+                          QStringLiteral("Report") + QString(29, QLatin1Char(' ')),
+                      this);
+    Frame1->setGeometry(twipsRect(60, 0, 5940, 2205));
+    QWidget *f = Frame1;
+    const int h = 330;
+    auto row = [](int r) { return 300 + r * 465; };
+
+    txtOperator = field<EntryField>(f, QStringLiteral("Operator:"), twipsRect(60, row(0), 840, h),
+                                    twipsRect(930, row(0), 1500, h), false);
+    txtDate = field<QLineEdit>(f, QStringLiteral("Date:"), twipsRect(2460, row(0), 540, h),
+                               twipsRect(3030, row(0), 1170, h), true);
+    txtTime = field<QLineEdit>(f, QStringLiteral("Time:"), twipsRect(4200, row(0), 540, h),
+                               twipsRect(4770, row(0), 1080, h), true);
+
+    txtSName = field<EntryField>(f, QStringLiteral("Sample:"), twipsRect(60, row(1), 840, h),
+                                 twipsRect(930, row(1), 1500, h), false);
+    txtFName = field<QLineEdit>(f, QStringLiteral("File:"), twipsRect(2460, row(1), 540, h),
+                                twipsRect(3030, row(1), 2820, h), true);
+
+    txtWL = field<QLineEdit>(f, QStringLiteral("Test WL.:"), twipsRect(60, row(2), 840, h),
+                             twipsRect(930, row(2), 600, h), true);
+    txtTestMode = field<QLineEdit>(f, QStringLiteral("TestMode:"), twipsRect(1560, row(2), 840, h),
+                                   twipsRect(2430, row(2), 780, h), true);
+    txtCUnit = field<QLineEdit>(f, QStringLiteral("C. Unit:"), twipsRect(3240, row(2), 780, h),
+                                twipsRect(4050, row(2), 1800, h), true);
+
+    txtStdConc = field<QLineEdit>(f, QStringLiteral("C./Std.:"), twipsRect(60, row(3), 840, h),
+                                  twipsRect(930, row(3), 1500, h), true, &Label11);
+    txtFactor = field<QLineEdit>(f, QStringLiteral("F./Std.:"), twipsRect(2460, row(3), 900, h),
+                                 twipsRect(3390, row(3), 1500, h), true, &Label13);
+
+    txtWL->setText(QStringLiteral("546"));
+    txtTestMode->setText(QStringLiteral("Abs"));
+    // Locked fields take no typing but still show their text for copying.
+    for (QLineEdit *locked :
+         {txtDate, txtTime, txtFName, txtWL, txtTestMode, txtCUnit, txtStdConc, txtFactor})
+        locked->setFocusPolicy(Qt::ClickFocus);
+
+    // Readout strip: the top 885 twips stay visible when a plot folds the panel.
+    const int top = 60, valueTop = 330, w = 1140;
+    Label1 = label(this, QStringLiteral("WL."), twipsRect(6060, top, w, 270), Qt::AlignCenter);
+    Label5 = label(this, QStringLiteral("Abs."), twipsRect(7230, top, w, 270), Qt::AlignCenter);
+    Label9 = label(this, QStringLiteral("Trans."), twipsRect(8400, top, w, 270), Qt::AlignCenter);
+    Text1 = readout(this, QStringLiteral("WL."), twipsRect(6060, valueTop, w, 480));
+    Text2 = readout(this, QStringLiteral("Abs."), twipsRect(7230, valueTop, w, 480));
+    Text3 = readout(this, QStringLiteral("Trans."), twipsRect(8400, valueTop, w, 480));
+    Text4 = readout(this, QStringLiteral("Conc."), twipsRect(8400, valueTop, w, 480));
+    Text4->hide();
+    Label1->setBuddy(Text1);
+    Label5->setBuddy(Text2);
+    Label9->setBuddy(Text3);
+
+    auto button = [this](const QString &caption, QRect rect) {
+        auto *b = new QPushButton(caption, this);
+        b->setGeometry(rect);
+        return b;
+    };
+    Command3 = button(QStringLiteral("0A / 100%T"), twipsRect(6060, 1005, 1380, 495));
+    Command4 = button(QStringLiteral("0%T"), twipsRect(7500, 1005, 900, 495));
+    cmdChoose = button(QStringLiteral("App."), twipsRect(8460, 1005, 1080, 495));
+    cmdOpen = pictureButton(this, style()->standardIcon(QStyle::SP_DialogOpenButton), QStringLiteral("Open"),
+                            twipsRect(6060, 1605, 720, 495));
+    cmdSave = pictureButton(this, style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Save"),
+                            twipsRect(6840, 1605, 720, 495));
+    cmdPrint = pictureButton(this, printIcon(this), QStringLiteral("Print"), twipsRect(7620, 1605, 720, 495));
+    cmdExit = button(QStringLiteral("Quit"), twipsRect(8460, 1605, 1080, 495));
+
+    setFixedHeight(twips(FullHeightTwips));
+}
+
+void MainPanel::showConcentration(bool concentration)
+{
+    Text3->setVisible(!concentration);
+    Text4->setVisible(concentration);
+    Label9->setText(concentration ? QStringLiteral("Conc.") : QStringLiteral("Trans."));
+    Label9->setBuddy(concentration ? Text4 : Text3);
+}
+
+} // namespace varnoket

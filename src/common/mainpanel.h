@@ -1,0 +1,63 @@
+#pragma once
+// The main window's top panel: the test-report header, the live readout and
+// the command buttons. Measurement windows write into it, so it lives in the
+// shared layer rather than in the main window.
+#include <QWidget>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace varnoket {
+
+class EntryField;
+
+class MainPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit MainPanel(QWidget *parent = nullptr);
+
+    // Heights of the panel: whole, and folded to the readout strip for plots.
+    static constexpr int FullHeightTwips = 2265;
+    static constexpr int FoldedHeightTwips = 885;
+    static constexpr int RestoredHeightTwips = 2295;
+
+    // Test-report header.
+    QGroupBox *Frame1;
+    EntryField *txtOperator;
+    QLineEdit *txtDate;
+    QLineEdit *txtTime;
+    EntryField *txtSName;
+    QLineEdit *txtFName;
+    QLineEdit *txtWL;
+    QLineEdit *txtTestMode;
+    QLineEdit *txtCUnit;
+    QLabel *Label11; // "C./Std.:"
+    QLineEdit *txtStdConc;
+    QLabel *Label13; // "F./Std.:"
+    QLineEdit *txtFactor;
+
+    // Live readout.
+    QLabel *Label1; // "WL."
+    QLineEdit *Text1;
+    QLabel *Label5; // "Abs."
+    QLineEdit *Text2;
+    QLabel *Label9; // "Trans." or "Conc."
+    QLineEdit *Text3;
+    QLineEdit *Text4;
+
+    // Command buttons.
+    QPushButton *Command3; // "0A / 100%T"
+    QPushButton *Command4; // "0%T"
+    QPushButton *cmdChoose;
+    QPushButton *cmdOpen;
+    QPushButton *cmdSave;
+    QPushButton *cmdPrint;
+    QPushButton *cmdExit;
+
+    // Shows the %T readout or the concentration readout under Label9.
+    void showConcentration(bool concentration);
+};
+
+} // namespace varnoket

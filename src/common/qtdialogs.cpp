@@ -1,0 +1,93 @@
+#include "qtdialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace varnoket {
+
+namespace {
+QMessageBox::StandardButtons standardButtons(Buttons b)
+{
+    switch (b) {
+    case Buttons::Ok: return QMessageBox::Ok;
+    case Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Buttons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon messageIcon(Icon i)
+{
+    switch (i) {
+    case Icon::None: return QMessageBox::NoIcon;
+    case Icon::Information: return QMessageBox::Information;
+    case Icon::Warning: return QMessageBox::Warning;
+    case Icon::Question: return QMessageBox::Question;
+    case Icon::Critical: return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+} // namespace
+
+Answer QtDialogs::message(const Message &m)
+{
+    QMessageBox box(messageIcon(m.icon), m.title.isEmpty() ? applicationTitle() : m.title, m.text,
+                    standardButtons(m.buttons), QApplication::activeWindow());
+    if (m.systemModal)
+        box.setWindowModality(Qt::ApplicationModal);
+    switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Retry: return Answer::Retry;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    default: return m.buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+    }
+}
+
+static QString runFileDialog(const FileRequest &r, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(QApplication::activeWindow(), r.title, r.initialDir, r.filter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(r.defaultSuffix);
+    if (!r.fileName.isEmpty())
+        dialog.selectFile(r.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString QtDialogs::openFile(const FileRequest &r)
+{
+    return runFileDialog(r, QFileDialog::AcceptOpen);
+}
+
+QString QtDialogs::saveFile(const FileRequest &r)
+{
+    return runFileDialog(r, QFileDialog::AcceptSave);
+}
+
+bool QtDialogs::choosePrinter(PrintRequest &r)
+{
+    QPrinter printer;
+    printer.setCopyCount(r.copies);
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    r.copies = printer.copyCount();
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        r.printerName.clear();
+        r.pdfPath = printer.outputFileName();
+    } else {
+        r.printerName = printer.printerName();
+        r.pdfPath.clear();
+    }
+    return true;
+}
+
+} // namespace varnoket

@@ -1,0 +1,55 @@
+#pragma once
+// Every value shared between windows, in one object: main() makes one, each
+// test makes a fresh one, and windows get it by reference.
+#include <array>
+#include <QObject>
+#include <QString>
+#include <vector>
+
+namespace varnoket {
+
+struct Session {
+    // Application mode: 0 none, 1 photometric, 2 standard curve, 5 time scan.
+    int CurrentMode = 0;
+    // True when no measured data waits to be saved.
+    bool DataSaved = true;
+    // Left by a window's Save: true when written or the dialog was cancelled.
+    bool SaveFinished = false;
+
+    // Detector counts of the 0%T and 0A/100%T calibrations, and the last reply.
+    QString DarkCount = QStringLiteral("1000");
+    QString ReferenceCount = QStringLiteral("60000");
+    QString LastReading;
+
+    // Advanced every 500 ms; code waiting for the instrument resets and watches it.
+    int TickCount = 0;
+    // Factor of the live concentration readout; 0 or empty means none.
+    QString ConcFactor;
+
+    // Measurement window of the current mode (a widget; kept as QObject so this
+    // header needs QtCore only).
+    QObject *ActiveWindow = nullptr;
+    bool ReferenceDone = false;
+    bool DarkDone = false;
+    bool ReferenceFailed = false;
+    bool DarkFailed = false;
+
+    bool PlotAvailable = false;
+
+    // Standards, slots 1..8 (slot 0 unused).
+    std::array<double, 9> StdConc{};
+    std::array<double, 9> StdAbs{};
+    double CurveSlope = 0;
+    double CurveIntercept = 0;
+    int FitMethod = 0;
+    qint16 PlotMethod = 0;
+
+    // Plotted positions in canvas units, shared by both plots.
+    std::vector<double> PlotX = std::vector<double>(100001);
+    std::vector<double> PlotY = std::vector<double>(100001);
+
+    // "q" while an opened photometric file selects the "C./Std." method.
+    QString LoadingConcFile = QStringLiteral("0");
+};
+
+} // namespace varnoket

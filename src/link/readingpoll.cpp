@@ -1,0 +1,42 @@
+#include "readingpoll.h"
+
+namespace varnoket {
+
+ReadingPoll::ReadingPoll(Session &session, SerialLink &link, QObject *parent)
+    : QObject(parent), m_session(session), m_link(link)
+{
+    connect(&m_link, &SerialLink::received, this, &ReadingPoll::onReceived);
+    connect(&m_link, &SerialLink::lost, this, &ReadingPoll::abandon);
+}
+
+void ReadingPoll::cycle()
+{
+    if (m_waiting || !m_link.isOpen())
+        return;
+    // Late characters of an earlier cycle must not be read as this reply.
+    m_link.discardInput();
+    m_link.output(QByteArrayLiteral("P"));
+    m_session.TickCount = 0;
+    m_waiting = true;
+}
+
+void ReadingPoll::tickAdvanced()
+{
+    // The cycle waits until the second tick, but accepts only before the first.
+    if (m_waiting && m_session.TickCount > 1)
+        m_waiting = false;
+}
+
+void ReadingPoll::onReceived()
+{
+    if (!m_waiting || m_link.inBufferCount() < 5)
+        return;
+    m_waiting = false;
+    if (m_session.TickCount > 0)
+        return; // too late: left for the next cycle to discard
+    m_session.LastReading = m_link.input();
+    emit readoutsReady(convertReading(m_session.LastReading, m_session.DarkCount, m_session.ReferenceCount,
+                                      m_session.ConcFactor));
+}
+
+} // namespace varnoket

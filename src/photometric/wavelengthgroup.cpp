@@ -1,0 +1,73 @@
+#include "wavelengthgroup.h"
+
+#include "entryfield.h"
+#include "mainpanel.h"
+#include "textformat.h"
+#include "twips.h"
+
+#include <cmath>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace varnoket {
+
+WavelengthGroup::WavelengthGroup(MainPanel &main, Settings settings, QWidget *parent)
+    : QWidget(parent), m_main(main), m_settings(std::move(settings))
+{
+    auto *caption = new QLabel(QStringLiteral("WL Setup:"), this);
+    caption->setGeometry(twipsRect(0, 60, 1000, 300));
+    txtWL = new EntryField(this, EntryField::Kind::Digits, true);
+    txtWL->setGeometry(twipsRect(1020, 0, 780, 390));
+    txtWL->setAlignment(Qt::AlignCenter);
+    txtWL->setAccessibleName(QStringLiteral("WL Setup:"));
+    if (m_settings.lengthLimit > 0)
+        txtWL->setMaxLength(m_settings.lengthLimit);
+    caption->setBuddy(txtWL);
+
+    VScroll1 = new QScrollBar(Qt::Vertical, this);
+    VScroll1->setGeometry(twipsRect(1800, 0, 255, 390));
+    VScroll1->setRange(Lowest, Highest);
+    VScroll1->setSingleStep(1);
+    VScroll1->setPageStep(1);
+    // The top end is the larger value: the upper arrow raises the wavelength.
+    VScroll1->setInvertedAppearance(true);
+    VScroll1->setAccessibleName(QStringLiteral("Wavelength"));
+
+    cmdWL = new QPushButton(QStringLiteral("OK"), this);
+    cmdWL->setGeometry(twipsRect(2130, 0, 600, 390));
+    cmdWL->setAccessibleName(QStringLiteral("OK"));
+
+    setFixedSize(twips(2760, 420));
+    connect(VScroll1, &QScrollBar::valueChanged, this, &WavelengthGroup::VScroll1_Change);
+}
+
+void WavelengthGroup::VScroll1_Change()
+{
+    txtWL->setText(QString::number(VScroll1->value()));
+    copyToMain();
+}
+
+void WavelengthGroup::takeMainWavelength()
+{
+    const QString wl = m_main.Text1->text();
+    txtWL->setText(wl);
+    m_main.txtWL->setText(wl);
+    const QSignalBlocker quiet(VScroll1); // the field already holds the main window's text
+    VScroll1->setValue(static_cast<int>(std::lround(TextValue(wl))));
+}
+
+void WavelengthGroup::setEnabledAll(bool on)
+{
+    txtWL->setEnabled(on);
+    VScroll1->setEnabled(on);
+    cmdWL->setEnabled(on);
+}
+
+void WavelengthGroup::copyToMain()
+{
+    m_main.Text1->setText(txtWL->text());
+    m_main.txtWL->setText(txtWL->text());
+}
+
+} // namespace varnoket

@@ -1,0 +1,221 @@
+#include "mdiform1.h"
+
+#include "dialogs.h"
+#include "frmabsfm1.h"
+#include "frmconcfm2.h"
+#include "frmtimefm5.h"
+#include "seriallink.h"
+#include "session.h"
+#include "twips.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTime>
+
+namespace varnoket {
+
+mdiform1::mdiform1(Session &session, Dialogs &dialogs, SerialLink &comm, QWidget *parent)
+    : QWidget(parent), poll(session, comm), m_session(session), m_dialogs(dialogs)
+{
+    setObjectName(QStringLiteral("mdiform1"));
+    Picture1 = new MainPanel(this);
+    Picture1->setGeometry(0, 0, twips(WidthTwips), twips(MainPanel::FullHeightTwips));
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    m_client->setGeometry(0, twips(MainPanel::FullHeightTwips), twips(WidthTwips),
+                          twips(HeightTwips - MainPanel::FullHeightTwips));
+    m_client->setAutoFillBackground(true);
+    m_client->setBackgroundRole(QPalette::Dark);
+    setFixedSize(twips(WidthTwips, HeightTwips));
+
+    Timer1.setInterval(100);
+    tmrAdd.setInterval(500);
+    tmrDataGetShow.setInterval(100);
+    // Coarse timers may fire early; the tick counter bounds replies.
+    for (QTimer *t : {&Timer1, &tmrAdd, &tmrDataGetShow})
+        t->setTimerType(Qt::PreciseTimer);
+    connect(&Timer1, &QTimer::timeout, this, &mdiform1::Timer1_Timer);
+    connect(&tmrAdd, &QTimer::timeout, this, &mdiform1::tmrAdd_Timer);
+    connect(&tmrDataGetShow, &QTimer::timeout, this, &mdiform1::tmrDataGetShow_Timer);
+    connect(&poll, &ReadingPoll::readoutsReady, this, &mdiform1::showReadouts);
+    connect(&comm, &SerialLink::lost, this, &mdiform1::instrumentLost);
+    connect(Picture1->cmdExit, &QPushButton::clicked, this, &mdiform1::cmdExit_Click);
+    connect(Picture1->cmdSave, &QPushButton::clicked, this, &mdiform1::cmdSave_Click);
+
+    Form_Load();
+}
+
+mdiform1::~mdiform1() = default;
+
+void mdiform1::Form_Load()
+{
+    m_session.DataSaved = true;
+    m_session.PlotAvailable = false;
+    m_session.CurrentMode = 0;
+    m_session.DarkCount = QStringLiteral("1000");
+    m_session.ReferenceCount = QStringLiteral("60000");
+    Picture1->cmdSave->setEnabled(false);
+    Picture1->cmdOpen->setEnabled(false);
+    Picture1->cmdPrint->setEnabled(false);
+    Timer1.start();
+    tmrAdd.start();
+    Timer1_Timer();
+}
+
+void mdiform1::Form_Resize()
+{
+    if (isMinimized())
+        return;
+    if (isMaximized()) {
+        showNormal();
+        return;
+    }
+    if (size() != twips(WidthTwips, HeightTwips))
+        resize(twips(WidthTwips, HeightTwips));
+}
+
+void mdiform1::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void mdiform1::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        Form_Resize();
+}
+
+void mdiform1::Timer1_Timer()
+{
+    const QLocale locale = QLocale::system();
+    // The long time format shows seconds; its time-zone part is dropped.
+    QString format = locale.timeFormat(QLocale::LongFormat);
+    format.remove(QLatin1Char('t'));
+    Picture1->txtTime->setText(locale.toString(QTime::currentTime(), format.trimmed()));
+    Picture1->txtDate->setText(locale.toString(QDate::currentDate(), QLocale::ShortFormat));
+}
+
+void mdiform1::tmrAdd_Timer()
+{
+    ++m_session.TickCount;
+    poll.tickAdvanced();
+    emit ticked();
+}
+
+void mdiform1::tmrDataGetShow_Timer()
+{
+    poll.cycle();
+}
+
+void mdiform1::showReadouts(const Readouts &r)
+{
+    Picture1->Text3->setText(r.transmittance);
+    Picture1->Text2->setText(r.absorbance);
+    if (r.hasConcentration)
+        Picture1->Text4->setText(r.concentration);
+}
+
+void mdiform1::instrumentLost()
+{
+    tmrDataGetShow.stop();
+    poll.abandon();
+    // The port's own error text after a pulled adapter is a stale errno
+    // ("Resource temporarily unavailable"), so it is not shown.
+    m_dialogs.message(QStringLiteral("The instrument is no longer connected.\n"
+                                     "Readings have stopped. Your results are kept: save them, "
+                                     "check the cable, then start the program again."),
+                      Icon::Critical, Buttons::Ok, QStringLiteral("Error"));
+}
+
+void mdiform1::cmdExit_Click()
+{
+    close();
+}
+
+void mdiform1::cmdSave_Click()
+{
+    MeasurementWindow *w = loadedWindow(m_session.CurrentMode);
+    if (!w)
+        return;
+    if (m_session.CurrentMode == 1 && static_cast<frmAbsfm1 *>(w)->Grid1->rowCount() < 2)
+        return;
+    w->Save();
+}
+
+void mdiform1::closeEvent(QCloseEvent *event)
+{
+    if (!m_session.DataSaved) {
+        const Answer a = m_dialogs.message(QStringLiteral("Save data or not?"), Icon::Question,
+                                           Buttons::YesNoCancel, QStringLiteral("Exit"));
+        if (a == Answer::Cancel) {
+            event->ignore();
+            return;
+        }
+        if (a == Answer::Yes) {
+            MeasurementWindow *w = loadedWindow(m_session.CurrentMode);
+            if (w) {
+                m_session.SaveFinished = false;
+                w->Save();
+                // A save that wrote nothing must not end the program and lose the results.
+                if (!m_session.SaveFinished || !m_session.DataSaved) {
+                    event->ignore();
+                    return;
+                }
+            }
+        }
+    }
+    tmrDataGetShow.stop();
+    event->accept();
+    emit programEnded();
+}
+
+template <typename W> W &mdiform1::load(std::unique_ptr<W> &slot)
+{
+    if (!slot) {
+        slot = std::make_unique<W>(m_session, m_dialogs, *Picture1, m_client);
+        slot->move(0, 0);
+        slot->Form_Load();
+    }
+    return *slot;
+}
+
+frmAbsfm1 &mdiform1::absWindow()
+{
+    return load(m_abs);
+}
+frmConcfm2 &mdiform1::concWindow()
+{
+    return load(m_conc);
+}
+frmTimefm5 &mdiform1::timeWindow()
+{
+    return load(m_time);
+}
+
+MeasurementWindow *mdiform1::loadedWindow(int mode) const
+{
+    switch (mode) {
+    case 1: return m_abs.get();
+    case 2: return m_conc.get();
+    case 5: return m_time.get();
+    default: return nullptr;
+    }
+}
+
+void mdiform1::unloadWindow(int mode)
+{
+    switch (mode) {
+    case 1: m_abs.reset(); break;
+    case 2: m_conc.reset(); break;
+    case 5: m_time.reset(); break;
+    default: break;
+    }
+}
+
+} // namespace varnoket

@@ -1,0 +1,78 @@
+#pragma once
+// The main window: report header, live readout and command buttons on top,
+// the window of the current mode below; it owns the clock, the 500 ms tick
+// counter and the reading poll.
+#include "mainpanel.h"
+#include "readingpoll.h"
+
+#include <memory>
+#include <QTimer>
+#include <QWidget>
+
+namespace varnoket {
+
+struct Session;
+class Dialogs;
+class SerialLink;
+class MeasurementWindow;
+class frmAbsfm1;
+class frmConcfm2;
+class frmTimefm5;
+
+class mdiform1 : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int WidthTwips = 9570;
+    // Tall enough for the panel and a whole measurement window below it.
+    static constexpr int HeightTwips = MainPanel::FullHeightTwips + 5750;
+
+    mdiform1(Session &session, Dialogs &dialogs, SerialLink &comm, QWidget *parent = nullptr);
+    ~mdiform1() override;
+
+    MainPanel *Picture1;
+    QTimer Timer1;         // clock, 100 ms
+    QTimer tmrAdd;         // TickCount, 500 ms
+    QTimer tmrDataGetShow; // reading poll, 100 ms, off until both calibrations
+    ReadingPoll poll;
+
+    void Form_Load();
+    void Form_Resize();
+    void Timer1_Timer();
+    void tmrAdd_Timer();
+    void tmrDataGetShow_Timer();
+    void cmdExit_Click();
+    void cmdSave_Click();
+
+    // Measurement windows, created and loaded on first reference.
+    frmAbsfm1 &absWindow();
+    frmConcfm2 &concWindow();
+    frmTimefm5 &timeWindow();
+    // The loaded window of a mode (1, 2, 5), or nullptr.
+    [[nodiscard]] MeasurementWindow *loadedWindow(int mode) const;
+    void unloadWindow(int mode);
+
+signals:
+    // tmrAdd has advanced TickCount.
+    void ticked();
+    // The operator closed the main window: the program ends.
+    void programEnded();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    template <typename W> W &load(std::unique_ptr<W> &slot);
+    void instrumentLost();
+    void showReadouts(const Readouts &r);
+
+    Session &m_session;
+    Dialogs &m_dialogs;
+    QWidget *m_client;
+    std::unique_ptr<frmAbsfm1> m_abs;
+    std::unique_ptr<frmConcfm2> m_conc;
+    std::unique_ptr<frmTimefm5> m_time;
+};
+
+} // namespace varnoket

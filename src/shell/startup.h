@@ -1,0 +1,46 @@
+#pragma once
+// From the splash window to a connected main window: the port scan, the
+// set-up once the instrument answered, and the first instruction to the operator.
+#include "form4.h"
+#include "frmstart.h"
+
+#include <memory>
+#include <QObject>
+
+namespace varnoket {
+
+struct Session;
+class Dialogs;
+class mdiform1;
+
+class Startup : public QObject {
+    Q_OBJECT
+public:
+    Startup(Session &session, Dialogs &dialogs, PortMap ports, QObject *parent = nullptr);
+    ~Startup() override;
+
+    void start();
+
+    frmStart splash;
+    Form4 form4;
+    // The main window; created by the first reference after connecting.
+    [[nodiscard]] mdiform1 *mainWindow() const { return m_main.get(); }
+    mdiform1 &main();
+
+    void PostConnectSetup();
+
+signals:
+    // The program ends with this exit code.
+    void finished(int code);
+
+private:
+    void connected();
+    void firstTick();
+
+    Session &m_session;
+    Dialogs &m_dialogs;
+    std::unique_ptr<mdiform1> m_main;
+    bool m_awaitingTick = false;
+};
+
+} // namespace varnoket

@@ -1,0 +1,46 @@
+#include "scripteddialogs.h"
+
+#include <QTest>
+
+namespace varnoket {
+
+Answer ScriptedDialogs::message(const Message &m)
+{
+    messages.append(m);
+    if (m_answers.isEmpty()) {
+        unexpected.append(m.text);
+        QTest::qFail(qPrintable(QStringLiteral("unexpected message box: \"%1\" (%2)").arg(m.text, m.title)),
+                     __FILE__, __LINE__);
+        return m.buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+    }
+    return m_answers.dequeue();
+}
+
+QString ScriptedDialogs::openFile(const FileRequest &r)
+{
+    fileRequests.append(r);
+    return m_files.isEmpty() ? QString() : m_files.dequeue();
+}
+
+QString ScriptedDialogs::saveFile(const FileRequest &r)
+{
+    return openFile(r);
+}
+
+bool ScriptedDialogs::choosePrinter(PrintRequest &r)
+{
+    if (m_files.isEmpty())
+        return false;
+    r.pdfPath = m_files.dequeue();
+    return true;
+}
+
+QStringList ScriptedDialogs::texts() const
+{
+    QStringList t;
+    for (const Message &m : messages)
+        t.append(m.text);
+    return t;
+}
+
+} // namespace varnoket

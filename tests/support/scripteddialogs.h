@@ -1,0 +1,37 @@
+#pragma once
+// Dialogs for tests: records every message, answers from a queue, and fails
+// the running test on a box nobody expected instead of hanging on it.
+#include "dialogs.h"
+
+#include <QList>
+#include <QQueue>
+#include <QStringList>
+
+namespace varnoket {
+
+class ScriptedDialogs : public Dialogs {
+public:
+    using Dialogs::message;
+
+    // The answer to give to the next message box.
+    void expect(Answer a) { m_answers.enqueue(a); }
+    void expectFile(const QString &path) { m_files.enqueue(path); }
+
+    Answer message(const Message &m) override;
+    QString openFile(const FileRequest &r) override;
+    QString saveFile(const FileRequest &r) override;
+    bool choosePrinter(PrintRequest &r) override;
+
+    QList<Message> messages;
+    QList<FileRequest> fileRequests;
+    // Messages that came with no answer queued.
+    QStringList unexpected;
+    [[nodiscard]] bool allAnswersUsed() const { return m_answers.isEmpty() && m_files.isEmpty(); }
+    [[nodiscard]] QStringList texts() const;
+
+private:
+    QQueue<Answer> m_answers;
+    QQueue<QString> m_files;
+};
+
+} // namespace varnoket

@@ -6,6 +6,7 @@
 #include "qtdialogs.h"
 #include "session.h"
 #include "simulator.h"
+#include "simulatorpanel.h"
 #include "startup.h"
 
 #include <cstdio>
@@ -33,11 +34,12 @@ int main(int argc, char *argv[])
     sim::InstrumentSimulator instrument;
     if (!instrument.start())
         return 1;
-    instrument.setSample(0.5);
     Session session;
     QtDialogs dialogs;
     Startup startup(session, dialogs, PortMap{instrument.devicePath(), QStringLiteral("/dev/null-port")});
     startup.start();
+    SimulatorPanel panel(instrument);
+    panel.show();
 
     int boxes = 0;
     // Every modal box that appears is photographed and accepted.
@@ -52,6 +54,7 @@ int main(int argc, char *argv[])
 
     QTimer::singleShot(500, [&] {
         save(&startup.splash, QStringLiteral("splash"));
+        save(&panel, QStringLiteral("simulator-panel"));
         startup.splash.Command1->click();
     });
     QTimer::singleShot(3000, [&] {

@@ -5,27 +5,31 @@
 #include "simulator.h"
 #include "simulatorpanel.h"
 #include "startup.h"
+#include "version.h"
 
 #include <cstdio>
 #include <memory>
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFont>
 
 using namespace varnoket;
 
-int main(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Varnoket"));
-    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
-                                            .arg(VARNOKET_VERSION_MAJOR)
-                                            .arg(VARNOKET_VERSION_MINOR)
-                                            .arg(VARNOKET_VERSION_REVISION));
-    // The windows have fixed sizes; the program's own font keeps them tidy everywhere.
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
-    QApplication::setQuitOnLastWindowClosed(false);
 
+namespace {
+struct Options {
+    PortMap ports;
+    bool simulator = false;
+};
+
+// Reads the command line before any window system is touched, so that --help
+// and --version work without a display.
+Options parseCommandLine(int argc, char *argv[])
+{
+    QCoreApplication core(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Varnoket"));
+    QCoreApplication::setApplicationVersion(programVersion());
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Control and data program of a single-beam visible spectrophotometer."));
@@ -44,12 +48,25 @@ int main(int argc, char *argv[])
         {QStringLiteral("simulator")},
         QStringLiteral("Run the built-in simulated instrument on port 1 and show its panel."));
     parser.addOptions({port1, port2, simulator});
-    parser.process(app);
+    parser.process(core);
+    return {PortMap{parser.value(port1), parser.value(port2)}, parser.isSet(simulator)};
+}
+} // namespace
 
-    PortMap ports{parser.value(port1), parser.value(port2)};
+int main(int argc, char *argv[])
+{
+    Options options = parseCommandLine(argc, argv);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Varnoket"));
+    QApplication::setApplicationVersion(programVersion());
+    // The windows have fixed sizes; the program's own font keeps them tidy everywhere.
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    PortMap &ports = options.ports;
     std::unique_ptr<sim::InstrumentSimulator> instrument;
     std::unique_ptr<SimulatorPanel> panel;
-    if (parser.isSet(simulator)) {
+    if (options.simulator) {
         instrument = std::make_unique<sim::InstrumentSimulator>();
         if (!instrument->start()) {
             std::fprintf(stderr, "varnoket: cannot start the simulated instrument: %s\n",

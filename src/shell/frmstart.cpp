@@ -2,6 +2,7 @@
 
 #include "dialogs.h"
 #include "twips.h"
+#include "version.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -31,10 +32,7 @@ frmStart::frmStart(QWidget *parent) : QWidget(parent)
     Label1 = new QLabel(this);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setGeometry(twipsRect(0, 1950, 6300, 330));
-    Label1->setText(QStringLiteral("%1.%2.%3")
-                        .arg(VARNOKET_VERSION_MAJOR)
-                        .arg(VARNOKET_VERSION_MINOR)
-                        .arg(VARNOKET_VERSION_REVISION));
+    Label1->setText(programVersion());
     Label1->setAccessibleName(QStringLiteral("Version"));
     Label1->setVisible(true);
 

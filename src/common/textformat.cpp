@@ -163,6 +163,17 @@ double TextValue(const QString &text)
     return number.startsWith(QLatin1Char('-')) ? -inf : inf;
 }
 
+bool IsNumeric(const QString &text)
+{
+    const Span s = leadingNumber(text);
+    if (s.begin == s.end)
+        return false;
+    for (qsizetype i = s.end; i < text.size(); ++i)
+        if (!isBlank(text.at(i)))
+            return false;
+    return true;
+}
+
 QString plainNumber(double value)
 {
     if (!std::isfinite(value))

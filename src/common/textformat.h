@@ -12,6 +12,10 @@ namespace varnoket {
 // for a double gives +-inf (so range checks refuse it), a too small one 0.
 [[nodiscard]] double TextValue(const QString &text);
 
+// Whether the whole text (blanks around it aside) is one number: "12", " -1.5e3 ";
+// not "", "12abc", "------".
+[[nodiscard]] bool IsNumeric(const QString &text);
+
 // Shortest decimal form with up to 15 significant digits and no trailing
 // zeros ("2", "30.03", "0.00001", "-1.5"). Never uses an exponent for values
 // whose magnitude lies in 1e-15 .. 1e15; beyond that "1.23456789012346E+17".

@@ -3,7 +3,8 @@
 #include "session.h"
 #include "twips.h"
 
-#include <QLineEdit>
+#include <QLabel>
+#include <QPushButton>
 
 namespace varnoket {
 
@@ -13,10 +14,12 @@ MeasurementWindow::MeasurementWindow(Session &session, Dialogs &dialogs, MainPan
 {
     setAutoFillBackground(true);
     setFixedSize(twips(WidthTwips, HeightTwips));
-    wavelength = new WavelengthGroup(main, std::move(wavelengthSettings), this);
+    wavelength = new WavelengthGroup(main, dialogs, std::move(wavelengthSettings), this);
     txtWL = wavelength->txtWL;
     VScroll1 = wavelength->VScroll1;
     cmdWL = wavelength->cmdWL;
+    Grid1 = new ResultGrid(this);
+    Grid1->setAccessibleName(QStringLiteral("Results"));
     Text6 = new QLineEdit(QStringLiteral("1"), this);
     Text6->hide();
 }
@@ -26,6 +29,36 @@ void MeasurementWindow::Save()
     // A window that keeps no results has nothing to lose.
     m_session.SaveFinished = true;
     m_session.DataSaved = true;
+}
+
+EntryField *MeasurementWindow::addField(const QString &caption, QRect captionTwips, QRect fieldTwips,
+                                        EntryField::Kind kind, bool selectAll, int maxLength,
+                                        QLabel **captionOut)
+{
+    QLabel *l = addLabel(caption, captionTwips);
+    auto *f = new EntryField(this, kind, selectAll);
+    f->setGeometry(twipsRect(fieldTwips.x(), fieldTwips.y(), fieldTwips.width(), fieldTwips.height()));
+    f->setAccessibleName(caption);
+    if (maxLength > 0)
+        f->setMaxLength(maxLength);
+    l->setBuddy(f);
+    if (captionOut)
+        *captionOut = l;
+    return f;
+}
+
+QLabel *MeasurementWindow::addLabel(const QString &text, QRect g)
+{
+    auto *l = new QLabel(text, this);
+    l->setGeometry(twipsRect(g.x(), g.y(), g.width(), g.height()));
+    return l;
+}
+
+QPushButton *MeasurementWindow::addButton(const QString &caption, QRect g)
+{
+    auto *b = new QPushButton(caption, this);
+    b->setGeometry(twipsRect(g.x(), g.y(), g.width(), g.height()));
+    return b;
 }
 
 } // namespace varnoket

@@ -1,17 +1,19 @@
 #pragma once
 // What the three measurement windows share: their place and size in the main
-// window, the wavelength group, the hidden row counter and Save.
+// window, the wavelength group, the result grid, the hidden row counter and Save.
+#include "entryfield.h"
+#include "resultgrid.h"
 #include "wavelengthgroup.h"
 
 #include <QLineEdit>
-
 #include <QWidget>
+
+class QLabel;
 
 namespace varnoket {
 
 struct Session;
 class Dialogs;
-class EntryField;
 class MainPanel;
 
 class MeasurementWindow : public QWidget {
@@ -34,10 +36,18 @@ public:
     EntryField *txtWL;
     QScrollBar *VScroll1;
     QPushButton *cmdWL;
+    ResultGrid *Grid1;
     // Number the next result gets; "1" means no results.
     QLineEdit *Text6;
 
 protected:
+    // A field with its caption beside it: the caption is its buddy and its
+    // accessible name. Geometry in twips.
+    EntryField *addField(const QString &caption, QRect captionTwips, QRect fieldTwips, EntryField::Kind kind,
+                         bool selectAll, int maxLength = 0, QLabel **captionOut = nullptr);
+    QLabel *addLabel(const QString &text, QRect twipsGeometry);
+    QPushButton *addButton(const QString &caption, QRect twipsGeometry);
+
     Session &m_session;
     Dialogs &m_dialogs;
     MainPanel &m_main;

@@ -1,19 +1,20 @@
 #include "wavelengthgroup.h"
 
+#include "dialogs.h"
 #include "entryfield.h"
 #include "mainpanel.h"
 #include "textformat.h"
 #include "twips.h"
 
-#include <cmath>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <cmath>
 
 namespace varnoket {
 
-WavelengthGroup::WavelengthGroup(MainPanel &main, Settings settings, QWidget *parent)
-    : QWidget(parent), m_main(main), m_settings(std::move(settings))
+WavelengthGroup::WavelengthGroup(MainPanel &main, Dialogs &dialogs, Settings settings, QWidget *parent)
+    : QWidget(parent), m_main(main), m_dialogs(dialogs), m_settings(std::move(settings))
 {
     auto *caption = new QLabel(QStringLiteral("WL Setup:"), this);
     caption->setGeometry(twipsRect(0, 60, 1000, 300));
@@ -32,14 +33,30 @@ WavelengthGroup::WavelengthGroup(MainPanel &main, Settings settings, QWidget *pa
     VScroll1->setPageStep(1);
     // The top end is the larger value: the upper arrow raises the wavelength.
     VScroll1->setInvertedAppearance(true);
+    VScroll1->setInvertedControls(true);
     VScroll1->setAccessibleName(QStringLiteral("Wavelength"));
 
     cmdWL = new QPushButton(QStringLiteral("OK"), this);
     cmdWL->setGeometry(twipsRect(2130, 0, 600, 390));
-    cmdWL->setAccessibleName(QStringLiteral("OK"));
 
     setFixedSize(twips(2760, 420));
     connect(VScroll1, &QScrollBar::valueChanged, this, &WavelengthGroup::VScroll1_Change);
+    connect(cmdWL, &QPushButton::clicked, this, &WavelengthGroup::cmdWL_Click);
+    connect(txtWL, &EntryField::enterPressed, this, &WavelengthGroup::cmdWL_Click);
+    txtWL->setLeaveCheck([this] { return txtWL_Validate(); });
+}
+
+void WavelengthGroup::cmdWL_Click()
+{
+    const double w = TextValue(txtWL->text());
+    if (w < Lowest || w > Highest) {
+        m_dialogs.message(QStringLiteral("Invalid Wavelength"), Icon::Warning, Buttons::Ok,
+                          QStringLiteral("Wrong"));
+        txtWL->setFocus();
+        return;
+    }
+    VScroll1->setValue(int(std::lround(w))); // rewrites the field when the position moves
+    copyToMain();
 }
 
 void WavelengthGroup::VScroll1_Change()
@@ -48,13 +65,28 @@ void WavelengthGroup::VScroll1_Change()
     copyToMain();
 }
 
+bool WavelengthGroup::txtWL_Validate()
+{
+    const QString text = txtWL->text();
+    if (!IsNumeric(text)) {
+        m_dialogs.message(QStringLiteral("Are you kidding me?"), Icon::Warning, Buttons::Ok,
+                          QStringLiteral("Wrong"));
+    } else if (const double w = TextValue(text); w < m_settings.leaveLow || w > Highest) {
+        m_dialogs.message(m_settings.rangeMessage, Icon::Information, Buttons::Ok, QStringLiteral("Wrong"));
+    } else {
+        return true;
+    }
+    txtWL->setFocus();
+    return false;
+}
+
 void WavelengthGroup::takeMainWavelength()
 {
     const QString wl = m_main.Text1->text();
     txtWL->setText(wl);
     m_main.txtWL->setText(wl);
     const QSignalBlocker quiet(VScroll1); // the field already holds the main window's text
-    VScroll1->setValue(static_cast<int>(std::lround(TextValue(wl))));
+    VScroll1->setValue(int(std::lround(TextValue(wl))));
 }
 
 void WavelengthGroup::setEnabledAll(bool on)

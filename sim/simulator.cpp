@@ -69,6 +69,7 @@ struct InstrumentSimulator::Impl {
     int noise = 0;
     int fixedCount = -1;
     QByteArray rawReply;
+    QByteArray rawCalibrationReply;
 
     int replyDelay = 5;
     int ackPause = 300;
@@ -130,7 +131,7 @@ struct InstrumentSimulator::Impl {
     {
         if (command == 'T' && (cell != Cell::Occluder || lightLeak))
             return kLight;
-        return countText();
+        return rawCalibrationReply.isEmpty() ? countText() : rawCalibrationReply;
     }
 
     // The context object drops the timer if the simulator is destroyed first;
@@ -342,6 +343,11 @@ void InstrumentSimulator::setFixedCount(int count)
 {
     d->fixedCount = count < 0 ? -1 : count;
 }
+void InstrumentSimulator::setRawCalibrationReply(const QByteArray &reply)
+{
+    d->rawCalibrationReply = reply;
+}
+
 void InstrumentSimulator::setRawReply(const QByteArray &reply)
 {
     d->rawReply = reply;

@@ -46,6 +46,8 @@ public:
     void setFixedCount(int count);
     // Exact reply text to "P" instead of a count ("" returns to normal).
     void setRawReply(const QByteArray &reply);
+    // Exact text of the count part of "G"/"T" replies ("" returns to normal).
+    void setRawCalibrationReply(const QByteArray &reply);
 
     // Timing. Delay before a reply starts (default 5 ms); pause between the
     // acknowledgement letter and the count of "G"/"T" (default 300 ms).

@@ -3,6 +3,7 @@
 #include "entryfield.h"
 #include "frmabsfm1.h"
 #include "mdiform1.h"
+#include "apprig.h"
 #include "scripteddialogs.h"
 #include "session.h"
 #include "simulator.h"
@@ -21,34 +22,7 @@
 using namespace varnoket;
 using sim::InstrumentSimulator;
 
-namespace {
-const QString absent = QStringLiteral("/dev/varnoket-no-such-port");
-
-struct Rig {
-    std::unique_ptr<InstrumentSimulator> instrument = std::make_unique<InstrumentSimulator>();
-    Session session;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<Startup> startup;
-    explicit Rig(bool withInstrument = true)
-    {
-        QString port1 = absent;
-        if (withInstrument) {
-            if (!instrument->start())
-                qFatal("simulator: %s", qPrintable(instrument->errorString()));
-            port1 = instrument->devicePath();
-        }
-        startup = std::make_unique<Startup>(session, dialogs, PortMap{port1, absent});
-        startup->start();
-    }
-    // Presses "&Connect" and waits for the operator's first instruction.
-    [[nodiscard]] bool connect()
-    {
-        dialogs.expect(Answer::Ok);
-        QTest::mouseClick(startup->splash.Command1, Qt::LeftButton);
-        return QTest::qWaitFor([this] { return dialogs.allAnswersUsed(); }, 5000) && startup->mainWindow();
-    }
-};
-} // namespace
+using Rig = AppRig;
 
 class tst_shell : public QObject {
     Q_OBJECT
@@ -80,7 +54,7 @@ void tst_shell::connectShowsMainWindowAndAsksForOccluder()
 {
     Rig rig;
     QVERIFY(rig.connect());
-    mdiform1 &m = *rig.startup->mainWindow();
+    mdiform1 &m = rig.main();
     const Message &hint = rig.dialogs.messages.constLast();
     QCOMPARE(hint.text,
              QStringLiteral("Insert occluder into cell holder, and then set 0%T by pressing 0%T button"));
@@ -146,7 +120,7 @@ void tst_shell::mainWindowKeepsItsSize()
 {
     Rig rig;
     QVERIFY(rig.connect());
-    mdiform1 &m = *rig.startup->mainWindow();
+    mdiform1 &m = rig.main();
     const QSize fixed = twips(mdiform1::WidthTwips, mdiform1::HeightTwips);
     QCOMPARE(m.size(), fixed);
     m.resize(fixed + QSize(200, 100));
@@ -176,7 +150,7 @@ void tst_shell::closeAsksOnlyWithUnsavedData()
     QFETCH(bool, ends);
     Rig rig;
     QVERIFY(rig.connect());
-    mdiform1 &m = *rig.startup->mainWindow();
+    mdiform1 &m = rig.main();
     rig.dialogs.messages.clear();
     rig.session.DataSaved = saved;
     if (answer >= 0)
@@ -202,7 +176,7 @@ void tst_shell::pollShowsLiveReadings()
 {
     Rig rig;
     QVERIFY(rig.connect());
-    mdiform1 &m = *rig.startup->mainWindow();
+    mdiform1 &m = rig.main();
     rig.instrument->setFixedCount(30500);
     rig.session.ConcFactor = QStringLiteral("2");
     m.tmrDataGetShow.start();
@@ -218,7 +192,7 @@ void tst_shell::vanishedInstrumentStopsPollOnceAndQuitStillWorks()
 {
     Rig rig;
     QVERIFY(rig.connect());
-    mdiform1 &m = *rig.startup->mainWindow();
+    mdiform1 &m = rig.main();
     m.tmrDataGetShow.start();
     QTRY_VERIFY(m.Picture1->Text2->text() != QStringLiteral("------"));
     rig.dialogs.expect(Answer::Ok);

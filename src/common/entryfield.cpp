@@ -26,10 +26,12 @@ protected:
     using QObject::QObject;
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+        // Caught where the press reaches the window, before it moves the focus.
+        if (!watched->isWindowType() ||
+            (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick))
             return false;
         auto *field = qobject_cast<EntryField *>(QApplication::focusWidget());
-        auto *target = qobject_cast<QWidget *>(watched);
+        QWidget *target = QApplication::widgetAt(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
         if (!field || !target || target == field || field->isAncestorOf(target) || !target->isEnabled())
             return false;
         if (target->window() != field->window())

@@ -3,6 +3,7 @@
 // test makes a fresh one, and windows get it by reference.
 #include <array>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <vector>
 
@@ -27,8 +28,8 @@ struct Session {
     QString ConcFactor;
 
     // Measurement window of the current mode (a widget; kept as QObject so this
-    // header needs QtCore only).
-    QObject *ActiveWindow = nullptr;
+    // header needs QtCore only). Cleared by itself when that window is unloaded.
+    QPointer<QObject> ActiveWindow;
     bool ReferenceDone = false;
     bool DarkDone = false;
     bool ReferenceFailed = false;

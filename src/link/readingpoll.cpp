@@ -24,19 +24,27 @@ void ReadingPoll::tickAdvanced()
 {
     // The cycle waits until the second tick, but accepts only before the first.
     if (m_waiting && m_session.TickCount > 1)
-        m_waiting = false;
+        end();
 }
 
 void ReadingPoll::onReceived()
 {
     if (!m_waiting || m_link.inBufferCount() < 5)
         return;
+    if (m_session.TickCount == 0) { // a later reply is left for the next cycle to discard
+        m_session.LastReading = m_link.input();
+        emit readoutsReady(convertReading(m_session.LastReading, m_session.DarkCount, m_session.ReferenceCount,
+                                          m_session.ConcFactor));
+    }
+    end();
+}
+
+void ReadingPoll::end()
+{
+    if (!m_waiting)
+        return;
     m_waiting = false;
-    if (m_session.TickCount > 0)
-        return; // too late: left for the next cycle to discard
-    m_session.LastReading = m_link.input();
-    emit readoutsReady(convertReading(m_session.LastReading, m_session.DarkCount, m_session.ReferenceCount,
-                                      m_session.ConcFactor));
+    emit cycleEnded();
 }
 
 } // namespace varnoket

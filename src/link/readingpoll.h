@@ -19,14 +19,17 @@ public:
     // The 500 ms tick counter has advanced: a waiting cycle may time out.
     void tickAdvanced();
     // Drops a waiting cycle: another exchange takes the line.
-    void abandon() { m_waiting = false; }
+    void abandon() { end(); }
     [[nodiscard]] bool waiting() const { return m_waiting; }
 
 signals:
     void readoutsReady(const varnoket::Readouts &readouts);
+    // A cycle has ended, with or without a reading: the line is free.
+    void cycleEnded();
 
 private:
     void onReceived();
+    void end();
 
     Session &m_session;
     SerialLink &m_link;

@@ -1,16 +1,15 @@
 #include "frmabsfm1.h"
 
-#include "entryfield.h"
+#include "dialogs.h"
 #include "mainpanel.h"
 #include "session.h"
+#include "textformat.h"
 #include "twips.h"
 
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 
 namespace varnoket {
 
@@ -18,51 +17,50 @@ frmAbsfm1::frmAbsfm1(Session &session, Dialogs &dialogs, MainPanel &main, QWidge
     : MeasurementWindow(session, dialogs, main, {0, 350, QStringLiteral("WL. range 350~1000nm")}, parent)
 {
     setObjectName(QStringLiteral("frmAbsfm1"));
-    Grid1 = new QTableWidget(this);
-    Grid1->setGeometry(twipsRect(60, 60, 4560, 5610));
-    Grid1->setAccessibleName(QStringLiteral("Results"));
-    Grid1->verticalHeader()->hide();
-    Grid1->horizontalHeader()->hide();
+    Grid1->setGeometry(twipsRect(60, 60, 4560, 5630));
 
     const int x = 4800;
-    wavelength->move(twips(x), twips(180));
+    wavelength->move(twips(x), twips(150));
 
     auto *methods = new QGroupBox(QStringLiteral("TestMode:"), this);
-    methods->setGeometry(twipsRect(x, 780, 4440, 1020));
+    methods->setGeometry(twipsRect(x, 750, 4440, 1110));
     const std::array<const char *, 4> captions{"Abs.", "Trans.", "C./Std.", "F./Std."};
     for (int i = 0; i < 4; ++i) {
         optMethod[i] = new QRadioButton(QString::fromLatin1(captions[i]), methods);
-        optMethod[i]->setGeometry(twipsRect(180 + (i % 2) * 2160, 300 + (i / 2) * 360, 2000, 330));
+        optMethod[i]->setGeometry(twipsRect(240 + (i % 2) * 2160, 330 + (i / 2) * 390, 1900, 330));
     }
-    optMethod[0]->setChecked(true);
+    optMethod[Abs]->setChecked(true);
 
-    auto fieldRow = [this, x](const QString &caption, int top, EntryField::Kind kind, QLabel **labelOut) {
-        auto *l = new QLabel(caption, this);
-        l->setGeometry(twipsRect(x, top, 1200, 360));
-        auto *f = new EntryField(this, kind, true);
-        f->setGeometry(twipsRect(x + 1260, top, 1500, 360));
-        f->setAccessibleName(caption);
-        l->setBuddy(f);
-        *labelOut = l;
-        return f;
-    };
-    Text4 = fieldRow(QStringLiteral("C./Std."), 1950, EntryField::Kind::Decimal, &Label4);
-    Text5 = fieldRow(QStringLiteral("F./Std."), 1950, EntryField::Kind::Decimal, &Label5);
+    // "C./Std." and "F./Std." share a place: only the one of the chosen method shows.
+    Text4 = addField(QStringLiteral("C./Std."), {x, 2070, 1200, 360}, {x + 1260, 2040, 1500, 390},
+                     EntryField::Kind::Decimal, true, 0, &Label2);
+    Text5 = addField(QStringLiteral("F./Std."), {x, 2070, 1200, 360}, {x + 1260, 2040, 1500, 390},
+                     EntryField::Kind::Decimal, true, 0, &Label3);
     Text4->setToolTip(QStringLiteral("C = K * A"));
     Text5->setToolTip(QStringLiteral("C = K * A"));
-    txtUnit = fieldRow(QStringLiteral("Unit"), 2430, EntryField::Kind::Free, &Label14);
+    txtUnit = addField(QStringLiteral("Unit"), {x, 2550, 1200, 360}, {x + 1260, 2520, 1500, 390},
+                       EntryField::Kind::Free, true, 0, &Label14);
 
-    cmdConfirm = new QPushButton(QStringLiteral("Confirm"), this);
-    cmdConfirm->setGeometry(twipsRect(x, 3000, 1500, 450));
+    cmdConfirm = addButton(QStringLiteral("Confirm"), {x, 3150, 1500, 450});
 
-    QLabel *idLabel = nullptr;
-    txtNo = fieldRow(QStringLiteral("Sample ID"), 3750, EntryField::Kind::Digits, &idLabel);
-    txtNo->setSelectAllOnFocus(false);
+    txtNo = addField(QStringLiteral("Sample ID"), {x, 3900, 1200, 360}, {x + 1260, 3870, 1500, 390},
+                     EntryField::Kind::Digits, false);
     txtNo->setText(QStringLiteral("1"));
     txtNo->setEnabled(false);
-    cmdTest = new QPushButton(QStringLiteral("Test"), this);
-    cmdTest->setGeometry(twipsRect(x, 4350, 1500, 450));
+    cmdTest = addButton(QStringLiteral("Test"), {x, 4500, 1500, 450});
     cmdTest->setEnabled(false);
+
+    connect(Text4, &EntryField::enterPressed, this, &frmAbsfm1::Text4_Enter);
+    connect(Text5, &EntryField::enterPressed, this, [this] { txtUnit->setFocus(); });
+    connect(txtNo, &EntryField::enterPressed, this, [this] { cmdTest->setFocus(); });
+}
+
+int frmAbsfm1::method() const
+{
+    for (int i = 0; i < 4; ++i)
+        if (optMethod[i]->isChecked())
+            return i;
+    return Abs;
 }
 
 void frmAbsfm1::Form_Load()
@@ -77,7 +75,7 @@ void frmAbsfm1::Form_Load()
     window()->setWindowTitle(QStringLiteral("Abs."));
     m_main.showConcentration(false);
 
-    for (QWidget *w : std::initializer_list<QWidget *>{Label4, Text4, Label5, Text5, Label14, txtUnit})
+    for (QWidget *w : std::initializer_list<QWidget *>{Label2, Text4, Label3, Text5, Label14, txtUnit})
         w->hide();
     txtNo->setText(QStringLiteral("1"));
     Text6->setText(QStringLiteral("1"));
@@ -85,13 +83,23 @@ void frmAbsfm1::Form_Load()
 
     wavelength->takeMainWavelength();
 
-    for (QLineEdit *f :
-         {static_cast<QLineEdit *>(m_main.txtSName), m_main.txtFName, m_main.txtDate, m_main.txtCUnit,
-          m_main.txtStdConc, static_cast<QLineEdit *>(m_main.txtOperator), m_main.txtFactor})
+    for (QLineEdit *f : {static_cast<QLineEdit *>(m_main.txtSName), m_main.txtFName, m_main.txtDate,
+                         m_main.txtCUnit, m_main.txtStdConc, static_cast<QLineEdit *>(m_main.txtOperator),
+                         m_main.txtFactor})
         f->clear();
     m_main.txtTestMode->setText(QStringLiteral("Abs"));
     m_main.Label11->setText(QStringLiteral("C./Std.:"));
     m_main.Label13->setText(QStringLiteral("F./Std.:"));
+}
+
+void frmAbsfm1::Text4_Enter()
+{
+    if (TextValue(Text4->text()) == 0) {
+        m_dialogs.message(QStringLiteral("C./Std."), Icon::Information, Buttons::Ok, QStringLiteral("Wrong"));
+        Text4->setFocus();
+        return;
+    }
+    txtUnit->setFocus();
 }
 
 } // namespace varnoket

@@ -5,10 +5,10 @@
 
 #include <array>
 
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
 
 namespace varnoket {
 
@@ -20,17 +20,21 @@ public:
     [[nodiscard]] int mode() const override { return 1; }
     void Form_Load() override;
 
-    QTableWidget *Grid1;
+    enum Method { Abs = 0, Trans = 1, StdConc = 2, Factor = 3 };
+    [[nodiscard]] int method() const;
+
     std::array<QRadioButton *, 4> optMethod; // "Abs.", "Trans.", "C./Std.", "F./Std."
-    QLabel *Label4;                          // "C./Std."
+    QLabel *Label2;   // "C./Std."
     EntryField *Text4;
-    QLabel *Label5; // "F./Std."
+    QLabel *Label3;   // "F./Std."
     EntryField *Text5;
-    QLabel *Label14; // "Unit"
+    QLabel *Label14;  // "Unit"
     EntryField *txtUnit;
     QPushButton *cmdConfirm;
-    EntryField *txtNo;
+    EntryField *txtNo; // "Sample ID", always disabled
     QPushButton *cmdTest;
+
+    void Text4_Enter();
 };
 
 } // namespace varnoket

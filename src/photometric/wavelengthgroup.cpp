@@ -4,6 +4,7 @@
 #include "entryfield.h"
 #include "mainpanel.h"
 #include "textformat.h"
+#include "tophighscrollbar.h"
 #include "twips.h"
 
 #include <QLabel>
@@ -26,14 +27,11 @@ WavelengthGroup::WavelengthGroup(MainPanel &main, Dialogs &dialogs, Settings set
         txtWL->setMaxLength(m_settings.lengthLimit);
     caption->setBuddy(txtWL);
 
-    VScroll1 = new QScrollBar(Qt::Vertical, this);
+    VScroll1 = new TopHighScrollBar(this);
     VScroll1->setGeometry(twipsRect(1800, 0, 255, 390));
     VScroll1->setRange(Lowest, Highest);
     VScroll1->setSingleStep(1);
     VScroll1->setPageStep(1);
-    // The top end is the larger value: the upper arrow raises the wavelength.
-    VScroll1->setInvertedAppearance(true);
-    VScroll1->setInvertedControls(true);
     VScroll1->setAccessibleName(QStringLiteral("Wavelength"));
 
     cmdWL = new QPushButton(QStringLiteral("OK"), this);

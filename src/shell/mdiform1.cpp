@@ -2,6 +2,7 @@
 
 #include "dialogs.h"
 #include "frmabsfm1.h"
+#include "frmappsetup.h"
 #include "frmconcfm2.h"
 #include "frmtimefm5.h"
 #include "seriallink.h"
@@ -13,13 +14,13 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTime>
 
 namespace varnoket {
 
 mdiform1::mdiform1(Session &session, Dialogs &dialogs, SerialLink &comm, QWidget *parent)
-    : QWidget(parent), poll(session, comm), m_session(session), m_dialogs(dialogs)
+    : QWidget(parent), poll(session, comm), calibrator(*this, session, dialogs, comm), m_session(session),
+      m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("mdiform1"));
     Picture1 = new MainPanel(this);
@@ -45,6 +46,9 @@ mdiform1::mdiform1(Session &session, Dialogs &dialogs, SerialLink &comm, QWidget
     connect(&comm, &SerialLink::lost, this, &mdiform1::instrumentLost);
     connect(Picture1->cmdExit, &QPushButton::clicked, this, &mdiform1::cmdExit_Click);
     connect(Picture1->cmdSave, &QPushButton::clicked, this, &mdiform1::cmdSave_Click);
+    connect(Picture1->cmdChoose, &QPushButton::clicked, this, &mdiform1::cmdChoose_Click);
+    connect(Picture1->Command3, &QPushButton::clicked, &calibrator, &Calibrator::Command3_Click);
+    connect(Picture1->Command4, &QPushButton::clicked, &calibrator, &Calibrator::Command4_Click);
 
     Form_Load();
 }
@@ -143,9 +147,21 @@ void mdiform1::cmdSave_Click()
     MeasurementWindow *w = loadedWindow(m_session.CurrentMode);
     if (!w)
         return;
-    if (m_session.CurrentMode == 1 && static_cast<frmAbsfm1 *>(w)->Grid1->rowCount() < 2)
+    if ((m_session.CurrentMode == 1 || m_session.CurrentMode == 5) && w->Grid1->Rows() < 2)
         return;
     w->Save();
+}
+
+void mdiform1::cmdChoose_Click()
+{
+    appSetup().present();
+}
+
+frmAppSetup &mdiform1::appSetup()
+{
+    if (!m_appSetup)
+        m_appSetup = new frmAppSetup(*this, m_session, m_dialogs);
+    return *m_appSetup;
 }
 
 void mdiform1::closeEvent(QCloseEvent *event)
@@ -175,10 +191,10 @@ void mdiform1::closeEvent(QCloseEvent *event)
     emit programEnded();
 }
 
-template <typename W> W &mdiform1::load(std::unique_ptr<W> &slot)
+template <typename W> W &mdiform1::load(QPointer<W> &slot)
 {
     if (!slot) {
-        slot = std::make_unique<W>(m_session, m_dialogs, *Picture1, m_client);
+        slot = new W(m_session, m_dialogs, *Picture1, m_client);
         slot->move(0, 0);
         slot->Form_Load();
     }
@@ -201,19 +217,32 @@ frmTimefm5 &mdiform1::timeWindow()
 MeasurementWindow *mdiform1::loadedWindow(int mode) const
 {
     switch (mode) {
-    case 1: return m_abs.get();
-    case 2: return m_conc.get();
-    case 5: return m_time.get();
+    case 1: return m_abs.data();
+    case 2: return m_conc.data();
+    case 5: return m_time.data();
     default: return nullptr;
     }
+}
+
+void mdiform1::showWindow(int mode)
+{
+    MeasurementWindow *w = nullptr;
+    switch (mode) {
+    case 1: w = &absWindow(); break;
+    case 2: w = &concWindow(); break;
+    case 5: w = &timeWindow(); break;
+    default: return;
+    }
+    w->show();
+    w->raise();
 }
 
 void mdiform1::unloadWindow(int mode)
 {
     switch (mode) {
-    case 1: m_abs.reset(); break;
-    case 2: m_conc.reset(); break;
-    case 5: m_time.reset(); break;
+    case 1: delete m_abs; break;
+    case 2: delete m_conc; break;
+    case 5: delete m_time; break;
     default: break;
     }
 }

@@ -2,10 +2,11 @@
 // The main window: report header, live readout and command buttons on top,
 // the window of the current mode below; it owns the clock, the 500 ms tick
 // counter and the reading poll.
+#include "calibrator.h"
 #include "mainpanel.h"
 #include "readingpoll.h"
 
-#include <memory>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -18,6 +19,7 @@ class MeasurementWindow;
 class frmAbsfm1;
 class frmConcfm2;
 class frmTimefm5;
+class frmAppSetup;
 
 class mdiform1 : public QWidget {
     Q_OBJECT
@@ -34,6 +36,9 @@ public:
     QTimer tmrAdd;         // TickCount, 500 ms
     QTimer tmrDataGetShow; // reading poll, 100 ms, off until both calibrations
     ReadingPoll poll;
+    Calibrator calibrator;
+
+    [[nodiscard]] Session &session() const { return m_session; }
 
     void Form_Load();
     void Form_Resize();
@@ -42,6 +47,9 @@ public:
     void tmrDataGetShow_Timer();
     void cmdExit_Click();
     void cmdSave_Click();
+    void cmdChoose_Click();
+    // The mode dialog, created on first use.
+    frmAppSetup &appSetup();
 
     // Measurement windows, created and loaded on first reference.
     frmAbsfm1 &absWindow();
@@ -50,6 +58,8 @@ public:
     // The loaded window of a mode (1, 2, 5), or nullptr.
     [[nodiscard]] MeasurementWindow *loadedWindow(int mode) const;
     void unloadWindow(int mode);
+    // Loads (if needed) and shows the window of a mode.
+    void showWindow(int mode);
 
 signals:
     // tmrAdd has advanced TickCount.
@@ -63,16 +73,18 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    template <typename W> W &load(std::unique_ptr<W> &slot);
+    template <typename W> W &load(QPointer<W> &slot);
     void instrumentLost();
     void showReadouts(const Readouts &r);
 
     Session &m_session;
     Dialogs &m_dialogs;
     QWidget *m_client;
-    std::unique_ptr<frmAbsfm1> m_abs;
-    std::unique_ptr<frmConcfm2> m_conc;
-    std::unique_ptr<frmTimefm5> m_time;
+    // Owned as Qt children; unloading deletes them.
+    QPointer<frmAbsfm1> m_abs;
+    QPointer<frmConcfm2> m_conc;
+    QPointer<frmTimefm5> m_time;
+    QPointer<frmAppSetup> m_appSetup;
 };
 
 } // namespace varnoket

@@ -1,0 +1,21 @@
+#include "tophighscrollbar.h"
+
+namespace varnoket {
+
+TopHighScrollBar::TopHighScrollBar(QWidget *parent) : QScrollBar(Qt::Vertical, parent)
+{
+    setInvertedAppearance(true);
+    // Every step action reaches us before the value moves: turn it round.
+    connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) {
+        const int v = value();
+        switch (action) {
+        case SliderSingleStepAdd: setSliderPosition(v - singleStep()); break;
+        case SliderSingleStepSub: setSliderPosition(v + singleStep()); break;
+        case SliderPageStepAdd: setSliderPosition(v - pageStep()); break;
+        case SliderPageStepSub: setSliderPosition(v + pageStep()); break;
+        default: break;
+        }
+    });
+}
+
+} // namespace varnoket

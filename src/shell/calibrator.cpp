@@ -1,0 +1,182 @@
+#include "calibrator.h"
+
+#include "controlstates.h"
+#include "dialogs.h"
+#include "frmabsfm1.h"
+#include "mdiform1.h"
+#include "session.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+namespace varnoket {
+
+namespace {
+const QString occluderHint =
+    QStringLiteral("Insert occluder into cell holder, and then set 0%T by pressing 0%T button");
+}
+
+Calibrator::Calibrator(mdiform1 &main, Session &session, Dialogs &dialogs, SerialLink &link)
+    : QObject(&main), m_main(main), m_session(session), m_dialogs(dialogs), m_exchange(session, link)
+{
+    connect(&m_exchange, &CalibrationExchange::finished, this, &Calibrator::exchangeFinished);
+}
+
+MeasurementWindow *Calibrator::activeWindow() const
+{
+    return qobject_cast<MeasurementWindow *>(m_session.ActiveWindow);
+}
+
+bool Calibrator::bothDone() const
+{
+    return m_session.ReferenceDone && m_session.DarkDone;
+}
+
+void Calibrator::Command3_Click()
+{
+    start(Kind::Reference);
+}
+
+void Calibrator::Command4_Click()
+{
+    start(Kind::Dark);
+}
+
+void Calibrator::start(Kind kind)
+{
+    if (busy())
+        return;
+    m_kind = kind;
+    m_session.ActiveWindow = m_main.loadedWindow(m_session.CurrentMode);
+    if (bothDone())
+        m_main.tmrDataGetShow.stop();
+
+    MainPanel &p = *m_main.Picture1;
+    MeasurementWindow *active = activeWindow();
+    const int mode = m_session.CurrentMode;
+    if (kind == Kind::Reference) {
+        if (active)
+            p.Text1->setText(active->txtWL->text());
+        DisableWavelengthControls(active);
+        p.Text2->setText(QStringLiteral("BLANK"));
+        p.Text3->setText(QStringLiteral("BLANK"));
+    }
+    if (mode == 1) {
+        DisablePhotometricControls(m_main);
+        if (auto *abs = static_cast<frmAbsfm1 *>(m_main.loadedWindow(1)); abs && kind == Kind::Reference) {
+            const bool concentration = abs->method() >= frmAbsfm1::StdConc;
+            p.showConcentration(concentration);
+            if (concentration)
+                p.Text4->setText(abs->Text4->text());
+        }
+    } else if (mode == 2) {
+        DisableStdCurveControls(m_main);
+    } else if (mode == 5) {
+        DisableTimeScanControls(m_main);
+    }
+    if (kind == Kind::Dark)
+        DisableWavelengthControls(active);
+
+    // A reading still on its way would be taken for the acknowledgement.
+    if (m_main.poll.waiting())
+        connect(&m_main.poll, &ReadingPoll::cycleEnded, this, &Calibrator::exchange, Qt::SingleShotConnection);
+    else
+        exchange();
+}
+
+void Calibrator::exchange()
+{
+    m_main.poll.abandon();
+    if (m_kind == Kind::Reference)
+        m_exchange.reference();
+    else
+        m_exchange.dark();
+}
+
+void Calibrator::exchangeFinished(CalibrationOutcome outcome)
+{
+    const Kind kind = m_kind;
+    const bool reference = kind == Kind::Reference;
+    MainPanel &p = *m_main.Picture1;
+    bool failed = outcome != CalibrationOutcome::Stored;
+    const QString wrong = QStringLiteral("Wrong");
+    switch (outcome) {
+    case CalibrationOutcome::Stored:
+        if (!reference) {
+            p.Text2->setText(QStringLiteral("0%T"));
+            p.Text3->setText(QStringLiteral("0%T"));
+        }
+        break;
+    case CalibrationOutcome::LightLeak:
+        m_dialogs.message(occluderHint, Icon::Warning, Buttons::Ok, wrong);
+        break;
+    case CalibrationOutcome::NoAck:
+    case CalibrationOutcome::Timeout:
+        if (reference)
+            m_dialogs.message(QStringLiteral("Adjust 0A failed,please try again"), Icon::Warning, Buttons::Ok, wrong);
+        else
+            m_dialogs.message(QStringLiteral("Adjust 0T failed, please try again"), Icon::Information,
+                              Buttons::Ok, wrong);
+        break;
+    case CalibrationOutcome::Lost: break; // the main window has said the line is gone
+    }
+
+    MeasurementWindow *active = activeWindow();
+    m_session.ConcFactor = p.txtFactor->text();
+    EnableWavelengthControls(active);
+    if (reference && active)
+        p.Text1->setText(active->txtWL->text());
+    restoreControls();
+    m_kind = Kind::None;
+
+    if (bothDone())
+        m_main.tmrDataGetShow.start();
+    if (failed) {
+        emit calibrationEnded();
+        return;
+    }
+    bool &done = reference ? m_session.ReferenceDone : m_session.DarkDone;
+    done = true;
+    if (!bothDone()) {
+        m_dialogs.message(reference ? QStringLiteral("Sucessful!\r\n") + occluderHint
+                                    : QStringLiteral("Successful!\r\nPlease insert the reference-sample, and "
+                                                     "press the 0A button"),
+                          Icon::Information, Buttons::Ok, QStringLiteral("Test"));
+        emit calibrationEnded();
+        return;
+    }
+    p.cmdChoose->setEnabled(true);
+    p.cmdOpen->setEnabled(true);
+    // Only a loaded photometric window: touching it must not load it in another mode.
+    if (auto *abs = static_cast<frmAbsfm1 *>(m_main.loadedWindow(1))) {
+        abs->wavelength->setEnabledAll(true);
+        for (QRadioButton *o : abs->optMethod)
+            o->setEnabled(true);
+        abs->cmdConfirm->setEnabled(true);
+    }
+    m_main.tmrDataGetShow.start();
+    emit calibrationEnded();
+}
+
+// The controls as after any exchange, by mode.
+void Calibrator::restoreControls()
+{
+    switch (m_session.CurrentMode) {
+    case 1:
+        if (bothDone()) {
+            EnablePhotometricControls(m_main);
+        } else {
+            MainPanel &p = *m_main.Picture1;
+            for (QPushButton *b : {p.Command3, p.Command4, p.cmdExit})
+                b->setEnabled(true);
+            DisableWavelengthControls(activeWindow());
+        }
+        break;
+    case 2: EnableStdCurveControls(m_main); break;
+    case 5: EnableTimeScanControls(m_main); break;
+    default: break;
+    }
+}
+
+} // namespace varnoket

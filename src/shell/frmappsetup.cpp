@@ -1,0 +1,118 @@
+#include "frmappsetup.h"
+
+#include "dialogs.h"
+#include "frmconcfm2.h"
+#include "mdiform1.h"
+#include "session.h"
+#include "textformat.h"
+#include "twips.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace varnoket {
+
+frmAppSetup::frmAppSetup(mdiform1 &main, Session &session, Dialogs &dialogs)
+    : QDialog(&main, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint),
+      m_main(main), m_session(session), m_dialogs(dialogs)
+{
+    setObjectName(QStringLiteral("frmAppSetup"));
+    setWindowTitle(QStringLiteral("Application"));
+    setModal(false);
+    setFixedSize(twips(3600, 2400));
+    const std::array<const char *, 3> captions{"A/%T/C", "Std. Curve", "Time VS Abs."};
+    for (int i = 0; i < 3; ++i) {
+        optMode[i] = new QRadioButton(QString::fromLatin1(captions[i]), this);
+        optMode[i]->setGeometry(twipsRect(360, 240 + i * 420, 2700, 360));
+    }
+    optMode[0]->setChecked(true);
+    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1->setGeometry(twipsRect(360, 1680, 1260, 450));
+    Command1->setDefault(true);
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel->setGeometry(twipsRect(1980, 1680, 1260, 450));
+    connect(Command1, &QPushButton::clicked, this, &frmAppSetup::Command1_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmAppSetup::cmdCancel_Click);
+}
+
+void frmAppSetup::present()
+{
+    move(m_main.geometry().center() - rect().center());
+    show();
+    raise();
+    activateWindow();
+}
+
+void frmAppSetup::cmdCancel_Click()
+{
+    hide();
+}
+
+bool frmAppSetup::resultsExist() const
+{
+    const int mode = m_session.CurrentMode;
+    if (mode != 1 && mode != 2 && mode != 5)
+        return true;
+    const MeasurementWindow *w = m_main.loadedWindow(mode);
+    return w && TextValue(w->Text6->text()) != 1;
+}
+
+void frmAppSetup::Command1_Click()
+{
+    if (resultsExist() && !m_session.DataSaved) {
+        const Answer a = m_dialogs.message(QStringLiteral("Save data or not?"), Icon::Question,
+                                           Buttons::YesNoCancel, QStringLiteral("Save"));
+        if (a == Answer::Cancel)
+            return;
+        if (a == Answer::Yes) {
+            if (MeasurementWindow *w = m_main.loadedWindow(m_session.CurrentMode)) {
+                m_session.SaveFinished = false;
+                w->Save();
+                if (!m_session.SaveFinished) {
+                    hide();
+                    return;
+                }
+                w->Grid1->empty();
+                w->Text6->setText(QStringLiteral("1"));
+            }
+        }
+    }
+
+    MainPanel &p = *m_main.Picture1;
+    for (QLineEdit *f : {static_cast<QLineEdit *>(p.txtOperator), static_cast<QLineEdit *>(p.txtSName), p.txtFName,
+                         p.txtCUnit, p.txtStdConc, p.txtFactor})
+        f->clear();
+
+    int mode = 1;
+    if (optMode[1]->isChecked())
+        mode = 2;
+    else if (optMode[2]->isChecked())
+        mode = 5;
+    for (int other : {1, 2, 5})
+        if (other != mode)
+            m_main.unloadWindow(other);
+    m_session.CurrentMode = mode;
+    m_main.showWindow(mode);
+    hide();
+    m_main.setWindowTitle(mode == 1 ? QStringLiteral("Abs.")
+                                    : mode == 2 ? QStringLiteral("Std. Curve") : QStringLiteral("Time VS Abs."));
+    if (mode == 2) {
+        frmConcfm2 &conc = m_main.concWindow();
+        for (int i = 0; i < frmConcfm2::MaxStandards; ++i) {
+            conc.txtStdConc[i]->setVisible(i < 2);
+            conc.txtAbs[i]->setVisible(i < 2);
+            conc.txtStdConc[i]->clear();
+            conc.txtAbs[i]->clear();
+        }
+        conc.txtUnit->clear();
+        m_session.FitMethod = 0; // no curve is fitted
+    }
+
+    m_session.PlotAvailable = false;
+    m_session.DataSaved = true;
+    p.cmdSave->setEnabled(false);
+    p.cmdPrint->setEnabled(false);
+}
+
+} // namespace varnoket

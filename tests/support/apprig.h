@@ -1,0 +1,70 @@
+#pragma once
+// The whole program on the simulated instrument: a fresh session, scripted
+// message boxes and the start-up sequence, ready to press "&Connect".
+#include "calibrator.h"
+#include "mdiform1.h"
+#include "scripteddialogs.h"
+#include "session.h"
+#include "simulator.h"
+#include "startup.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+namespace varnoket {
+
+struct AppRig {
+    static inline const QString absent = QStringLiteral("/dev/varnoket-no-such-port");
+
+    std::unique_ptr<sim::InstrumentSimulator> instrument = std::make_unique<sim::InstrumentSimulator>();
+    Session session;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<Startup> startup;
+
+    explicit AppRig(bool withInstrument = true)
+    {
+        QString port1 = absent;
+        if (withInstrument) {
+            if (!instrument->start())
+                qFatal("simulator: %s", qPrintable(instrument->errorString()));
+            instrument->setAckPause(60);
+            port1 = instrument->devicePath();
+        }
+        startup = std::make_unique<Startup>(session, dialogs, PortMap{port1, absent});
+        startup->start();
+    }
+    mdiform1 &main() const { return *startup->mainWindow(); }
+
+    // Presses "&Connect" and waits for the operator's first instruction.
+    [[nodiscard]] bool connect()
+    {
+        dialogs.expect(Answer::Ok);
+        QTest::mouseClick(startup->splash.Command1, Qt::LeftButton);
+        return QTest::qWaitFor([this] { return dialogs.allAnswersUsed(); }, 5000) && startup->mainWindow();
+    }
+
+    // Presses a calibration button and waits until the calibration has ended.
+    [[nodiscard]] bool press(QPushButton *button)
+    {
+        QSignalSpy ended(&main().calibrator, &Calibrator::calibrationEnded);
+        QTest::mouseClick(button, Qt::LeftButton);
+        return ended.wait(8000);
+    }
+
+    // Connected, 0%T with the occluder and 0A/100%T with the reference done.
+    [[nodiscard]] bool connectAndCalibrate()
+    {
+        if (!connect())
+            return false;
+        instrument->setOccluder();
+        dialogs.expect(Answer::Ok);
+        if (!press(main().Picture1->Command4))
+            return false;
+        instrument->setReference();
+        return press(main().Picture1->Command3) && session.DarkDone && session.ReferenceDone;
+    }
+};
+
+} // namespace varnoket

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 using namespace varnoket;
 
@@ -163,22 +164,34 @@ void tst_photometric::leavingChecksTheRange()
 void tst_photometric::scrollArrowsStopAtTheEnds_data()
 {
     QTest::addColumn<int>("start");
-    QTest::addColumn<bool>("upper");
+    QTest::addColumn<QString>("action");
     QTest::addColumn<int>("expected");
-    QTest::newRow("upper arrow raises") << 546 << true << 547;
-    QTest::newRow("lower arrow lowers") << 546 << false << 545;
-    QTest::newRow("upper arrow at 1000") << 1000 << true << 1000;
-    QTest::newRow("lower arrow at 325") << 325 << false << 325;
+    QTest::newRow("upper arrow raises") << 546 << "upper" << 547;
+    QTest::newRow("lower arrow lowers") << 546 << "lower" << 545;
+    QTest::newRow("upper arrow at 1000") << 1000 << "upper" << 1000;
+    QTest::newRow("lower arrow at 325") << 325 << "lower" << 325;
+    QTest::newRow("Up key raises") << 546 << "key" << 547;
+    QTest::newRow("wheel turned up raises") << 546 << "wheel" << 547;
 }
 
 void tst_photometric::scrollArrowsStopAtTheEnds()
 {
     QFETCH(int, start);
-    QFETCH(bool, upper);
+    QFETCH(QString, action);
     QFETCH(int, expected);
     GroupRig rig(curve);
-    rig.group->VScroll1->setValue(start);
-    rig.clickArrow(upper);
+    QScrollBar *bar = rig.group->VScroll1;
+    bar->setValue(start);
+    if (action == QLatin1String("key")) {
+        QTest::keyClick(bar, Qt::Key_Up);
+    } else if (action == QLatin1String("wheel")) {
+        const QPointF at(bar->width() / 2.0, bar->height() / 2.0);
+        QWheelEvent up(at, bar->mapToGlobal(at), {}, QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                       Qt::NoScrollPhase, false);
+        QApplication::sendEvent(bar, &up);
+    } else {
+        rig.clickArrow(action == QLatin1String("upper"));
+    }
     QCOMPARE(rig.group->VScroll1->value(), expected);
     QCOMPARE(rig.group->txtWL->text(), QString::number(expected));
     QCOMPARE(rig.main->Text1->text(), QString::number(expected));

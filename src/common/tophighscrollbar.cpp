@@ -1,5 +1,7 @@
 #include "tophighscrollbar.h"
 
+#include <QWheelEvent>
+
 namespace varnoket {
 
 TopHighScrollBar::TopHighScrollBar(QWidget *parent) : QScrollBar(Qt::Vertical, parent)
@@ -16,6 +18,16 @@ TopHighScrollBar::TopHighScrollBar(QWidget *parent) : QScrollBar(Qt::Vertical, p
         default: break;
         }
     });
+}
+
+// The wheel moves the value directly, not through a step action.
+void TopHighScrollBar::wheelEvent(QWheelEvent *event)
+{
+    QWheelEvent turned(event->position(), event->globalPosition(), -event->pixelDelta(), -event->angleDelta(),
+                       event->buttons(), event->modifiers(), event->phase(), event->inverted(), event->source(),
+                       event->pointingDevice());
+    QScrollBar::wheelEvent(&turned);
+    event->setAccepted(turned.isAccepted());
 }
 
 } // namespace varnoket

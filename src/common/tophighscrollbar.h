@@ -11,6 +11,9 @@ class TopHighScrollBar : public QScrollBar {
     Q_OBJECT
 public:
     explicit TopHighScrollBar(QWidget *parent = nullptr);
+
+protected:
+    void wheelEvent(QWheelEvent *event) override;
 };
 
 } // namespace varnoket

@@ -129,7 +129,6 @@ void tst_calibration::failures()
     QCOMPARE(rig.session.DarkCount, QStringLiteral("1000"));
     QCOMPARE(rig.session.ReferenceCount, QStringLiteral("60000"));
     QVERIFY(!rig.session.DarkDone && !rig.session.ReferenceDone);
-    QVERIFY(!rig.session.DarkFailed && !rig.session.ReferenceFailed);
     QCOMPARE(rig.session.ConcFactor, QStringLiteral("3")); // refreshed whatever the outcome
     // Controls come back as after a success.
     QVERIFY(p.Command3->isEnabled() && p.Command4->isEnabled() && p.cmdExit->isEnabled());

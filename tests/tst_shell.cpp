@@ -1,15 +1,20 @@
 // Start-up, main window and reading poll as the operator meets them, with the
 // simulated instrument on a real pseudo-terminal and scripted message boxes.
+#include "apprig.h"
+#include "controlstates.h"
 #include "entryfield.h"
 #include "frmabsfm1.h"
+#include "frmappsetup.h"
+#include "frmconcfm2.h"
+#include "frmtimefm5.h"
 #include "mdiform1.h"
-#include "apprig.h"
 #include "scripteddialogs.h"
 #include "session.h"
 #include "simulator.h"
 #include "startup.h"
 #include "twips.h"
 
+#include <map>
 #include <memory>
 #include <QLabel>
 #include <QPushButton>
@@ -35,6 +40,14 @@ private slots:
     void closeAsksOnlyWithUnsavedData();
     void pollShowsLiveReadings();
     void vanishedInstrumentStopsPollOnceAndQuitStillWorks();
+
+    void modeChangeAsksOnlyForUnsavedResults_data();
+    void modeChangeAsksOnlyForUnsavedResults();
+    void modeChangeShowsTheChosenWindow_data();
+    void modeChangeShowsTheChosenWindow();
+    void controlStates_data();
+    void controlStates();
+    void stdCurveControlsFollowTheNumberOfStandards();
 };
 
 void tst_shell::splashShowsVersionAndExits()
@@ -209,6 +222,215 @@ void tst_shell::vanishedInstrumentStopsPollOnceAndQuitStillWorks()
     QSignalSpy ended(&m, &mdiform1::programEnded);
     QTest::mouseClick(m.Picture1->cmdExit, Qt::LeftButton);
     QCOMPARE(ended.size(), 1);
+}
+
+namespace {
+// Connected, both calibrations done, and photometric results in the grid.
+void withResults(AppRig &rig, int results, bool saved)
+{
+    frmAbsfm1 &abs = rig.main().absWindow();
+    abs.Grid1->setCols(5);
+    abs.Grid1->setRows(2);
+    for (int i = 1; i <= results; ++i)
+        abs.Grid1->AddItem(QStringLiteral("%1\t%2").arg(i).arg(i, 3, 10, QLatin1Char('0')), 1);
+    abs.Text6->setText(QString::number(results + 1));
+    rig.session.DataSaved = saved;
+}
+
+frmAppSetup &chooseMode(mdiform1 &m, int option)
+{
+    m.cmdChoose_Click();
+    frmAppSetup &d = m.appSetup();
+    d.optMode[option]->setChecked(true);
+    QTest::mouseClick(d.Command1, Qt::LeftButton);
+    return d;
+}
+} // namespace
+
+void tst_shell::modeChangeAsksOnlyForUnsavedResults_data()
+{
+    QTest::addColumn<int>("results");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<int>("answer"); // -1: no question
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("rowsKept"); // rows left in the photometric grid, -1 when it was unloaded
+    QTest::newRow("no results, unsaved: no question") << 0 << false << -1 << true << -1;
+    QTest::newRow("results saved: no question") << 2 << true << -1 << true << -1;
+    QTest::newRow("unsaved, Cancel changes nothing") << 2 << false << int(Answer::Cancel) << false << 4;
+    QTest::newRow("unsaved, No changes mode") << 2 << false << int(Answer::No) << true << -1;
+    QTest::newRow("unsaved, Yes saves first") << 2 << false << int(Answer::Yes) << true << -1;
+}
+
+void tst_shell::modeChangeAsksOnlyForUnsavedResults()
+{
+    QFETCH(int, results);
+    QFETCH(bool, saved);
+    QFETCH(int, answer);
+    QFETCH(bool, changed);
+    QFETCH(int, rowsKept);
+    Rig rig;
+    QVERIFY(rig.connectAndCalibrate());
+    mdiform1 &m = rig.main();
+    withResults(rig, results, saved);
+    m.Picture1->txtOperator->setText(QStringLiteral("Ann"));
+    rig.dialogs.messages.clear();
+    if (answer >= 0)
+        rig.dialogs.expect(Answer(answer));
+    frmAppSetup &d = chooseMode(m, 1);
+
+    QCOMPARE(rig.dialogs.messages.size(), answer >= 0 ? 1 : 0);
+    if (answer >= 0) {
+        const Message &q = rig.dialogs.messages[0];
+        QCOMPARE(q.text, QStringLiteral("Save data or not?"));
+        QCOMPARE(q.icon, Icon::Question);
+        QCOMPARE(q.buttons, Buttons::YesNoCancel);
+        QCOMPARE(q.title, QStringLiteral("Save"));
+    }
+    QCOMPARE(rig.session.CurrentMode, changed ? 2 : 1);
+    QCOMPARE(d.isVisible(), !changed);
+    QCOMPARE(m.Picture1->txtOperator->text().isEmpty(), changed);
+    if (rowsKept >= 0)
+        QCOMPARE(m.absWindow().Grid1->Rows(), rowsKept);
+    else
+        QVERIFY(!m.loadedWindow(1));
+    if (changed) {
+        QVERIFY(rig.session.DataSaved);
+        QVERIFY(!m.Picture1->cmdSave->isEnabled());
+        QVERIFY(!m.Picture1->cmdPrint->isEnabled());
+    }
+}
+
+void tst_shell::modeChangeShowsTheChosenWindow_data()
+{
+    QTest::addColumn<int>("option");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Std. Curve") << 1 << 2 << "Std. Curve";
+    QTest::newRow("Time VS Abs.") << 2 << 5 << "Time VS Abs.";
+    QTest::newRow("A/%T/C again") << 0 << 1 << "Abs.";
+}
+
+void tst_shell::modeChangeShowsTheChosenWindow()
+{
+    QFETCH(int, option);
+    QFETCH(int, mode);
+    QFETCH(QString, title);
+    Rig rig;
+    QVERIFY(rig.connectAndCalibrate());
+    mdiform1 &m = rig.main();
+    if (mode == 1) { // the same mode keeps its window and its rows after No
+        withResults(rig, 2, false);
+        rig.dialogs.expect(Answer::No);
+    }
+    chooseMode(m, option);
+    QCOMPARE(rig.session.CurrentMode, mode);
+    QCOMPARE(m.windowTitle(), title);
+    for (int other : {1, 2, 5}) {
+        QCOMPARE(bool(m.loadedWindow(other)), other == mode);
+        if (other == mode)
+            QVERIFY(m.loadedWindow(other)->isVisible());
+    }
+    QVERIFY(!rig.session.PlotAvailable);
+    QVERIFY(rig.session.DataSaved);
+    if (mode == 1)
+        QCOMPARE(m.absWindow().Grid1->Rows(), 4);
+    if (mode == 2) {
+        frmConcfm2 &c = m.concWindow();
+        for (int i = 0; i < frmConcfm2::MaxStandards; ++i)
+            QCOMPARE(c.txtStdConc[i]->isVisible(), i < 2);
+        QCOMPARE(rig.session.FitMethod, 0);
+        QCOMPARE(m.Picture1->Label11->text(), QStringLiteral("Intercept:"));
+    }
+    // The dialog keeps the last choice.
+    QVERIFY(m.appSetup().optMode[option]->isChecked());
+}
+
+// Each procedure against the table: save only while unsaved, print only with
+// more than one result row, the rest unconditionally.
+void tst_shell::controlStates_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("unsaved");
+    QTest::addColumn<int>("results");
+    for (int mode : {1, 2, 5})
+        for (bool unsaved : {false, true})
+            for (int results : {1, 2})
+                QTest::addRow("mode %d, %s, %d result(s)", mode, unsaved ? "unsaved" : "saved", results)
+                    << mode << unsaved << results;
+}
+
+void tst_shell::controlStates()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, unsaved);
+    QFETCH(int, results);
+    Rig rig;
+    QVERIFY(rig.connectAndCalibrate());
+    mdiform1 &m = rig.main();
+    MainPanel &p = *m.Picture1;
+    if (mode != 1)
+        chooseMode(m, mode == 2 ? 1 : 2);
+    MeasurementWindow *w = m.loadedWindow(mode);
+    w->Grid1->setCols(5);
+    w->Grid1->setRows(1 + results);
+    rig.session.DataSaved = !unsaved;
+    const std::map<int, std::pair<void (*)(mdiform1 &), void (*)(mdiform1 &)>> procedures{
+        {1, {DisablePhotometricControls, EnablePhotometricControls}},
+        {2, {DisableStdCurveControls, EnableStdCurveControls}},
+        {5, {DisableTimeScanControls, EnableTimeScanControls}}};
+    // Save and print start in the state opposite to what the pair would set.
+    p.cmdSave->setEnabled(true);
+    p.cmdPrint->setEnabled(true);
+    procedures.at(mode).first(m);
+    QCOMPARE(p.cmdSave->isEnabled(), !unsaved);
+    QCOMPARE(p.cmdPrint->isEnabled(), results < 2);
+    for (QPushButton *b : {p.Command3, p.Command4, p.cmdExit, p.cmdChoose, p.cmdOpen})
+        QVERIFY2(!b->isEnabled(), qPrintable(b->text() + b->accessibleName()));
+    QList<QWidget *> own;
+    if (mode == 1) {
+        auto *abs = static_cast<frmAbsfm1 *>(w);
+        own = {abs->optMethod[0], abs->optMethod[3], abs->cmdConfirm};
+    } else if (mode == 2) {
+        auto *c = static_cast<frmConcfm2 *>(w);
+        own = {c->cmdTest,  c->cmdCurve, c->cmdReset,      c->txtNum,
+               c->VScroll2, c->txtUnit,  c->txtStdConc[1], c->txtAbs[0]};
+    } else {
+        auto *t = static_cast<frmTimefm5 *>(w);
+        own = {t->cmdRun, t->cmdReset, t->txtTestTime[0], t->txtInterval[2], t->txtDelayTime[1],
+               t->Text8,  t->Text18,   t->Text14,         t->Text2};
+    }
+    for (QWidget *c : own)
+        QVERIFY2(!c->isEnabled(), qPrintable(c->objectName() + c->accessibleName()));
+
+    p.cmdSave->setEnabled(false);
+    p.cmdPrint->setEnabled(false);
+    procedures.at(mode).second(m);
+    QCOMPARE(p.cmdSave->isEnabled(), unsaved);
+    QCOMPARE(p.cmdPrint->isEnabled(), results >= 2);
+    for (QPushButton *b : {p.Command3, p.Command4, p.cmdExit, p.cmdChoose, p.cmdOpen})
+        QVERIFY(b->isEnabled());
+    for (QWidget *c : own)
+        QVERIFY(c->isEnabled());
+}
+
+void tst_shell::stdCurveControlsFollowTheNumberOfStandards()
+{
+    Rig rig;
+    QVERIFY(rig.connectAndCalibrate());
+    mdiform1 &m = rig.main();
+    chooseMode(m, 1);
+    frmConcfm2 &c = m.concWindow();
+    c.txtNum->setText(QStringLiteral("5"));
+    c.txtNum->setText(QStringLiteral("3"));
+    EnableStdCurveControls(m);
+    for (EntryField *f : c.txtStdConc)
+        f->setEnabled(true);
+    DisableStdCurveControls(m);
+    for (int i = 0; i < frmConcfm2::MaxStandards; ++i) {
+        QCOMPARE(c.txtStdConc[i]->isEnabled(), i >= 3);
+        if (i < 3)
+            QVERIFY(!c.txtAbs[i]->isEnabled());
+    }
 }
 
 QTEST_MAIN(tst_shell)

@@ -2,6 +2,8 @@
 // window and message box the operator sees, to look at the program as a user
 // would:   xvfb-run -a build/tools/screenshots OUTDIR
 #include "frmabsfm1.h"
+#include "frmappsetup.h"
+#include "frmconcfm2.h"
 #include "mdiform1.h"
 #include "qtdialogs.h"
 #include "session.h"
@@ -10,10 +12,13 @@
 #include "startup.h"
 
 #include <cstdio>
+#include <functional>
+#include <vector>
 #include <QApplication>
 #include <QDir>
 #include <QFont>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -52,21 +57,52 @@ int main(int argc, char *argv[])
     });
     boxWatcher.start(300);
 
-    QTimer::singleShot(500, [&] {
+    // Each step runs a little after the one before, boxes being accepted meanwhile.
+    std::vector<std::function<void()>> steps;
+    auto m = [&] { return startup.mainWindow(); };
+    steps.push_back([&] {
         save(&startup.splash, QStringLiteral("splash"));
         save(&panel, QStringLiteral("simulator-panel"));
         startup.splash.Command1->click();
     });
-    QTimer::singleShot(3000, [&] {
-        mdiform1 *m = startup.mainWindow();
-        if (!m)
-            return app.exit(1);
-        save(m, QStringLiteral("main-connected"));
-        m->tmrDataGetShow.start();
-        QTimer::singleShot(1000, [&, m] {
-            save(m, QStringLiteral("main-polling"));
-            app.quit();
-        });
+    steps.push_back([&] { save(m(), QStringLiteral("main-connected")); });
+    steps.push_back([&] {
+        instrument.setOccluder();
+        m()->Picture1->Command4->click();
     });
+    steps.push_back([&] {
+        save(m(), QStringLiteral("main-dark-done"));
+        instrument.setReference();
+        m()->Picture1->Command3->click();
+    });
+    steps.push_back([&] { instrument.setSample(0.5); });
+    steps.push_back([&] {
+        save(m(), QStringLiteral("main-photometric"));
+        m()->cmdChoose_Click();
+    });
+    steps.push_back([&] {
+        save(&m()->appSetup(), QStringLiteral("mode-dialog"));
+        m()->appSetup().optMode[1]->setChecked(true);
+        m()->appSetup().Command1->click();
+    });
+    steps.push_back([&] {
+        save(m(), QStringLiteral("main-stdcurve"));
+        m()->concWindow().txtNum->setText(QStringLiteral("6"));
+    });
+    steps.push_back([&] {
+        save(m(), QStringLiteral("main-stdcurve-6"));
+        m()->appSetup().optMode[2]->setChecked(true);
+        m()->appSetup().Command1->click();
+    });
+    steps.push_back([&] {
+        save(m(), QStringLiteral("main-timescan"));
+        app.quit();
+    });
+    for (size_t i = 0; i < steps.size(); ++i)
+        QTimer::singleShot(int(800 + 1500 * i), [&, i] {
+            if (!m() && i > 0)
+                return app.exit(1);
+            steps[i]();
+        });
     return app.exec();
 }

@@ -32,8 +32,6 @@ struct Session {
     QPointer<QObject> ActiveWindow;
     bool ReferenceDone = false;
     bool DarkDone = false;
-    bool ReferenceFailed = false;
-    bool DarkFailed = false;
 
     bool PlotAvailable = false;
 

@@ -163,6 +163,13 @@ double TextValue(const QString &text)
     return number.startsWith(QLatin1Char('-')) ? -inf : inf;
 }
 
+double floorDecimal(double value)
+{
+    if (!std::isfinite(value))
+        return value;
+    return std::floor(QString::number(value, 'g', kSignificant).toDouble());
+}
+
 bool IsNumeric(const QString &text)
 {
     const Span s = leadingNumber(text);

@@ -23,6 +23,10 @@ namespace varnoket {
 // numbers, so they pass formatPattern unchanged).
 [[nodiscard]] QString plainNumber(double value);
 
+// Rounds down to a whole number, judged on the value's 15-significant-digit
+// decimal form: 0.3 / 0.1 * 1000 is 2999.9999999999995 in binary and 3000 here.
+[[nodiscard]] double floorDecimal(double value);
+
 // A value written in a display pattern such as "0.000", "###0.0", "##0.000#",
 // "#000", "0.": '0' is a mandatory digit, '#' an optional one. Rounds half
 // away from zero on the value's 15-significant-digit decimal form, so binary

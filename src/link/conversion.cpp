@@ -9,7 +9,7 @@ namespace varnoket {
 
 Photometry photometry(double reading, double dark, double reference)
 {
-    double t = std::floor((reading - dark) / (reference - dark) * 10000 + 0.05) / 100;
+    double t = floorDecimal((reading - dark) / (reference - dark) * 10000 + 0.05) / 100;
     if (t >= 99.9 && t <= 100.1)
         t = 100;
     double a;
@@ -18,7 +18,7 @@ Photometry photometry(double reading, double dark, double reference)
     else if (t > 125)
         a = -0.1;
     else
-        a = std::floor(-std::log10(t / 100) * 10000 + 0.0005) / 10000;
+        a = floorDecimal(-std::log10(t / 100) * 10000 + 0.0005) / 10000;
     return {t, a};
 }
 

@@ -6,12 +6,20 @@
 #include "textformat.h"
 #include "twips.h"
 
+#include <QButtonGroup>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
 namespace varnoket {
+
+namespace {
+const QString wrong = QStringLiteral("Wrong");
+const QString testModes[] = {QStringLiteral("Abs"), QStringLiteral("Trans"), QStringLiteral("Conc"),
+                             QStringLiteral("Fac")};
+} // namespace
 
 frmAbsfm1::frmAbsfm1(Session &session, Dialogs &dialogs, MainPanel &main, QWidget *parent)
     : MeasurementWindow(session, dialogs, main, {0, 350, QStringLiteral("WL. range 350~1000nm")}, parent)
@@ -24,10 +32,12 @@ frmAbsfm1::frmAbsfm1(Session &session, Dialogs &dialogs, MainPanel &main, QWidge
 
     auto *methods = new QGroupBox(QStringLiteral("TestMode:"), this);
     methods->setGeometry(twipsRect(x, 750, 4440, 1110));
+    m_methods = new QButtonGroup(this);
     const std::array<const char *, 4> captions{"Abs.", "Trans.", "C./Std.", "F./Std."};
     for (int i = 0; i < 4; ++i) {
         optMethod[i] = new QRadioButton(QString::fromLatin1(captions[i]), methods);
         optMethod[i]->setGeometry(twipsRect(240 + (i % 2) * 2160, 330 + (i / 2) * 390, 1900, 330));
+        m_methods->addButton(optMethod[i], i);
     }
     optMethod[Abs]->setChecked(true);
 
@@ -50,17 +60,26 @@ frmAbsfm1::frmAbsfm1(Session &session, Dialogs &dialogs, MainPanel &main, QWidge
     cmdTest = addButton(QStringLiteral("Test"), {x, 4500, 1500, 450});
     cmdTest->setEnabled(false);
 
+    // A method is changed by choosing another one; choosing the same one again changes nothing.
+    connect(m_methods, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (on)
+            optMethod_Click(id);
+    });
+    connect(Text4, &QLineEdit::textChanged, this, &frmAbsfm1::Text4_Change);
+    connect(Text5, &QLineEdit::textChanged, this, &frmAbsfm1::Text5_Change);
     connect(Text4, &EntryField::enterPressed, this, &frmAbsfm1::Text4_Enter);
-    connect(Text5, &EntryField::enterPressed, this, [this] { txtUnit->setFocus(); });
+    connect(Text5, &EntryField::enterPressed, this, &frmAbsfm1::Text5_Enter);
+    connect(Text5, &EntryField::focusLost, this, &frmAbsfm1::Text5_LostFocus);
+    connect(txtUnit, &EntryField::enterPressed, this, &frmAbsfm1::txtUnit_Enter);
     connect(txtNo, &EntryField::enterPressed, this, [this] { cmdTest->setFocus(); });
+    connect(cmdConfirm, &QPushButton::clicked, this, &frmAbsfm1::cmdConfirm_Click);
+    connect(cmdTest, &QPushButton::clicked, this, &frmAbsfm1::cmdTest_Click);
 }
 
 int frmAbsfm1::method() const
 {
-    for (int i = 0; i < 4; ++i)
-        if (optMethod[i]->isChecked())
-            return i;
-    return Abs;
+    const int id = m_methods->checkedId();
+    return id < 0 ? None : id;
 }
 
 void frmAbsfm1::Form_Load()
@@ -92,14 +111,298 @@ void frmAbsfm1::Form_Load()
     m_main.Label13->setText(QStringLiteral("F./Std.:"));
 }
 
+// Checks an option without running the method change a second time.
+void frmAbsfm1::selectMethod(int index)
+{
+    const QSignalBlocker quiet(m_methods);
+    if (index < 0) {
+        // No method: the exclusive group would keep one checked.
+        m_methods->setExclusive(false);
+        for (QRadioButton *o : optMethod)
+            o->setChecked(false);
+        m_methods->setExclusive(true);
+        return;
+    }
+    optMethod[index]->setChecked(true);
+}
+
+void frmAbsfm1::optMethod_Click(int index)
+{
+    if (Grid1->Rows() > 0) {
+        // Asked again as long as results wait and their save did not happen.
+        while (!m_session.DataSaved) {
+            if (m_dialogs.message(QStringLiteral("Save data or not?"), Icon::Question, Buttons::YesNo,
+                                  QStringLiteral("Save")) != Answer::Yes)
+                break;
+            Save();
+            if (m_session.SaveFinished)
+                break;
+        }
+        Grid1->empty();
+        Text6->setText(QStringLiteral("1"));
+    }
+    m_main.txtFName->clear();
+    selectMethod(index);
+    wavelength->setEnabledAll(true);
+    txtNo->setText(QStringLiteral("1"));
+    cmdTest->setEnabled(false);
+    m_main.cmdSave->setEnabled(false);
+    m_main.cmdPrint->setEnabled(false);
+
+    const bool concentration = index == StdConc || index == Factor;
+    m_main.showConcentration(concentration);
+    if (index >= 0)
+        m_main.txtTestMode->setText(testModes[index]);
+    if (concentration)
+        m_session.ConcFactor.clear();
+    Text4->clear();
+    Text5->clear();
+    txtUnit->clear();
+    Label2->setVisible(index == StdConc);
+    Text4->setVisible(index == StdConc);
+    Label3->setVisible(index == Factor);
+    Text5->setVisible(index == Factor);
+    Label14->setVisible(concentration);
+    txtUnit->setVisible(concentration);
+    if (index == StdConc) {
+        m_main.Text4->setText(Text4->text());
+        if (m_session.LoadingConcFile == QLatin1String("q")) {
+            // The opened file's report fields stay.
+            m_session.LoadingConcFile = QStringLiteral("0");
+            return;
+        }
+    } else if (index == Factor) {
+        m_main.Text4->clear();
+    }
+    for (QLineEdit *f : {m_main.txtCUnit, m_main.txtStdConc, m_main.txtFactor,
+                         static_cast<QLineEdit *>(m_main.txtOperator), static_cast<QLineEdit *>(m_main.txtSName),
+                         m_main.txtFName})
+        f->clear();
+}
+
+void frmAbsfm1::Text4_Change()
+{
+    m_main.Text4->setText(Text4->text());
+}
+
+void frmAbsfm1::Text5_Change()
+{
+    m_main.Text4->setText(plainNumber(TextValue(Text5->text()) * TextValue(m_main.Text2->text())));
+}
+
 void frmAbsfm1::Text4_Enter()
 {
     if (TextValue(Text4->text()) == 0) {
-        m_dialogs.message(QStringLiteral("C./Std."), Icon::Information, Buttons::Ok, QStringLiteral("Wrong"));
+        m_dialogs.message(QStringLiteral("C./Std."), Icon::Information, Buttons::Ok, wrong);
         Text4->setFocus();
         return;
     }
     txtUnit->setFocus();
+}
+
+void frmAbsfm1::Text5_Enter()
+{
+    Text5_Change();
+    txtUnit->setFocus();
+}
+
+void frmAbsfm1::Text5_LostFocus()
+{
+    if (!Text5->text().isEmpty())
+        Text5->setText(formatPattern(Text5->text(), QStringLiteral("0.000")));
+}
+
+void frmAbsfm1::txtUnit_Enter()
+{
+    if (method() == StdConc && TextValue(m_main.Text2->text()) == 0) {
+        m_dialogs.message(QStringLiteral("Invalid data"), Icon::None, Buttons::Ok, wrong);
+        return;
+    }
+    if (method() == Factor && TextValue(Text5->text()) == 0) {
+        m_dialogs.message(QStringLiteral("Invalid Parameter"), Icon::Warning, Buttons::Ok, wrong);
+        return;
+    }
+    cmdConfirm_Click();
+    if (startPoll)
+        startPoll();
+}
+
+void frmAbsfm1::cmdConfirm_Click()
+{
+    txtNo->setText(QStringLiteral("1"));
+    Text6->setText(QStringLiteral("1"));
+    if (openPort)
+        openPort();
+    const int m = method();
+    if (m == StdConc) {
+        if (Text4->text().isEmpty()) {
+            m_dialogs.message(QStringLiteral("Please input whole parameter"), Icon::Warning, Buttons::Ok, wrong);
+            return;
+        }
+        m_main.txtStdConc->setText(Text4->text());
+        const double astd = TextValue(m_main.Text2->text());
+        if (astd <= 0) {
+            m_dialogs.message(QStringLiteral("Please insert the right samples"), Icon::Warning, Buttons::Ok,
+                              wrong);
+            return;
+        }
+        // K to three decimals, rounded down.
+        const double k = floorDecimal(TextValue(Text4->text()) / astd * 1000) / 1000;
+        m_main.txtFactor->setText(plainNumber(k));
+        m_main.txtCUnit->setText(txtUnit->text());
+    } else if (m == Factor) {
+        if (TextValue(Text5->text()) == 0) {
+            m_dialogs.message(QStringLiteral("Please input whole parameter"), Icon::Warning, Buttons::Ok, wrong);
+            return;
+        }
+        m_main.txtFactor->setText(Text5->text());
+        m_main.txtCUnit->setText(txtUnit->text());
+    } else {
+        m_main.txtStdConc->clear();
+        m_main.txtFactor->clear();
+        m_main.txtCUnit->clear();
+    }
+    m_dialogs.message(QStringLiteral("Ready to Test"), Icon::Information, Buttons::Ok, QStringLiteral("Test"));
+
+    const bool concentration = m == StdConc || m == Factor;
+    Grid1->setCols(5);
+    Grid1->setRows(2);
+    for (int c = 0; c < 4; ++c)
+        Grid1->setTextMatrix(1, c, QString());
+    Grid1->setTextMatrix(0, 0, QStringLiteral("No."));
+    Grid1->setTextMatrix(0, 1, QStringLiteral("ID"));
+    Grid1->setTextMatrix(0, 2, m == Trans ? QStringLiteral("Trans.") : QStringLiteral("Abs."));
+    Grid1->setTextMatrix(0, 3, concentration ? QStringLiteral("Conc.") : QString());
+    cmdTest->setEnabled(true);
+    m_session.ConcFactor = m_main.txtFactor->text();
+    if (startPoll)
+        startPoll();
+}
+
+void frmAbsfm1::cmdTest_Click()
+{
+    m_main.cmdSave->setEnabled(true);
+    m_main.cmdPrint->setEnabled(true);
+    m_session.DataSaved = false;
+
+    const int m = method();
+    QStringList cells{Text6->text(), formatPattern(txtNo->text(), QStringLiteral("#000"))};
+    QString concentration;
+    if (m == StdConc || m == Factor) {
+        const double a = TextValue(m_main.Text2->text());
+        const double c = a * TextValue(m_main.txtFactor->text());
+        concentration = formatPattern(c, QStringLiteral("###0.000"));
+        cells << formatPattern(a, QStringLiteral("0.000")) << concentration;
+    } else if (m == Trans) {
+        cells << formatPattern(m_main.Text3->text(), QStringLiteral("###0.0"));
+    } else {
+        cells << formatPattern(m_main.Text2->text(), QStringLiteral("0.000"));
+    }
+
+    if (TextValue(txtNo->text()) <= 1) {
+        for (int c = 0; c < cells.size(); ++c)
+            Grid1->setTextMatrix(1, c, cells[c]);
+    } else {
+        Grid1->AddItem(cells.join(QLatin1Char('\t')), 1);
+    }
+    if (!concentration.isEmpty())
+        m_main.Text4->setText(concentration);
+    Text6->setText(plainNumber(TextValue(Text6->text()) + 1));
+    txtNo->setText(plainNumber(TextValue(txtNo->text()) + 1));
+}
+
+void frmAbsfm1::Save()
+{
+    m_session.SaveFinished = false;
+    if (Grid1->Rows() == 0)
+        return;
+    const QString path = askSavePath(QStringLiteral("Data Files(*.tst)"));
+    if (path.isEmpty()) {
+        // Cancelled: the caller may go on, but the results are not saved.
+        m_session.SaveFinished = true;
+        return;
+    }
+    PhotometricFile file;
+    file.testMode = m_main.txtTestMode->text();
+    file.rowCounter = Text6->text();
+    file.sampleNumber = txtNo->text();
+    file.sampleName = m_main.txtSName->text();
+    file.wavelength = m_main.txtWL->text();
+    file.unit = m_main.txtCUnit->text();
+    file.stdConc = m_main.txtStdConc->text();
+    file.factor = m_main.txtFactor->text();
+    file.operatorName = m_main.txtOperator->text();
+    file.reportTestMode = m_main.txtTestMode->text();
+    for (int c = 0; c < 4; ++c)
+        file.header.append(Grid1->TextMatrix(0, c));
+    const int results = int(TextValue(Text6->text())) - 1;
+    for (int r = 1; r <= results; ++r) {
+        QStringList row;
+        for (int c = 0; c < 4; ++c)
+            row.append(Grid1->TextMatrix(r, c));
+        file.rows.append(row);
+    }
+    const QByteArray companion = file.serialiseCompanion();
+    if (!writeResults(path, file.serialise(), &companion))
+        return;
+    m_session.SaveFinished = results >= 1;
+    txtWL->setFocus();
+    m_main.txtFName->setText(QDir::toNativeSeparators(path));
+    m_session.DataSaved = true;
+}
+
+void frmAbsfm1::refill(const PhotometricFile &file)
+{
+    int index = None;
+    for (int i = 0; i < 4; ++i)
+        if (file.testMode == testModes[i])
+            index = i;
+    if (index == StdConc)
+        m_session.LoadingConcFile = QStringLiteral("q");
+    selectMethod(index);
+    optMethod_Click(index);
+
+    Grid1->setRedraw(false);
+    Grid1->Clear();
+    Grid1->setCols(5);
+    Grid1->setRows(int(file.rows.size()) + 1);
+    for (int r = 0; r < file.rows.size(); ++r)
+        for (int c = 0; c < 4; ++c)
+            Grid1->setTextMatrix(r + 1, c, file.rows[r].value(c));
+    const bool concentration = index == StdConc || index == Factor;
+    const QStringList header{QStringLiteral("No."), QStringLiteral("ID"),
+                             index == Trans ? QStringLiteral("Trans") : QStringLiteral("Abs."),
+                             concentration ? QStringLiteral("Conc") : QString()};
+    for (int c = 0; c < 4; ++c)
+        Grid1->setTextMatrix(0, c, header[c]);
+    Grid1->setRedraw(true);
+
+    m_main.showConcentration(concentration);
+    if (index == StdConc) {
+        m_session.LoadingConcFile = QStringLiteral("q");
+        Text4->setText(file.stdConc);
+        Text4->show();
+        Label2->show();
+    } else if (index == Factor) {
+        Text5->setText(file.factor);
+        Text5->show();
+        Label3->show();
+    }
+    if (concentration) {
+        m_main.Text4->setText(plainNumber(TextValue(Text4->text())));
+        txtUnit->setText(file.unit);
+        txtUnit->show();
+        Label14->show();
+    }
+
+    txtWL->setText(file.wavelength);
+    Text6->setText(file.rowCounter);
+    txtNo->setText(file.sampleNumber);
+    m_main.txtStdConc->setText(file.stdConc);
+    cmdTest->setEnabled(true);
+    m_main.Text1->setText(txtWL->text());
+    m_main.Text2->setText(QStringLiteral("BLANK"));
+    m_main.Text3->setText(QStringLiteral("BLANK"));
 }
 
 } // namespace varnoket

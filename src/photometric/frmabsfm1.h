@@ -2,10 +2,11 @@
 // The photometric window ("A/%T/C"): absorbance, transmittance, or
 // concentration by a standard or a factor, one grid row per test.
 #include "measurementwindow.h"
+#include "photometricfile.h"
 
 #include <array>
 
-class QGroupBox;
+class QButtonGroup;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -19,22 +20,39 @@ public:
 
     [[nodiscard]] int mode() const override { return 1; }
     void Form_Load() override;
+    void Save() override;
 
-    enum Method { Abs = 0, Trans = 1, StdConc = 2, Factor = 3 };
+    enum Method { Abs = 0, Trans = 1, StdConc = 2, Factor = 3, None = -1 };
     [[nodiscard]] int method() const;
 
     std::array<QRadioButton *, 4> optMethod; // "Abs.", "Trans.", "C./Std.", "F./Std."
-    QLabel *Label2;   // "C./Std."
+    QLabel *Label2;                          // "C./Std."
     EntryField *Text4;
-    QLabel *Label3;   // "F./Std."
+    QLabel *Label3; // "F./Std."
     EntryField *Text5;
-    QLabel *Label14;  // "Unit"
+    QLabel *Label14; // "Unit"
     EntryField *txtUnit;
     QPushButton *cmdConfirm;
     EntryField *txtNo; // "Sample ID", always disabled
     QPushButton *cmdTest;
 
+    void optMethod_Click(int index);
+    void Text4_Change();
+    void Text5_Change();
     void Text4_Enter();
+    void Text5_Enter();
+    void Text5_LostFocus();
+    void txtUnit_Enter();
+    void cmdConfirm_Click();
+    void cmdTest_Click();
+
+    // Refills the window from an opened file (the method, the grid, the fields).
+    void refill(const PhotometricFile &file);
+
+private:
+    void selectMethod(int index);
+
+    QButtonGroup *m_methods;
 };
 
 } // namespace varnoket

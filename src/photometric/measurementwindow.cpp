@@ -3,8 +3,16 @@
 #include "session.h"
 #include "twips.h"
 
+#include "dialogs.h"
+#include "recordcodec.h"
+#include "savefiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardPaths>
 
 namespace varnoket {
 
@@ -29,6 +37,31 @@ void MeasurementWindow::Save()
     // A window that keeps no results has nothing to lose.
     m_session.SaveFinished = true;
     m_session.DataSaved = true;
+}
+
+QString MeasurementWindow::askSavePath(const QString &filter)
+{
+    // The program's own folder, unless it cannot be written to (an installed
+    // program): then the operator's documents.
+    QString dir = QCoreApplication::applicationDirPath();
+    if (!QFileInfo(dir).isWritable())
+        dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return m_dialogs.saveFile(FileRequest{QStringLiteral("Save"), dir, QString(), QStringLiteral("tst"), filter});
+}
+
+bool MeasurementWindow::writeResults(const QString &path, const QByteArray &data, const QByteArray *companion)
+{
+    QList<FileContent> files{{path, data}};
+    if (companion)
+        files.append({companionPath(path), *companion});
+    const QString error = writeFiles(files);
+    if (error.isEmpty())
+        return true;
+    m_dialogs.message(QStringLiteral("The results could not be saved:\n%1\n\nThey are still here; "
+                                     "choose another folder or free some space and save again.")
+                          .arg(error),
+                      Icon::Critical, Buttons::Ok, QStringLiteral("Save"));
+    return false;
 }
 
 EntryField *MeasurementWindow::addField(const QString &caption, QRect captionTwips, QRect fieldTwips,

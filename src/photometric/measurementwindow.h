@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 
@@ -32,6 +33,11 @@ public:
     // Writes the window's results; leaves Session::SaveFinished.
     virtual void Save();
 
+    // Set by the main window: open the serial port if it is closed, and
+    // switch the reading poll on.
+    std::function<void()> openPort;
+    std::function<void()> startPoll;
+
     WavelengthGroup *wavelength;
     EntryField *txtWL;
     QScrollBar *VScroll1;
@@ -41,6 +47,12 @@ public:
     QLineEdit *Text6;
 
 protected:
+    // Asks for the data file to write; empty when the operator cancelled.
+    [[nodiscard]] QString askSavePath(const QString &filter);
+    // Writes the data file and its companion (if any); false after telling
+    // the operator why they could not be written.
+    [[nodiscard]] bool writeResults(const QString &path, const QByteArray &data, const QByteArray *companion);
+
     // A field with its caption beside it: the caption is its buddy and its
     // accessible name. Geometry in twips.
     EntryField *addField(const QString &caption, QRect captionTwips, QRect fieldTwips, EntryField::Kind kind,

@@ -5,6 +5,7 @@
 #include "frmappsetup.h"
 #include "frmconcfm2.h"
 #include "frmtimefm5.h"
+#include "opendatafile.h"
 #include "seriallink.h"
 #include "session.h"
 #include "twips.h"
@@ -20,7 +21,7 @@ namespace varnoket {
 
 mdiform1::mdiform1(Session &session, Dialogs &dialogs, SerialLink &comm, QWidget *parent)
     : QWidget(parent), poll(session, comm), calibrator(*this, session, dialogs, comm), m_session(session),
-      m_dialogs(dialogs)
+      m_dialogs(dialogs), m_comm(comm)
 {
     setObjectName(QStringLiteral("mdiform1"));
     Picture1 = new MainPanel(this);
@@ -46,6 +47,7 @@ mdiform1::mdiform1(Session &session, Dialogs &dialogs, SerialLink &comm, QWidget
     connect(&comm, &SerialLink::lost, this, &mdiform1::instrumentLost);
     connect(Picture1->cmdExit, &QPushButton::clicked, this, &mdiform1::cmdExit_Click);
     connect(Picture1->cmdSave, &QPushButton::clicked, this, &mdiform1::cmdSave_Click);
+    connect(Picture1->cmdOpen, &QPushButton::clicked, this, &mdiform1::cmdOpen_Click);
     connect(Picture1->cmdChoose, &QPushButton::clicked, this, &mdiform1::cmdChoose_Click);
     connect(Picture1->Command3, &QPushButton::clicked, &calibrator, &Calibrator::Command3_Click);
     connect(Picture1->Command4, &QPushButton::clicked, &calibrator, &Calibrator::Command4_Click);
@@ -152,6 +154,13 @@ void mdiform1::cmdSave_Click()
     w->Save();
 }
 
+void mdiform1::cmdOpen_Click()
+{
+    if (m_session.CurrentMode == 0)
+        return;
+    OpenDataFile(*this, m_session, m_dialogs);
+}
+
 void mdiform1::cmdChoose_Click()
 {
     appSetup().present();
@@ -195,6 +204,11 @@ template <typename W> W &mdiform1::load(QPointer<W> &slot)
 {
     if (!slot) {
         slot = new W(m_session, m_dialogs, *Picture1, m_client);
+        slot->openPort = [this] {
+            if (!m_comm.isOpen())
+                (void)m_comm.open();
+        };
+        slot->startPoll = [this] { tmrDataGetShow.start(); };
         slot->move(0, 0);
         slot->Form_Load();
     }

@@ -47,6 +47,7 @@ public:
     void tmrDataGetShow_Timer();
     void cmdExit_Click();
     void cmdSave_Click();
+    void cmdOpen_Click();
     void cmdChoose_Click();
     // The mode dialog, created on first use.
     frmAppSetup &appSetup();
@@ -79,6 +80,7 @@ private:
 
     Session &m_session;
     Dialogs &m_dialogs;
+    SerialLink &m_comm;
     QWidget *m_client;
     // Owned as Qt children; unloading deletes them.
     QPointer<frmAbsfm1> m_abs;

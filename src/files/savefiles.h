@@ -1,0 +1,20 @@
+#pragma once
+// Writes a data file and its companion so that an existing file is replaced
+// whole or not at all.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace varnoket {
+
+struct FileContent {
+    QString path;
+    QByteArray bytes;
+};
+
+// Writes every file; an empty result means all were written, otherwise the
+// reason for the operator. The companions go first, the data file (the first
+// entry) last, so a data file is only ever replaced once all else succeeded.
+[[nodiscard]] QString writeFiles(const QList<FileContent> &files);
+
+} // namespace varnoket

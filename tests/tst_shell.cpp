@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace varnoket;
@@ -49,6 +50,29 @@ private slots:
     void controlStates();
     void stdCurveControlsFollowTheNumberOfStandards();
 };
+
+namespace {
+// Connected, both calibrations done, and photometric results in the grid.
+void withResults(AppRig &rig, int results, bool saved)
+{
+    frmAbsfm1 &abs = rig.main().absWindow();
+    abs.Grid1->setCols(5);
+    abs.Grid1->setRows(2);
+    for (int i = 1; i <= results; ++i)
+        abs.Grid1->AddItem(QStringLiteral("%1\t%2").arg(i).arg(i, 3, 10, QLatin1Char('0')), 1);
+    abs.Text6->setText(QString::number(results + 1));
+    rig.session.DataSaved = saved;
+}
+
+frmAppSetup &chooseMode(mdiform1 &m, int option)
+{
+    m.cmdChoose_Click();
+    frmAppSetup &d = m.appSetup();
+    d.optMode[option]->setChecked(true);
+    QTest::mouseClick(d.Command1, Qt::LeftButton);
+    return d;
+}
+} // namespace
 
 void tst_shell::splashShowsVersionAndExits()
 {
@@ -149,32 +173,41 @@ void tst_shell::closeAsksOnlyWithUnsavedData_data()
 {
     QTest::addColumn<bool>("saved");
     QTest::addColumn<int>("answer"); // -1: no question expected
+    QTest::addColumn<QString>("file"); // the save dialog's answer: "RUN1.tst", "" cancelled, "gone/..." unwritable
     QTest::addColumn<bool>("ends");
-    QTest::newRow("saved: no question") << true << -1 << true;
-    QTest::newRow("unsaved, Cancel keeps running") << false << int(Answer::Cancel) << false;
-    QTest::newRow("unsaved, No ends") << false << int(Answer::No) << true;
-    QTest::newRow("unsaved, Yes saves and ends") << false << int(Answer::Yes) << true;
+    QTest::newRow("saved: no question") << true << -1 << "" << true;
+    QTest::newRow("unsaved, Cancel keeps running") << false << int(Answer::Cancel) << "" << false;
+    QTest::newRow("unsaved, No ends") << false << int(Answer::No) << "" << true;
+    QTest::newRow("unsaved, Yes saves and ends") << false << int(Answer::Yes) << "RUN1.tst" << true;
+    QTest::newRow("unsaved, Yes but save cancelled keeps running") << false << int(Answer::Yes) << "" << false;
+    QTest::newRow("unsaved, Yes but not written keeps running") << false << int(Answer::Yes) << "gone/RUN1.tst"
+                                                                << false;
 }
 
 void tst_shell::closeAsksOnlyWithUnsavedData()
 {
     QFETCH(bool, saved);
     QFETCH(int, answer);
+    QFETCH(QString, file);
     QFETCH(bool, ends);
+    QTemporaryDir dir;
     Rig rig;
-    QVERIFY(rig.connect());
+    QVERIFY(rig.connectAndCalibrate());
     mdiform1 &m = rig.main();
+    withResults(rig, 2, saved);
     rig.dialogs.messages.clear();
-    rig.session.DataSaved = saved;
     if (answer >= 0)
         rig.dialogs.expect(Answer(answer));
+    if (answer == int(Answer::Yes))
+        rig.dialogs.expectFile(file.isEmpty() ? QString() : dir.filePath(file));
+    if (file.startsWith(QLatin1String("gone")))
+        rig.dialogs.expect(Answer::Ok); // the report that nothing was written
     QSignalSpy ended(&m, &mdiform1::programEnded);
-    m.Picture1->cmdExit->setEnabled(true);
     QTest::mouseClick(m.Picture1->cmdExit, Qt::LeftButton);
     QCOMPARE(ended.size(), ends ? 1 : 0);
     QCOMPARE(m.isVisible(), !ends);
+    QVERIFY(rig.dialogs.allAnswersUsed());
     if (answer >= 0) {
-        QCOMPARE(rig.dialogs.messages.size(), 1);
         const Message &q = rig.dialogs.messages.first();
         QCOMPARE(q.text, QStringLiteral("Save data or not?"));
         QCOMPARE(q.icon, Icon::Question);
@@ -183,6 +216,10 @@ void tst_shell::closeAsksOnlyWithUnsavedData()
     } else {
         QVERIFY(rig.dialogs.messages.isEmpty());
     }
+    if (file == QLatin1String("RUN1.tst"))
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("RUN1.xls"))));
+    if (!ends)
+        QCOMPARE(m.absWindow().Grid1->Rows(), 4); // the results are still there
 }
 
 void tst_shell::pollShowsLiveReadings()
@@ -224,28 +261,6 @@ void tst_shell::vanishedInstrumentStopsPollOnceAndQuitStillWorks()
     QCOMPARE(ended.size(), 1);
 }
 
-namespace {
-// Connected, both calibrations done, and photometric results in the grid.
-void withResults(AppRig &rig, int results, bool saved)
-{
-    frmAbsfm1 &abs = rig.main().absWindow();
-    abs.Grid1->setCols(5);
-    abs.Grid1->setRows(2);
-    for (int i = 1; i <= results; ++i)
-        abs.Grid1->AddItem(QStringLiteral("%1\t%2").arg(i).arg(i, 3, 10, QLatin1Char('0')), 1);
-    abs.Text6->setText(QString::number(results + 1));
-    rig.session.DataSaved = saved;
-}
-
-frmAppSetup &chooseMode(mdiform1 &m, int option)
-{
-    m.cmdChoose_Click();
-    frmAppSetup &d = m.appSetup();
-    d.optMode[option]->setChecked(true);
-    QTest::mouseClick(d.Command1, Qt::LeftButton);
-    return d;
-}
-} // namespace
 
 void tst_shell::modeChangeAsksOnlyForUnsavedResults_data()
 {

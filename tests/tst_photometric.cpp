@@ -12,6 +12,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -78,6 +81,16 @@ private slots:
     void keyFilters();
     void lengthLimitAndSelectAll();
     void photometricWindowFirstAppearance();
+
+    void standardGivesFactorRoundedDown();
+    void testsAreNumberedNewestFirst_data();
+    void testsAreNumberedNewestFirst();
+    void confirmRestartsNumberingWithoutAsking();
+    void zeroStandardAbsorbanceIsRefused();
+    void factorFieldShowsThreeDecimals();
+    void methodChangeAsksUntilSavedOrNo();
+    void saveWritesDataAndCompanion();
+    void failedSaveIsReportedAndNothingCountsAsSaved();
 };
 
 void tst_photometric::enterSetsWavelength_data()
@@ -270,6 +283,240 @@ void tst_photometric::photometricWindowFirstAppearance()
     QCOMPARE(w.Text6->text(), QStringLiteral("1"));
     QCOMPARE(w.txtNo->accessibleName(), QStringLiteral("Sample ID"));
     QCOMPARE(w.size(), QSize(628, 383));
+}
+
+namespace {
+// The photometric window in a host with the main window's panel; the tests
+// write the live readouts themselves.
+struct WindowRig {
+    Session session;
+    ScriptedDialogs dialogs;
+    QWidget host;
+    MainPanel *main = new MainPanel(&host);
+    frmAbsfm1 *w;
+    int pollStarts = 0;
+    WindowRig()
+    {
+        auto *layout = new QVBoxLayout(&host);
+        layout->addWidget(main);
+        w = new frmAbsfm1(session, dialogs, *main, &host);
+        layout->addWidget(w);
+        w->startPoll = [this] { ++pollStarts; };
+        w->Form_Load();
+        host.show();
+        host.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&host));
+    }
+    // On the button's circle: the rest of its width does not take clicks.
+    void choose(int method)
+    {
+        QRadioButton *o = w->optMethod[method];
+        QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(8, o->height() / 2));
+        QVERIFY(o->isChecked());
+    }
+    void confirm()
+    {
+        dialogs.expect(Answer::Ok); // "Ready to Test"
+        QTest::mouseClick(w->cmdConfirm, Qt::LeftButton);
+    }
+    void test(const QString &absorbance, const QString &transmittance = QStringLiteral("50.0"))
+    {
+        main->Text2->setText(absorbance);
+        main->Text3->setText(transmittance);
+        QTest::mouseClick(w->cmdTest, Qt::LeftButton);
+    }
+    QStringList column(int c) const
+    {
+        QStringList cells;
+        for (int r = 1; r < w->Grid1->Rows(); ++r)
+            cells << w->Grid1->TextMatrix(r, c);
+        return cells;
+    }
+};
+} // namespace
+
+void tst_photometric::standardGivesFactorRoundedDown()
+{
+    WindowRig rig;
+    rig.choose(frmAbsfm1::StdConc);
+    QVERIFY(rig.w->Text4->isVisible());
+    QCOMPARE(rig.main->Label9->text(), QStringLiteral("Conc."));
+    QTest::keyClicks(rig.w->Text4, QStringLiteral("10"));
+    QCOMPARE(rig.main->Text4->text(), QStringLiteral("10")); // the readout shows the standard as typed
+    rig.w->txtUnit->setText(QStringLiteral("mg/L"));
+    rig.main->Text2->setText(QStringLiteral("0.333"));
+    rig.confirm();
+    QCOMPARE(rig.dialogs.messages.constLast().text, QStringLiteral("Ready to Test"));
+    QCOMPARE(rig.dialogs.messages.constLast().title, QStringLiteral("Test"));
+    QCOMPARE(rig.main->txtFactor->text(), QStringLiteral("30.03"));
+    QCOMPARE(rig.main->txtStdConc->text(), QStringLiteral("10"));
+    QCOMPARE(rig.main->txtCUnit->text(), QStringLiteral("mg/L"));
+    QCOMPARE(rig.main->txtTestMode->text(), QStringLiteral("Conc"));
+    QCOMPARE(rig.session.ConcFactor, QStringLiteral("30.03"));
+    QCOMPARE(rig.pollStarts, 1);
+    QVERIFY(rig.w->cmdTest->isEnabled());
+    rig.test(QStringLiteral("0.500"));
+    QCOMPARE(rig.column(2), QStringList{QStringLiteral("0.500")});
+    QCOMPARE(rig.column(3), QStringList{QStringLiteral("15.015")});
+    QCOMPARE(rig.main->Text4->text(), QStringLiteral("15.015"));
+    QCOMPARE(rig.w->Grid1->TextMatrix(0, 3), QStringLiteral("Conc."));
+    QVERIFY(!rig.session.DataSaved);
+    QVERIFY(rig.main->cmdSave->isEnabled());
+
+    // A quotient that binary arithmetic puts a hair below a whole number.
+    rig.w->Text4->setText(QStringLiteral("0.3"));
+    rig.main->Text2->setText(QStringLiteral("0.100"));
+    rig.confirm();
+    QCOMPARE(rig.main->txtFactor->text(), QStringLiteral("3"));
+}
+
+void tst_photometric::testsAreNumberedNewestFirst_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QStringList>("shown"); // column 2, newest first
+    QTest::newRow("Abs.") << int(frmAbsfm1::Abs) << "Abs." << QStringList{"0.700", "0.500", "------"};
+    QTest::newRow("Trans.") << int(frmAbsfm1::Trans) << "Trans." << QStringList{"45.6", "45.6", "45.6"};
+}
+
+void tst_photometric::testsAreNumberedNewestFirst()
+{
+    QFETCH(int, method);
+    QFETCH(QString, header);
+    QFETCH(QStringList, shown);
+    WindowRig rig;
+    if (method != frmAbsfm1::Abs)
+        rig.choose(method);
+    rig.confirm();
+    rig.test(QStringLiteral("------"), QStringLiteral("45.6")); // before the first reading
+    rig.test(QStringLiteral("0.5"), QStringLiteral("45.6"));
+    rig.test(QStringLiteral("0.700"), QStringLiteral("45.6"));
+    QCOMPARE(rig.column(0), (QStringList{"3", "2", "1"}));
+    QCOMPARE(rig.column(1), (QStringList{"003", "002", "001"}));
+    QCOMPARE(rig.column(2), shown);
+    QCOMPARE(rig.w->Grid1->TextMatrix(0, 2), header);
+    QCOMPARE(rig.w->Text6->text(), QStringLiteral("4"));
+    QCOMPARE(rig.w->txtNo->text(), QStringLiteral("4"));
+}
+
+void tst_photometric::confirmRestartsNumberingWithoutAsking()
+{
+    WindowRig rig;
+    rig.confirm();
+    rig.test(QStringLiteral("0.100"));
+    rig.test(QStringLiteral("0.200"));
+    rig.confirm(); // no save question, results dropped
+    QCOMPARE(rig.dialogs.messages.size(), 2);
+    QCOMPARE(rig.w->Grid1->Rows(), 2);
+    QCOMPARE(rig.column(0), QStringList{QString()});
+    QCOMPARE(rig.w->Text6->text(), QStringLiteral("1"));
+    rig.test(QStringLiteral("0.300"));
+    QCOMPARE(rig.column(1), QStringList{QStringLiteral("001")});
+}
+
+void tst_photometric::zeroStandardAbsorbanceIsRefused()
+{
+    WindowRig rig;
+    rig.choose(frmAbsfm1::StdConc);
+    rig.w->Text4->setText(QStringLiteral("10"));
+    rig.main->Text2->setText(QStringLiteral("0.000"));
+    rig.dialogs.expect(Answer::Ok);
+    QTest::mouseClick(rig.w->cmdConfirm, Qt::LeftButton);
+    QCOMPARE(rig.dialogs.texts(), QStringList{QStringLiteral("Please insert the right samples")});
+    QCOMPARE(rig.dialogs.messages[0].icon, Icon::Warning);
+    QVERIFY(!rig.w->cmdTest->isEnabled());
+    QCOMPARE(rig.pollStarts, 0);
+
+    // Enter in the unit field stops at its own check and never reaches Confirm.
+    rig.dialogs.messages.clear();
+    rig.dialogs.expect(Answer::Ok);
+    rig.w->txtUnit->setFocus();
+    QTest::keyClick(rig.w->txtUnit, Qt::Key_Return);
+    QCOMPARE(rig.dialogs.texts(), QStringList{QStringLiteral("Invalid data")});
+    QCOMPARE(rig.dialogs.messages[0].icon, Icon::None);
+    QCOMPARE(rig.dialogs.messages[0].title, QStringLiteral("Wrong"));
+}
+
+void tst_photometric::factorFieldShowsThreeDecimals()
+{
+    WindowRig rig;
+    rig.choose(frmAbsfm1::Factor);
+    rig.main->Text2->setText(QStringLiteral("0.250"));
+    rig.w->Text5->setFocus();
+    QTest::keyClicks(rig.w->Text5, QStringLiteral("2"));
+    QCOMPARE(rig.main->Text4->text(), QStringLiteral("0.5")); // live preview, plain number
+    rig.w->txtUnit->setFocus();
+    QTRY_COMPARE(rig.w->Text5->text(), QStringLiteral("2.000"));
+    rig.confirm();
+    QCOMPARE(rig.main->txtFactor->text(), QStringLiteral("2.000"));
+    QCOMPARE(rig.main->txtTestMode->text(), QStringLiteral("Fac"));
+}
+
+// Yes with a save that wrote nothing asks again; No then drops the results.
+void tst_photometric::methodChangeAsksUntilSavedOrNo()
+{
+    QTemporaryDir dir;
+    WindowRig rig;
+    rig.confirm();
+    rig.test(QStringLiteral("0.100"));
+    rig.dialogs.messages.clear();
+    rig.dialogs.expect(Answer::Yes);
+    rig.dialogs.expectFile(dir.filePath(QStringLiteral("gone/RUN1.tst")));
+    rig.dialogs.expect(Answer::Ok); // not written
+    rig.dialogs.expect(Answer::No);
+    rig.choose(frmAbsfm1::Trans);
+    QCOMPARE(rig.dialogs.messages.size(), 3);
+    QCOMPARE(rig.dialogs.messages[0].text, QStringLiteral("Save data or not?"));
+    QCOMPARE(rig.dialogs.messages[0].buttons, Buttons::YesNo);
+    QCOMPARE(rig.dialogs.messages[0].title, QStringLiteral("Save"));
+    QCOMPARE(rig.dialogs.messages[1].title, QStringLiteral("Save"));
+    QCOMPARE(rig.dialogs.messages[2].text, QStringLiteral("Save data or not?"));
+    QCOMPARE(rig.w->Grid1->Rows(), 0);
+    QCOMPARE(rig.main->txtTestMode->text(), QStringLiteral("Trans"));
+    QVERIFY(!rig.w->cmdTest->isEnabled());
+}
+
+void tst_photometric::saveWritesDataAndCompanion()
+{
+    QTemporaryDir dir;
+    WindowRig rig;
+    rig.main->txtOperator->setText(QStringLiteral("Ann"));
+    rig.main->txtSName->setText(QStringLiteral("Well 3, north"));
+    rig.confirm();
+    for (const char *a : {"0.100", "0.200", "0.300"})
+        rig.test(QString::fromLatin1(a));
+    const QString path = dir.filePath(QStringLiteral("RUN1.tst"));
+    rig.dialogs.expectFile(path);
+    rig.w->Save();
+    QVERIFY(rig.session.SaveFinished);
+    QVERIFY(rig.session.DataSaved);
+    QCOMPARE(rig.main->txtFName->text(), QDir::toNativeSeparators(path));
+    QFile data(path), companion(dir.filePath(QStringLiteral("RUN1.xls")));
+    QVERIFY(data.open(QIODevice::ReadOnly) && companion.open(QIODevice::ReadOnly));
+    const QByteArray d = data.readAll(), c = companion.readAll();
+    QCOMPARE(d.count("\r\n"), 7);
+    QCOMPARE(c.count("\r\n"), 4);
+    QVERIFY(d.contains("\"Well 3, north\"\r\n"));
+    QVERIFY(c.startsWith("\"No.\",\"ID\",\"Abs.\",\"\"\r\n\"3\",\"003\",\"0.300\",\"\"\r\n"));
+}
+
+void tst_photometric::failedSaveIsReportedAndNothingCountsAsSaved()
+{
+    QTemporaryDir dir;
+    WindowRig rig;
+    rig.confirm();
+    rig.test(QStringLiteral("0.100"));
+    rig.dialogs.messages.clear();
+    rig.dialogs.expectFile(dir.filePath(QStringLiteral("gone/RUN1.tst")));
+    rig.dialogs.expect(Answer::Ok);
+    rig.w->Save();
+    QCOMPARE(rig.dialogs.messages.size(), 1);
+    QCOMPARE(rig.dialogs.messages[0].icon, Icon::Critical);
+    QVERIFY(rig.dialogs.messages[0].text.contains(QStringLiteral("RUN1")));
+    QVERIFY(!rig.session.SaveFinished);
+    QVERIFY(!rig.session.DataSaved);
+    QVERIFY(rig.main->txtFName->text().isEmpty());
+    QCOMPARE(rig.w->Grid1->Rows(), 2);
 }
 
 QTEST_MAIN(tst_photometric)

@@ -1,0 +1,222 @@
+// Saving and opening data files through the main window, with the whole
+// program on the simulated instrument.
+#include "apprig.h"
+#include "frmabsfm1.h"
+#include "frmappsetup.h"
+#include "photometricfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+using namespace varnoket;
+
+namespace {
+
+// Measures each absorbance with the simulated instrument and "Test".
+void measure(AppRig &rig, const QList<double> &absorbances)
+{
+    MainPanel &p = *rig.main().Picture1;
+    frmAbsfm1 &abs = rig.main().absWindow();
+    rig.instrument->setReference();
+    rig.dialogs.expect(Answer::Ok); // "Ready to Test"
+    QTest::mouseClick(abs.cmdConfirm, Qt::LeftButton);
+    for (double a : absorbances) {
+        rig.instrument->setSample(a);
+        const QString shown = QString::number(a, 'f', 3);
+        QVERIFY(QTest::qWaitFor([&] { return p.Text2->text() == shown; }, 3000));
+        QTest::mouseClick(abs.cmdTest, Qt::LeftButton);
+    }
+}
+
+QStringList column(const MeasurementWindow &w, int c)
+{
+    QStringList cells;
+    for (int r = 0; r < w.Grid1->Rows(); ++r)
+        cells << w.Grid1->TextMatrix(r, c);
+    return cells;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+void open(AppRig &rig, const QString &path)
+{
+    rig.dialogs.expectFile(path);
+    QTest::mouseClick(rig.main().Picture1->cmdOpen, Qt::LeftButton);
+}
+
+PhotometricFile transFile()
+{
+    PhotometricFile f;
+    f.testMode = f.reportTestMode = QStringLiteral("Trans");
+    f.rowCounter = f.sampleNumber = QStringLiteral("3");
+    f.sampleName = QStringLiteral("Juice");
+    f.wavelength = QStringLiteral("620");
+    f.operatorName = QStringLiteral("Ben");
+    f.rows = {{"2", "002", "45.6", ""}, {"1", "001", "50.1", ""}};
+    return f;
+}
+
+} // namespace
+
+class tst_datafiles : public QObject {
+    Q_OBJECT
+private slots:
+    void measureSaveQuitStartAgainOpen();
+    void transFileReopensWithItsHeader();
+    void openingSwitchesToThePhotometricWindow();
+    void badFilesChangeNothing_data();
+    void badFilesChangeNothing();
+    void unsavedResultsAreAskedForFirst();
+};
+
+void tst_datafiles::measureSaveQuitStartAgainOpen()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("RUN1.tst"));
+    QStringList ids, shown;
+    {
+        AppRig rig;
+        QVERIFY(rig.connectAndCalibrate());
+        MainPanel &p = *rig.main().Picture1;
+        p.txtOperator->setText(QStringLiteral("Ann"));
+        p.txtSName->setText(QStringLiteral("Standards, batch 7"));
+        measure(rig, {0.2, 0.45, 1.1});
+        const frmAbsfm1 &abs = rig.main().absWindow();
+        ids = column(abs, 1);
+        shown = column(abs, 2);
+        QCOMPARE(shown, (QStringList{"Abs.", "1.100", "0.450", "0.200"}));
+        rig.dialogs.expectFile(path);
+        QTest::mouseClick(p.cmdSave, Qt::LeftButton);
+        QVERIFY(rig.session.DataSaved);
+        QCOMPARE(p.txtFName->text(), QDir::toNativeSeparators(path));
+        QSignalSpy ended(&rig.main(), &mdiform1::programEnded);
+        QTest::mouseClick(p.cmdExit, Qt::LeftButton); // saved: no question
+        QCOMPARE(ended.size(), 1);
+    }
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("RUN1.xls"))));
+
+    AppRig rig;
+    QVERIFY(rig.connectAndCalibrate());
+    open(rig, path);
+    const frmAbsfm1 &abs = rig.main().absWindow();
+    MainPanel &p = *rig.main().Picture1;
+    QCOMPARE(abs.Grid1->Rows(), 4);
+    QCOMPARE(column(abs, 1), ids);
+    QCOMPARE(column(abs, 2), shown);
+    QCOMPARE(abs.Text6->text(), QStringLiteral("4"));
+    QCOMPARE(p.txtOperator->text(), QStringLiteral("Ann"));
+    QCOMPARE(p.txtSName->text(), QStringLiteral("Standards, batch 7"));
+    QCOMPARE(p.txtTestMode->text(), QStringLiteral("Abs"));
+    QCOMPARE(p.txtFName->text(), QDir::toNativeSeparators(path));
+    QVERIFY(abs.cmdTest->isEnabled());
+    QVERIFY(p.cmdPrint->isEnabled());
+    QVERIFY(rig.session.DataSaved);
+    QCOMPARE(rig.main().windowTitle(), QStringLiteral("Abs.")); // same mode: refilled in place
+}
+
+void tst_datafiles::transFileReopensWithItsHeader()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("T.tst"));
+    writeFile(path, transFile().serialise());
+    AppRig rig;
+    QVERIFY(rig.connectAndCalibrate());
+    open(rig, path);
+    const frmAbsfm1 &abs = rig.main().absWindow();
+    QCOMPARE(column(abs, 2), (QStringList{"Trans", "45.6", "50.1"}));
+    QVERIFY(abs.optMethod[frmAbsfm1::Trans]->isChecked());
+    MainPanel &p = *rig.main().Picture1;
+    QCOMPARE(p.Text1->text(), QStringLiteral("620"));
+    QCOMPARE(p.txtWL->text(), QStringLiteral("620"));
+    QCOMPARE(p.Text2->text(), QStringLiteral("BLANK"));
+    QCOMPARE(p.Label9->text(), QStringLiteral("Trans."));
+}
+
+void tst_datafiles::openingSwitchesToThePhotometricWindow()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("T.tst"));
+    writeFile(path, transFile().serialise());
+    AppRig rig;
+    QVERIFY(rig.connectAndCalibrate());
+    mdiform1 &m = rig.main();
+    m.cmdChoose_Click();
+    m.appSetup().optMode[2]->setChecked(true);
+    QTest::mouseClick(m.appSetup().Command1, Qt::LeftButton);
+    QCOMPARE(rig.session.CurrentMode, 5);
+    open(rig, path);
+    QCOMPARE(rig.session.CurrentMode, 1);
+    QVERIFY(!m.loadedWindow(5));
+    QVERIFY(m.loadedWindow(1) && m.loadedWindow(1)->isVisible());
+    QCOMPARE(m.windowTitle(), QStringLiteral("A/T/C"));
+    QCOMPARE(m.absWindow().Grid1->Rows(), 3);
+}
+
+void tst_datafiles::badFilesChangeNothing_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QByteArray truncated = transFile().serialise();
+    truncated.chop(20);
+    QTest::newRow("empty") << QByteArray() << "Open file failed";
+    QTest::newRow("truncated") << truncated << "Open file failed";
+    QTest::newRow("not a data file") << QByteArray("hello,world\r\n") << "Open file failed";
+    QTest::newRow("time-scan file") << QByteArray("\"Varnoket7\"\r\n3\r\n") << "time-scan";
+}
+
+void tst_datafiles::badFilesChangeNothing()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bad.tst"));
+    writeFile(path, bytes);
+    AppRig rig;
+    QVERIFY(rig.connectAndCalibrate());
+    measure(rig, {0.3});
+    rig.session.DataSaved = true;
+    MainPanel &p = *rig.main().Picture1;
+    p.txtOperator->setText(QStringLiteral("Ann"));
+    rig.dialogs.messages.clear();
+    rig.dialogs.expect(Answer::Ok);
+    open(rig, path);
+    QCOMPARE(rig.dialogs.messages.size(), 1);
+    QVERIFY2(rig.dialogs.messages[0].text.contains(text), qPrintable(rig.dialogs.messages[0].text));
+    QCOMPARE(rig.dialogs.messages[0].icon, Icon::Warning);
+    QCOMPARE(column(rig.main().absWindow(), 2), (QStringList{"Abs.", "0.300"}));
+    QCOMPARE(p.txtOperator->text(), QStringLiteral("Ann"));
+    QVERIFY(p.txtFName->text().isEmpty());
+}
+
+void tst_datafiles::unsavedResultsAreAskedForFirst()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("T.tst"));
+    writeFile(path, transFile().serialise());
+    AppRig rig;
+    QVERIFY(rig.connectAndCalibrate());
+    measure(rig, {0.3});
+    rig.dialogs.messages.clear();
+    rig.dialogs.expect(Answer::Cancel);
+    QTest::mouseClick(rig.main().Picture1->cmdOpen, Qt::LeftButton);
+    QCOMPARE(rig.dialogs.texts(), QStringList{QStringLiteral("Save data or not?")});
+    QCOMPARE(rig.dialogs.messages[0].title, QStringLiteral("Save"));
+    QVERIFY(rig.dialogs.fileRequests.isEmpty()); // no open dialog after Cancel
+    QVERIFY(!rig.session.DataSaved);
+
+    rig.dialogs.expect(Answer::No);
+    open(rig, path);
+    QCOMPARE(column(rig.main().absWindow(), 2), (QStringList{"Trans", "45.6", "50.1"}));
+    QVERIFY(rig.session.DataSaved);
+}
+
+QTEST_MAIN(tst_datafiles)
+#include "tst_datafiles.moc"

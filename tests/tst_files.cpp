@@ -23,7 +23,8 @@ PhotometricFile threeResults()
     f.factor = QStringLiteral("30.03");
     f.operatorName = QStringLiteral("Ann \"QC\" Lee");
     f.header = {QStringLiteral("No."), QStringLiteral("ID"), QStringLiteral("Abs."), QStringLiteral("Conc.")};
-    f.rows = {{"3", "003", "0.700", "21.021"}, {"2", "002", "0.500", "15.015"}, {"1", "001", "0.333", "10.000"}};
+    f.rows = {
+        {"3", "003", "0.700", "21.021"}, {"2", "002", "0.500", "15.015"}, {"1", "001", "0.333", "10.000"}};
     return f;
 }
 
@@ -39,6 +40,8 @@ class tst_files : public QObject {
 private slots:
     void recordsRoundTrip_data();
     void recordsRoundTrip();
+    void readingRecords_data();
+    void readingRecords();
     void photometricLayout();
     void photometricWithoutResultsIsEmpty();
     void malformedPhotometricFilesAreRefused_data();
@@ -67,6 +70,24 @@ void tst_files::recordsRoundTrip()
     const Records r = readRecords(w.bytes());
     QCOMPARE(r.size(), 1);
     QCOMPARE(r[0], (QStringList{text, QStringLiteral("2"), QString()}));
+}
+
+void tst_files::readingRecords_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Records>("records");
+    QTest::newRow("quoted and bare") << QByteArray("\"a, b\",2,\r\n") << Records{{"a, b", "2", ""}};
+    QTest::newRow("LF only, no last line end") << QByteArray("x\ny,z") << Records{{"x"}, {"y", "z"}};
+    QTest::newRow("comma at the very end") << QByteArray("\"a\",") << Records{{"a", ""}};
+    QTest::newRow("empty line") << QByteArray("a\r\n\r\nb\r\n") << Records{{"a"}, {}, {"b"}};
+    QTest::newRow("doubled quote") << QByteArray("\"say \"\"hi\"\"\"\r\n") << Records{{"say \"hi\""}};
+    QTest::newRow("unclosed quote runs to the end") << QByteArray("\"abc") << Records{{"abc"}};
+}
+
+void tst_files::readingRecords()
+{
+    QFETCH(QByteArray, bytes);
+    QTEST(readRecords(bytes), "records");
 }
 
 void tst_files::photometricLayout()
@@ -105,12 +126,18 @@ void tst_files::malformedPhotometricFilesAreRefused_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("truncated") << "truncated" << "ends before line 4";
-    QTest::newRow("count larger than rows") << "count-too-large" << "says 3 result rows but holds 2";
-    QTest::newRow("count smaller than rows") << "count-too-small" << "says 2 result rows but holds 1";
-    QTest::newRow("count not a number") << "count-not-a-number" << "not a count";
-    QTest::newRow("huge count") << "huge-count" << "says 999999999998 result rows but holds 1";
-    QTest::newRow("short row") << "short-row" << "line 5 has 3 fields instead of 4";
+    QTest::newRow("truncated") << "truncated"
+                               << "ends before line 4";
+    QTest::newRow("count larger than rows") << "count-too-large"
+                                            << "says 3 result rows but holds 2";
+    QTest::newRow("count smaller than rows") << "count-too-small"
+                                             << "says 2 result rows but holds 1";
+    QTest::newRow("count not a number") << "count-not-a-number"
+                                        << "not a count";
+    QTest::newRow("huge count") << "huge-count"
+                                << "says 999999999998 result rows but holds 1";
+    QTest::newRow("short row") << "short-row"
+                               << "line 5 has 3 fields instead of 4";
 }
 
 void tst_files::malformedPhotometricFilesAreRefused()
@@ -141,9 +168,12 @@ void tst_files::companionName_data()
 {
     QTest::addColumn<QString>("data");
     QTest::addColumn<QString>("companion");
-    QTest::newRow("RUN1.tst") << "/lab/RUN1.tst" << "/lab/RUN1.xls";
-    QTest::newRow("upper case") << "/lab/RUN1.TST" << "/lab/RUN1.xls";
-    QTest::newRow("data named .xls keeps its own name") << "/lab/run.xls" << "/lab/run.xls.xls";
+    QTest::newRow("RUN1.tst") << "/lab/RUN1.tst"
+                              << "/lab/RUN1.xls";
+    QTest::newRow("upper case") << "/lab/RUN1.TST"
+                                << "/lab/RUN1.xls";
+    QTest::newRow("data named .xls keeps its own name") << "/lab/run.xls"
+                                                        << "/lab/run.xls.xls";
 }
 
 void tst_files::companionName()

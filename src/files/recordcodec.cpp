@@ -36,53 +36,63 @@ Records readRecords(const QByteArray &bytes)
 
     Records records;
     QStringList record;
-    QString field;
-    bool inQuotes = false;
-    bool any = false; // the record has begun
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (inQuotes) {
-            if (c == quote) {
-                if (i + 1 < n && text.at(i + 1) == quote) {
-                    field += quote;
-                    ++i;
-                } else {
-                    inQuotes = false;
+    const QChar *const begin = text.constData();
+    const QChar *const end = begin + text.size();
+    const QChar *p = begin;
+    auto isLineEnd = [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); };
+    while (p < end) {
+        QString field;
+        bool any = false;
+        if (*p == quote) {
+            // A quoted field: up to the closing quote, a doubled quote standing for one.
+            any = true;
+            ++p;
+            const QChar *from = p;
+            while (p < end) {
+                if (*p == quote) {
+                    field.append(from, p - from);
+                    if (p + 1 < end && p[1] == quote) {
+                        field += quote;
+                        p += 2;
+                        from = p;
+                        continue;
+                    }
+                    ++p;
+                    from = nullptr;
+                    break;
                 }
-            } else {
-                field += c;
+                ++p;
             }
+            if (from)
+                field.append(from, p - from);
+        }
+        // Unquoted text (or anything after a closing quote) up to a comma or line end.
+        const QChar *from = p;
+        while (p < end && *p != QLatin1Char(',') && !isLineEnd(*p))
+            ++p;
+        if (p > from) {
+            field.append(from, p - from);
+            any = true;
+        }
+        if (p < end && *p == QLatin1Char(',')) {
+            record.append(field);
+            ++p;
+            if (p == end)
+                record.append(QString()); // a comma at the very end leaves an empty last field
             continue;
         }
-        if (c == quote) {
-            inQuotes = true;
-            any = true;
-        } else if (c == QLatin1Char(',')) {
+        if (any || !record.isEmpty())
             record.append(field);
-            field.clear();
-            any = true;
-        } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
-                ++i;
-            if (any || !field.isEmpty()) {
-                record.append(field);
-                records.append(record);
-            } else {
-                records.append(QStringList{}); // an empty line is an empty record
-            }
-            record.clear();
-            field.clear();
-            any = false;
-        } else {
-            field += c;
-            any = true;
+        records.append(record); // an empty line is an empty record
+        record.clear();
+        if (p < end) {
+            if (*p == QLatin1Char('\r') && p + 1 < end && p[1] == QLatin1Char('\n'))
+                ++p;
+            ++p;
         }
     }
-    if (any || !field.isEmpty()) {
-        record.append(field);
+    if (!record.isEmpty())
         records.append(record);
-    }
     return records;
 }
 

@@ -3,8 +3,7 @@
 // standards with Enter.
 #include "frmconcfm2.h"
 #include "mainpanel.h"
-#include "scripteddialogs.h"
-#include "session.h"
+#include "windowrig.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -16,25 +15,8 @@ using namespace varnoket;
 
 namespace {
 
-// A main panel above the window, as in the main window.
-struct Rig {
-    Session session;
-    ScriptedDialogs dialogs;
-    QWidget host;
-    MainPanel *main = new MainPanel(&host);
-    frmConcfm2 *w = new frmConcfm2(session, dialogs, *main, &host);
-    Rig()
-    {
-        auto *layout = new QVBoxLayout(&host);
-        layout->addWidget(main);
-        layout->addWidget(w);
-    }
-    [[nodiscard]] bool show()
-    {
-        host.show();
-        host.activateWindow();
-        return QTest::qWaitForWindowActive(&host);
-    }
+struct Rig : WindowRig<frmConcfm2> {
+    Rig() : WindowRig(false) {}
     [[nodiscard]] int shownRows() const
     {
         int n = 0;

@@ -3,8 +3,7 @@
 // the absorbance-range check of the plot range.
 #include "frmtimefm5.h"
 #include "mainpanel.h"
-#include "scripteddialogs.h"
-#include "session.h"
+#include "windowrig.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -15,26 +14,8 @@ using namespace varnoket;
 
 namespace {
 
-// A main panel above the window, as in the main window.
-struct Rig {
-    Session session;
-    ScriptedDialogs dialogs;
-    QWidget host;
-    MainPanel *main = new MainPanel(&host);
-    frmTimefm5 *w = new frmTimefm5(session, dialogs, *main, &host);
-    Rig()
-    {
-        auto *layout = new QVBoxLayout(&host);
-        layout->addWidget(main);
-        layout->addWidget(w);
-        w->Form_Load();
-    }
-    [[nodiscard]] bool show()
-    {
-        host.show();
-        host.activateWindow();
-        return QTest::qWaitForWindowActive(&host);
-    }
+struct Rig : WindowRig<frmTimefm5> {
+    Rig() : WindowRig(true) {}
     // "test2", "interval0", "delay1", "Text8", "Start": controls by a short name.
     [[nodiscard]] QWidget *control(const QString &name) const
     {

@@ -5,6 +5,7 @@
 #include "mainpanel.h"
 #include "scripteddialogs.h"
 #include "session.h"
+#include "windowrig.h"
 #include "wavelengthgroup.h"
 
 #include <QLabel>
@@ -259,12 +260,12 @@ void tst_photometric::lengthLimitAndSelectAll()
 
 void tst_photometric::photometricWindowFirstAppearance()
 {
-    Session session;
-    ScriptedDialogs dialogs;
-    QWidget host;
-    MainPanel main(&host);
+    WindowRig<frmAbsfm1> rig(false);
+    Session &session = rig.session;
+    QWidget &host = rig.host;
+    MainPanel &main = *rig.main;
+    frmAbsfm1 &w = *rig.w;
     main.Text1->setText(QStringLiteral("600"));
-    frmAbsfm1 w(session, dialogs, main, &host);
     w.Form_Load();
     QCOMPARE(session.CurrentMode, 1);
     QCOMPARE(host.windowTitle(), QStringLiteral("Abs."));
@@ -288,24 +289,12 @@ void tst_photometric::photometricWindowFirstAppearance()
 namespace {
 // The photometric window in a host with the main window's panel; the tests
 // write the live readouts themselves.
-struct WindowRig {
-    Session session;
-    ScriptedDialogs dialogs;
-    QWidget host;
-    MainPanel *main = new MainPanel(&host);
-    frmAbsfm1 *w;
+struct AbsRig : WindowRig<frmAbsfm1> {
     int pollStarts = 0;
-    WindowRig()
+    AbsRig() : WindowRig(true)
     {
-        auto *layout = new QVBoxLayout(&host);
-        layout->addWidget(main);
-        w = new frmAbsfm1(session, dialogs, *main, &host);
-        layout->addWidget(w);
         w->startPoll = [this] { ++pollStarts; };
-        w->Form_Load();
-        host.show();
-        host.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&host));
+        QVERIFY(show());
     }
     // On the button's circle: the rest of its width does not take clicks.
     void choose(int method)
@@ -337,7 +326,7 @@ struct WindowRig {
 
 void tst_photometric::standardGivesFactorRoundedDown()
 {
-    WindowRig rig;
+    AbsRig rig;
     rig.choose(frmAbsfm1::StdConc);
     QVERIFY(rig.w->Text4->isVisible());
     QCOMPARE(rig.main->Label9->text(), QStringLiteral("Conc."));
@@ -384,7 +373,7 @@ void tst_photometric::testsAreNumberedNewestFirst()
     QFETCH(int, method);
     QFETCH(QString, header);
     QFETCH(QStringList, shown);
-    WindowRig rig;
+    AbsRig rig;
     if (method != frmAbsfm1::Abs)
         rig.choose(method);
     rig.confirm();
@@ -401,7 +390,7 @@ void tst_photometric::testsAreNumberedNewestFirst()
 
 void tst_photometric::confirmRestartsNumberingWithoutAsking()
 {
-    WindowRig rig;
+    AbsRig rig;
     rig.confirm();
     rig.test(QStringLiteral("0.100"));
     rig.test(QStringLiteral("0.200"));
@@ -416,7 +405,7 @@ void tst_photometric::confirmRestartsNumberingWithoutAsking()
 
 void tst_photometric::zeroStandardAbsorbanceIsRefused()
 {
-    WindowRig rig;
+    AbsRig rig;
     rig.choose(frmAbsfm1::StdConc);
     rig.w->Text4->setText(QStringLiteral("10"));
     rig.main->Text2->setText(QStringLiteral("0.000"));
@@ -439,7 +428,7 @@ void tst_photometric::zeroStandardAbsorbanceIsRefused()
 
 void tst_photometric::factorFieldShowsThreeDecimals()
 {
-    WindowRig rig;
+    AbsRig rig;
     rig.choose(frmAbsfm1::Factor);
     rig.main->Text2->setText(QStringLiteral("0.250"));
     rig.w->Text5->setFocus();
@@ -456,7 +445,7 @@ void tst_photometric::factorFieldShowsThreeDecimals()
 void tst_photometric::methodChangeAsksUntilSavedOrNo()
 {
     QTemporaryDir dir;
-    WindowRig rig;
+    AbsRig rig;
     rig.confirm();
     rig.test(QStringLiteral("0.100"));
     rig.dialogs.messages.clear();
@@ -479,7 +468,7 @@ void tst_photometric::methodChangeAsksUntilSavedOrNo()
 void tst_photometric::saveWritesDataAndCompanion()
 {
     QTemporaryDir dir;
-    WindowRig rig;
+    AbsRig rig;
     rig.main->txtOperator->setText(QStringLiteral("Ann"));
     rig.main->txtSName->setText(QStringLiteral("Well 3, north"));
     rig.confirm();
@@ -503,7 +492,7 @@ void tst_photometric::saveWritesDataAndCompanion()
 void tst_photometric::failedSaveIsReportedAndNothingCountsAsSaved()
 {
     QTemporaryDir dir;
-    WindowRig rig;
+    AbsRig rig;
     rig.confirm();
     rig.test(QStringLiteral("0.100"));
     rig.dialogs.messages.clear();

@@ -78,6 +78,20 @@ int main(int argc, char *argv[])
     steps.push_back([&] { instrument.setSample(0.5); });
     steps.push_back([&] {
         save(m(), QStringLiteral("main-photometric"));
+        m()->absWindow().cmdConfirm->click();
+    });
+    steps.push_back([&] {
+        m()->absWindow().cmdTest->click();
+        instrument.setSample(0.25);
+    });
+    steps.push_back([&] {
+        m()->absWindow().cmdTest->click();
+        instrument.setSample(1.2);
+    });
+    steps.push_back([&] {
+        m()->absWindow().cmdTest->click();
+        save(m(), QStringLiteral("main-three-tests"));
+        m()->session().DataSaved = true;
         m()->cmdChoose_Click();
     });
     steps.push_back([&] {

@@ -173,15 +173,17 @@ void tst_shell::closeAsksOnlyWithUnsavedData_data()
 {
     QTest::addColumn<bool>("saved");
     QTest::addColumn<int>("answer"); // -1: no question expected
-    QTest::addColumn<QString>("file"); // the save dialog's answer: "RUN1.tst", "" cancelled, "gone/..." unwritable
+    QTest::addColumn<QString>(
+        "file"); // the save dialog's answer: "RUN1.tst", "" cancelled, "gone/..." unwritable
     QTest::addColumn<bool>("ends");
     QTest::newRow("saved: no question") << true << -1 << "" << true;
     QTest::newRow("unsaved, Cancel keeps running") << false << int(Answer::Cancel) << "" << false;
     QTest::newRow("unsaved, No ends") << false << int(Answer::No) << "" << true;
     QTest::newRow("unsaved, Yes saves and ends") << false << int(Answer::Yes) << "RUN1.tst" << true;
-    QTest::newRow("unsaved, Yes but save cancelled keeps running") << false << int(Answer::Yes) << "" << false;
-    QTest::newRow("unsaved, Yes but not written keeps running") << false << int(Answer::Yes) << "gone/RUN1.tst"
-                                                                << false;
+    QTest::newRow("unsaved, Yes but save cancelled keeps running")
+        << false << int(Answer::Yes) << "" << false;
+    QTest::newRow("unsaved, Yes but not written keeps running")
+        << false << int(Answer::Yes) << "gone/RUN1.tst" << false;
 }
 
 void tst_shell::closeAsksOnlyWithUnsavedData()
@@ -261,7 +263,6 @@ void tst_shell::vanishedInstrumentStopsPollOnceAndQuitStillWorks()
     QCOMPARE(ended.size(), 1);
 }
 
-
 void tst_shell::modeChangeAsksOnlyForUnsavedResults_data()
 {
     QTest::addColumn<int>("results");
@@ -274,6 +275,7 @@ void tst_shell::modeChangeAsksOnlyForUnsavedResults_data()
     QTest::newRow("unsaved, Cancel changes nothing") << 2 << false << int(Answer::Cancel) << false << 4;
     QTest::newRow("unsaved, No changes mode") << 2 << false << int(Answer::No) << true << -1;
     QTest::newRow("unsaved, Yes saves first") << 2 << false << int(Answer::Yes) << true << -1;
+    QTest::newRow("unsaved, Yes but not written keeps mode") << 2 << false << int(Answer::Yes) << false << 4;
 }
 
 void tst_shell::modeChangeAsksOnlyForUnsavedResults()
@@ -289,11 +291,19 @@ void tst_shell::modeChangeAsksOnlyForUnsavedResults()
     withResults(rig, results, saved);
     m.Picture1->txtOperator->setText(QStringLiteral("Ann"));
     rig.dialogs.messages.clear();
+    QTemporaryDir dir;
     if (answer >= 0)
         rig.dialogs.expect(Answer(answer));
+    if (answer == int(Answer::Yes)) {
+        // Written, or pointed at a folder that does not exist.
+        rig.dialogs.expectFile(
+            dir.filePath(changed ? QStringLiteral("RUN1.tst") : QStringLiteral("gone/RUN1.tst")));
+        if (!changed)
+            rig.dialogs.expect(Answer::Ok);
+    }
     frmAppSetup &d = chooseMode(m, 1);
 
-    QCOMPARE(rig.dialogs.messages.size(), answer >= 0 ? 1 : 0);
+    QVERIFY(rig.dialogs.allAnswersUsed());
     if (answer >= 0) {
         const Message &q = rig.dialogs.messages[0];
         QCOMPARE(q.text, QStringLiteral("Save data or not?"));
@@ -302,7 +312,8 @@ void tst_shell::modeChangeAsksOnlyForUnsavedResults()
         QCOMPARE(q.title, QStringLiteral("Save"));
     }
     QCOMPARE(rig.session.CurrentMode, changed ? 2 : 1);
-    QCOMPARE(d.isVisible(), !changed);
+    // Cancel leaves the dialog open; a save that did not happen closes it.
+    QCOMPARE(d.isVisible(), answer == int(Answer::Cancel));
     QCOMPARE(m.Picture1->txtOperator->text().isEmpty(), changed);
     if (rowsKept >= 0)
         QCOMPARE(m.absWindow().Grid1->Rows(), rowsKept);

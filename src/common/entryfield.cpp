@@ -31,7 +31,8 @@ protected:
             (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick))
             return false;
         auto *field = qobject_cast<EntryField *>(QApplication::focusWidget());
-        QWidget *target = QApplication::widgetAt(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+        QWidget *target =
+            QApplication::widgetAt(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
         if (!field || !target || target == field || field->isAncestorOf(target) || !target->isEnabled())
             return false;
         if (target->window() != field->window())
@@ -48,8 +49,7 @@ protected:
 
 EntryField::EntryField(QWidget *parent, Kind kind, bool selectAllOnFocus)
     : QLineEdit(parent), m_kind(kind), m_selectAll(selectAllOnFocus)
-{
-}
+{}
 
 bool EntryField::accepts(Kind kind, QChar c, const QString &text)
 {

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOption>
 
 namespace varnoket {
 
@@ -78,7 +79,14 @@ QIcon printIcon(const QWidget *w)
 QPushButton *pictureButton(QWidget *parent, const QIcon &icon, const QString &name, QRect rect)
 {
     auto *b = new QPushButton(parent);
-    b->setIcon(icon);
+    // Some theme icons bring no greyed form; a disabled button must look disabled.
+    const QPixmap normal = icon.pixmap(QSize(22, 22));
+    QStyleOption option;
+    option.initFrom(b);
+    QIcon twoStates;
+    twoStates.addPixmap(normal, QIcon::Normal);
+    twoStates.addPixmap(b->style()->generatedIconPixmap(QIcon::Disabled, normal, &option), QIcon::Disabled);
+    b->setIcon(twoStates);
     b->setIconSize(QSize(22, 22));
     b->setGeometry(rect);
     b->setToolTip(name);

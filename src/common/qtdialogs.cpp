@@ -36,7 +36,10 @@ QMessageBox::Icon messageIcon(Icon i)
 
 Answer QtDialogs::message(const Message &m)
 {
-    QMessageBox box(messageIcon(m.icon), m.title.isEmpty() ? applicationTitle() : m.title, m.text,
+    // Texts keep their CR LF line breaks; a label wants plain LF.
+    QString text = m.text;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(messageIcon(m.icon), m.title.isEmpty() ? applicationTitle() : m.title, text,
                     standardButtons(m.buttons), QApplication::activeWindow());
     if (m.systemModal)
         box.setWindowModality(Qt::ApplicationModal);

@@ -24,8 +24,8 @@ TopHighScrollBar::TopHighScrollBar(QWidget *parent) : QScrollBar(Qt::Vertical, p
 void TopHighScrollBar::wheelEvent(QWheelEvent *event)
 {
     QWheelEvent turned(event->position(), event->globalPosition(), -event->pixelDelta(), -event->angleDelta(),
-                       event->buttons(), event->modifiers(), event->phase(), event->inverted(), event->source(),
-                       event->pointingDevice());
+                       event->buttons(), event->modifiers(), event->phase(), event->inverted(),
+                       event->source(), event->pointingDevice());
     QScrollBar::wheelEvent(&turned);
     event->setAccepted(turned.isAccepted());
 }

@@ -18,10 +18,7 @@ class MainPanel : public QWidget {
 public:
     explicit MainPanel(QWidget *parent = nullptr);
 
-    // Heights of the panel: whole, and folded to the readout strip for plots.
     static constexpr int FullHeightTwips = 2265;
-    static constexpr int FoldedHeightTwips = 885;
-    static constexpr int RestoredHeightTwips = 2295;
 
     // Test-report header.
     QGroupBox *Frame1;

@@ -187,7 +187,7 @@ void frmConcfm2::VScroll2_Change()
 
 int frmConcfm2::standardCount() const
 {
-    return int(TextValue(txtNum->text()));
+    return int(std::lround(TextValue(txtNum->text())));
 }
 
 void frmConcfm2::txtAbs_DblClick(int i)

@@ -43,7 +43,7 @@ public:
     void txtAbs_DblClick(int i);
     void txtAbs_Enter(int i);
     void txtStdConc_Enter(int i);
-    // The number of standards in use, n, as the field holds it.
+    // The number of standards in use, n: the field's value rounded to a whole number.
     [[nodiscard]] int standardCount() const;
 
 protected:

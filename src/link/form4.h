@@ -24,9 +24,6 @@ public:
     void Form_Load();
     void Timer1_Timer();
 
-    // Port being probed, 0 when no probe waits.
-    [[nodiscard]] int probingPort() const { return m_probing; }
-
 signals:
     // The instrument answered on Comm1.commPort(); the port stays open.
     void connected();

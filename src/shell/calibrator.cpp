@@ -80,7 +80,8 @@ void Calibrator::start(Kind kind)
 
     // A reading still on its way would be taken for the acknowledgement.
     if (m_main.poll.waiting())
-        connect(&m_main.poll, &ReadingPoll::cycleEnded, this, &Calibrator::exchange, Qt::SingleShotConnection);
+        connect(&m_main.poll, &ReadingPoll::cycleEnded, this, &Calibrator::exchange,
+                Qt::SingleShotConnection);
     else
         exchange();
 }
@@ -114,7 +115,8 @@ void Calibrator::exchangeFinished(CalibrationOutcome outcome)
     case CalibrationOutcome::NoAck:
     case CalibrationOutcome::Timeout:
         if (reference)
-            m_dialogs.message(QStringLiteral("Adjust 0A failed,please try again"), Icon::Warning, Buttons::Ok, wrong);
+            m_dialogs.message(QStringLiteral("Adjust 0A failed,please try again"), Icon::Warning, Buttons::Ok,
+                              wrong);
         else
             m_dialogs.message(QStringLiteral("Adjust 0T failed, please try again"), Icon::Information,
                               Buttons::Ok, wrong);
@@ -150,7 +152,7 @@ void Calibrator::exchangeFinished(CalibrationOutcome outcome)
     p.cmdOpen->setEnabled(true);
     // Only a loaded photometric window: touching it must not load it in another mode.
     if (auto *abs = static_cast<frmAbsfm1 *>(m_main.loadedWindow(1))) {
-        abs->wavelength->setEnabledAll(true);
+        EnableWavelengthControls(abs);
         for (QRadioButton *o : abs->optMethod)
             o->setEnabled(true);
         abs->cmdConfirm->setEnabled(true);

@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <cmath>
 
 namespace varnoket {
 
@@ -57,7 +56,7 @@ void stdCurve(mdiform1 &main, bool on)
         w->txtNum->setEnabled(on);
         w->VScroll2->setEnabled(on);
         w->txtUnit->setEnabled(on);
-        const long n = std::lround(TextValue(w->txtNum->text()));
+        const int n = w->standardCount();
         for (int i = 0; i < frmConcfm2::MaxStandards && i < n; ++i) {
             w->txtStdConc[i]->setEnabled(on);
             w->txtAbs[i]->setEnabled(on);
@@ -87,12 +86,30 @@ void timeScan(mdiform1 &main, bool on)
 
 } // namespace
 
-void EnablePhotometricControls(mdiform1 &main) { photometric(main, true); }
-void DisablePhotometricControls(mdiform1 &main) { photometric(main, false); }
-void EnableStdCurveControls(mdiform1 &main) { stdCurve(main, true); }
-void DisableStdCurveControls(mdiform1 &main) { stdCurve(main, false); }
-void EnableTimeScanControls(mdiform1 &main) { timeScan(main, true); }
-void DisableTimeScanControls(mdiform1 &main) { timeScan(main, false); }
+void EnablePhotometricControls(mdiform1 &main)
+{
+    photometric(main, true);
+}
+void DisablePhotometricControls(mdiform1 &main)
+{
+    photometric(main, false);
+}
+void EnableStdCurveControls(mdiform1 &main)
+{
+    stdCurve(main, true);
+}
+void DisableStdCurveControls(mdiform1 &main)
+{
+    stdCurve(main, false);
+}
+void EnableTimeScanControls(mdiform1 &main)
+{
+    timeScan(main, true);
+}
+void DisableTimeScanControls(mdiform1 &main)
+{
+    timeScan(main, false);
+}
 
 void EnableWavelengthControls(MeasurementWindow *window)
 {

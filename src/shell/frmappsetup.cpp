@@ -80,8 +80,8 @@ void frmAppSetup::Command1_Click()
     }
 
     MainPanel &p = *m_main.Picture1;
-    for (QLineEdit *f : {static_cast<QLineEdit *>(p.txtOperator), static_cast<QLineEdit *>(p.txtSName), p.txtFName,
-                         p.txtCUnit, p.txtStdConc, p.txtFactor})
+    for (QLineEdit *f : {static_cast<QLineEdit *>(p.txtOperator), static_cast<QLineEdit *>(p.txtSName),
+                         p.txtFName, p.txtCUnit, p.txtStdConc, p.txtFactor})
         f->clear();
 
     int mode = 1;
@@ -95,8 +95,9 @@ void frmAppSetup::Command1_Click()
     m_session.CurrentMode = mode;
     m_main.showWindow(mode);
     hide();
-    m_main.setWindowTitle(mode == 1 ? QStringLiteral("Abs.")
-                                    : mode == 2 ? QStringLiteral("Std. Curve") : QStringLiteral("Time VS Abs."));
+    m_main.setWindowTitle(mode == 1   ? QStringLiteral("Abs.")
+                          : mode == 2 ? QStringLiteral("Std. Curve")
+                                      : QStringLiteral("Time VS Abs."));
     if (mode == 2) {
         frmConcfm2 &conc = m_main.concWindow();
         for (int i = 0; i < frmConcfm2::MaxStandards; ++i) {

@@ -1,8 +1,8 @@
 #pragma once
 // The mode dialog "Application": shown without blocking the main window,
 // hidden rather than closed, so it keeps the last choice.
-#include <QDialog>
 #include <array>
+#include <QDialog>
 
 class QPushButton;
 class QRadioButton;

@@ -4,6 +4,7 @@
 // counter and the reading poll.
 #include "calibrator.h"
 #include "mainpanel.h"
+#include "measurementwindow.h"
 #include "readingpoll.h"
 
 #include <QPointer>
@@ -15,7 +16,6 @@ namespace varnoket {
 struct Session;
 class Dialogs;
 class SerialLink;
-class MeasurementWindow;
 class frmAbsfm1;
 class frmConcfm2;
 class frmTimefm5;
@@ -26,7 +26,7 @@ class mdiform1 : public QWidget {
 public:
     static constexpr int WidthTwips = 9570;
     // Tall enough for the panel and a whole measurement window below it.
-    static constexpr int HeightTwips = MainPanel::FullHeightTwips + 5750;
+    static constexpr int HeightTwips = MainPanel::FullHeightTwips + MeasurementWindow::HeightTwips;
 
     mdiform1(Session &session, Dialogs &dialogs, SerialLink &comm, QWidget *parent = nullptr);
     ~mdiform1() override;

@@ -42,8 +42,8 @@ void OpenDataFile(mdiform1 &main, Session &session, Dialogs &dialogs)
     MeasurementWindow *current = main.loadedWindow(session.CurrentMode);
     session.ActiveWindow = current;
     if (current && current->Grid1->Rows() > 0 && !session.DataSaved) {
-        const Answer a = dialogs.message(QStringLiteral("Save data or not?"), Icon::Question, Buttons::YesNoCancel,
-                                         QStringLiteral("Save"));
+        const Answer a = dialogs.message(QStringLiteral("Save data or not?"), Icon::Question,
+                                         Buttons::YesNoCancel, QStringLiteral("Save"));
         if (a == Answer::Cancel)
             return;
         if (a == Answer::Yes) {
@@ -57,8 +57,9 @@ void OpenDataFile(mdiform1 &main, Session &session, Dialogs &dialogs)
         }
     }
 
-    const QString path = dialogs.openFile(FileRequest{QStringLiteral("Open"), QCoreApplication::applicationDirPath(),
-                                                      QString(), QString(), QStringLiteral(" Data Files (*.tst)")});
+    const QString path =
+        dialogs.openFile(FileRequest{QStringLiteral("Open"), QCoreApplication::applicationDirPath(),
+                                     QString(), QString(), QStringLiteral(" Data Files (*.tst)")});
     if (path.isEmpty())
         return;
     QFile file(path);

@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "controlstates.h"
 #include "dialogs.h"
 #include "frmabsfm1.h"
 #include "frmconcfm2.h"
@@ -78,7 +79,7 @@ void Startup::PostConnectSetup()
 
     m.Picture1->cmdChoose->setEnabled(false);
     m.Picture1->cmdOpen->setEnabled(false);
-    abs.wavelength->setEnabledAll(false);
+    DisableWavelengthControls(&abs);
     for (int i = 3; i >= 0; --i)
         abs.optMethod[i]->setEnabled(false);
     abs.cmdConfirm->setEnabled(false);

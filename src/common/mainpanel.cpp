@@ -180,4 +180,11 @@ void MainPanel::showConcentration(bool concentration)
     Label9->setBuddy(concentration ? Text4 : Text3);
 }
 
+void MainPanel::setPlotView(bool plot)
+{
+    setFixedHeight(twips(plot ? PlotViewHeightTwips : RestoredHeightTwips));
+    Frame1->setVisible(!plot);
+    emit heightChanged();
+}
+
 } // namespace varnoket

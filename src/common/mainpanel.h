@@ -19,6 +19,8 @@ public:
     explicit MainPanel(QWidget *parent = nullptr);
 
     static constexpr int FullHeightTwips = 2265;
+    static constexpr int RestoredHeightTwips = 2295;
+    static constexpr int PlotViewHeightTwips = 885;
 
     // Test-report header.
     QGroupBox *Frame1;
@@ -55,6 +57,12 @@ public:
 
     // Shows the %T readout or the concentration readout under Label9.
     void showConcentration(bool concentration);
+    // The plot views fold the panel to its readout strip and hide the report
+    // frame; closing them restores the panel.
+    void setPlotView(bool plot);
+
+signals:
+    void heightChanged();
 };
 
 } // namespace varnoket

@@ -33,6 +33,10 @@ mdiform1::mdiform1(Session &session, Dialogs &dialogs, SerialLink &comm, QWidget
     m_client->setAutoFillBackground(true);
     m_client->setBackgroundRole(QPalette::Dark);
     setFixedSize(twips(WidthTwips, HeightTwips));
+    // The client area takes whatever the top panel leaves free.
+    connect(Picture1, &MainPanel::heightChanged, this, [this] {
+        m_client->setGeometry(0, Picture1->height(), width(), height() - Picture1->height());
+    });
 
     Timer1.setInterval(100);
     tmrAdd.setInterval(500);

@@ -53,7 +53,8 @@ QString describe(const ReportLine &l)
         return QStringLiteral("---");
     if (l.kind == ReportLine::Kind::Picture)
         return QStringLiteral("[picture]");
-    QString s = QString::number(l.font.pointSize) + (l.font.bold ? QStringLiteral("b|") : QStringLiteral("|"));
+    QString s =
+        QString::number(l.font.pointSize) + (l.font.bold ? QStringLiteral("b|") : QStringLiteral("|"));
     for (const ReportPiece &p : l.pieces) {
         s += QString(p.zoneSteps, QLatin1Char('>'));
         if (p.blanks)
@@ -125,8 +126,8 @@ private slots:
         QStringList shape;
         for (const QString &l : after)
             shape.append(l == QStringLiteral("---") || l == QStringLiteral("6|") ? l : l.mid(6, 3));
-        QCOMPARE(shape, (QStringList{"012", "011", "010", "009", "008", "---", "6|", "007", "006", "005", "004",
-                                     "003", "---", "6|", "002", "001"}));
+        QCOMPARE(shape, (QStringList{"012", "011", "010", "009", "008", "---", "6|", "007", "006", "005",
+                                     "004", "003", "---", "6|", "002", "001"}));
     }
 
     void nothingToPrintWithoutResults()
@@ -146,16 +147,26 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<int>("secondLabelZone");
         QTest::addColumn<int>("thirdLabelZone");
-        QTest::newRow("mode 1, two characters") << 1 << "10" << "mg/L" << ">C./Std.: 10>>C. Unit: mg/L>F./Std.: 2"
-                                                << 4 << 5;
-        QTest::newRow("mode 1, four characters") << 1 << "10.5" << "mg/L" << ">C./Std.: 10.5>C. Unit: mg/L>F./Std.: 2"
-                                                 << 3 << 4;
-        QTest::newRow("mode 1, short unit") << 1 << "10.5" << "g" << ">C./Std.: 10.5>C. Unit: g>>F./Std.: 2" << 3 << 5;
-        QTest::newRow("mode 5, empty values") << 5 << "" << "" << ">C./Std.: >>C. Unit: >>F./Std.: 2" << 4 << 6;
+        QTest::newRow("mode 1, two characters") << 1 << "10"
+                                                << "mg/L"
+                                                << ">C./Std.: 10>>C. Unit: mg/L>F./Std.: 2" << 4 << 5;
+        QTest::newRow("mode 1, four characters") << 1 << "10.5"
+                                                 << "mg/L"
+                                                 << ">C./Std.: 10.5>C. Unit: mg/L>F./Std.: 2" << 3 << 4;
+        QTest::newRow("mode 1, short unit") << 1 << "10.5"
+                                            << "g"
+                                            << ">C./Std.: 10.5>C. Unit: g>>F./Std.: 2" << 3 << 5;
+        QTest::newRow("mode 5, empty values") << 5 << ""
+                                              << ""
+                                              << ">C./Std.: >>C. Unit: >>F./Std.: 2" << 4 << 6;
         QTest::newRow("mode 2, seven characters")
-            << 2 << "-0.0012" << "0.5123" << ">Intercept: -0.0012>>Slope: 0.5123>>C. Unit: 2" << 5 << 7;
+            << 2 << "-0.0012"
+            << "0.5123"
+            << ">Intercept: -0.0012>>Slope: 0.5123>>C. Unit: 2" << 5 << 7;
         QTest::newRow("mode 2, eight characters")
-            << 2 << "-0.00123" << "0.512345" << ">Intercept: -0.00123>Slope: 0.512345>C. Unit: 2" << 4 << 6;
+            << 2 << "-0.00123"
+            << "0.512345"
+            << ">Intercept: -0.00123>Slope: 0.512345>C. Unit: 2" << 4 << 6;
     }
     void shortValuesMoveTheNextLabelAZoneRight()
     {
@@ -210,8 +221,8 @@ private slots:
         const qsizetype picture = lines.indexOf(QStringLiteral("[picture]"));
         QCOMPARE(picture, 16);
         QCOMPARE(lines.mid(picture + 1, 21), QStringList(21, QStringLiteral("12|")));
-        QCOMPARE(lines.mid(picture + 22, 3),
-                 (QStringList{QStringLiteral("---"), QStringLiteral("12|"), QStringLiteral("12|25_No.>ID>Abs.>")}));
+        QCOMPARE(lines.mid(picture + 22, 3), (QStringList{QStringLiteral("---"), QStringLiteral("12|"),
+                                                          QStringLiteral("12|25_No.>ID>Abs.>")}));
     }
 
     // Centred on the sheet, 3800 twips below the top of the printable area,
@@ -228,7 +239,8 @@ private slots:
         QCOMPARE(picture.left(), (11906 - 8200) / 2.0);
         QCOMPARE(picture.top(), 720 + PictureTopTwips);
         for (const PlacedText &t : pages[0].texts)
-            QVERIFY2(t.topLeft.y() + 12 * 23 <= picture.top() || t.topLeft.y() >= picture.bottom(), qPrintable(t.text));
+            QVERIFY2(t.topLeft.y() + 12 * 23 <= picture.top() || t.topLeft.y() >= picture.bottom(),
+                     qPrintable(t.text));
         QCOMPARE(pages[0].rules.size(), 3);
         QVERIFY(pages[0].rules[1].from.y() >= picture.bottom());
     }
@@ -263,8 +275,8 @@ private slots:
     void longTextWrapsInsideTheSheet()
     {
         ReportInput in = photometric(1);
-        in.fileName = QStringLiteral("/home/operator/") + QString(60, QLatin1Char('a')) + QStringLiteral("/")
-            + QString(30, QLatin1Char('b')) + QStringLiteral(".tst");
+        in.fileName = QStringLiteral("/home/operator/") + QString(60, QLatin1Char('a')) +
+                      QStringLiteral("/") + QString(30, QLatin1Char('b')) + QStringLiteral(".tst");
         const ReportSheet sheet = a4();
         const QList<ReportPage> pages = flowReport(reportLines(in), evenMetrics(), sheet);
         QStringList parts;

@@ -33,7 +33,8 @@ QString cell(const QList<QStringList> &grid, int row, int col)
 // Cells 0 to 3 one print zone apart; a result's number gets three digits.
 QList<ReportPiece> tableRow(const QList<QStringList> &grid, int row)
 {
-    const QString first = row == 0 ? cell(grid, 0, 0) : formatPattern(cell(grid, row, 0), QStringLiteral("000"));
+    const QString first =
+        row == 0 ? cell(grid, 0, 0) : formatPattern(cell(grid, row, 0), QStringLiteral("000"));
     QList<ReportPiece> pieces{{0, 25, first}};
     for (int c = 1; c <= 3; ++c)
         pieces.append({1, 0, cell(grid, row, c)});
@@ -77,15 +78,19 @@ QList<ReportLine> reportLines(const ReportInput &in)
                                      {2, 0, QStringLiteral("TestMode: ") + modeText(in)}}));
     spacer();
     // A short value takes one more zone step, so the next label moves a zone right.
-    const auto stepsAfter = [](const QString &value, int shorterThan) { return value.size() < shorterThan ? 2 : 1; };
+    const auto stepsAfter = [](const QString &value, int shorterThan) {
+        return value.size() < shorterThan ? 2 : 1;
+    };
     if (in.mode == 2) {
-        lines.append(textLine(BodyFont, {{1, 0, QStringLiteral("Intercept: ") + in.stdConc},
-                                         {stepsAfter(in.stdConc, 8), 0, QStringLiteral("Slope: ") + in.factor},
-                                         {stepsAfter(in.factor, 8), 0, QStringLiteral("C. Unit: ") + in.cUnit}}));
+        lines.append(
+            textLine(BodyFont, {{1, 0, QStringLiteral("Intercept: ") + in.stdConc},
+                                {stepsAfter(in.stdConc, 8), 0, QStringLiteral("Slope: ") + in.factor},
+                                {stepsAfter(in.factor, 8), 0, QStringLiteral("C. Unit: ") + in.cUnit}}));
     } else {
-        lines.append(textLine(BodyFont, {{1, 0, QStringLiteral("C./Std.: ") + in.stdConc},
-                                         {stepsAfter(in.stdConc, 4), 0, QStringLiteral("C. Unit: ") + in.cUnit},
-                                         {stepsAfter(in.cUnit, 4), 0, QStringLiteral("F./Std.: ") + in.factor}}));
+        lines.append(
+            textLine(BodyFont, {{1, 0, QStringLiteral("C./Std.: ") + in.stdConc},
+                                {stepsAfter(in.stdConc, 4), 0, QStringLiteral("C. Unit: ") + in.cUnit},
+                                {stepsAfter(in.cUnit, 4), 0, QStringLiteral("F./Std.: ") + in.factor}}));
     }
     spacer();
     lines.append(textLine(BodyFont, {{1, 0, QStringLiteral("Test Date: ") + in.date},
@@ -224,14 +229,15 @@ private:
     const ReportMetrics &m_metrics;
     ReportSheet m_sheet;
     QList<ReportPage> m_pages;
-    double m_y = 0; // from the top of the printable area
+    double m_y = 0;         // from the top of the printable area
     double m_inkBottom = 0; // of the last text or rule on the page
     double m_pictureBottom = 0;
 };
 
 } // namespace
 
-QList<ReportPage> flowReport(const QList<ReportLine> &lines, const ReportMetrics &metrics, const ReportSheet &sheet)
+QList<ReportPage> flowReport(const QList<ReportLine> &lines, const ReportMetrics &metrics,
+                             const ReportSheet &sheet)
 {
     if (lines.isEmpty())
         return {};

@@ -4,19 +4,22 @@
 // terms (blanks, print-zone steps, rules, the picture); flowReport() places
 // those lines on pages in twips with the report font's measures. One painter
 // then draws the pages onto a printer, a PDF file or a preview.
+#include <functional>
 #include <QList>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 namespace varnoket {
 
 struct ReportFont {
     int pointSize = 12;
     bool bold = false;
-    friend bool operator==(ReportFont a, ReportFont b) { return a.pointSize == b.pointSize && a.bold == b.bold; }
+    friend bool operator==(ReportFont a, ReportFont b)
+    {
+        return a.pointSize == b.pointSize && a.bold == b.bold;
+    }
 };
 
 // What the report shows: the header fields of the main window, the mode, the

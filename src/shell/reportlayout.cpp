@@ -198,15 +198,16 @@ private:
         const double width = m_sheet.area.width();
         const double indent = x < width / 2 ? x : 0;
         for (;;) {
-            int n = int(text.size());
-            while (n > 0 && m_metrics.textWidth(text.left(n), font) > width - x)
-                --n;
-            if (n == text.size()) {
+            const double textWidth = m_metrics.textWidth(text, font);
+            if (textWidth <= width - x) {
                 if (!text.isEmpty())
                     m_pages.last().texts.append({at(x, m_y), text, font});
                 m_inkBottom = m_y + h;
-                return x + m_metrics.textWidth(text, font);
+                return x + textWidth;
             }
+            int n = int(text.size()) - 1;
+            while (n > 0 && m_metrics.textWidth(text.left(n), font) > width - x)
+                --n;
             if (n == 0 && x <= indent)
                 n = 1; // a single character wider than the line still gets printed
             // Break after a separator if the part that fits has one.

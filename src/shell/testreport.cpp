@@ -15,6 +15,9 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
 
 namespace varnoket {
 
@@ -84,13 +87,20 @@ ReportMetrics reportMetrics(QPaintDevice &device)
 {
     const double twipsPerUnitX = 1440.0 / device.logicalDpiX();
     const double twipsPerUnitY = 1440.0 / device.logicalDpiY();
+    // The report uses three fonts: each is measured once, not once per text.
+    auto cache = std::make_shared<std::map<std::pair<int, bool>, QFontMetricsF>>();
     QPaintDevice *d = &device;
+    const auto metrics = [=](ReportFont f) -> const QFontMetricsF & {
+        const auto key = std::make_pair(f.pointSize, f.bold);
+        auto it = cache->find(key);
+        if (it == cache->end())
+            it = cache->emplace(key, QFontMetricsF(reportFont(f), d)).first;
+        return it->second;
+    };
     return ReportMetrics{
-        [=](const QString &text, ReportFont f) {
-            return QFontMetricsF(reportFont(f), d).horizontalAdvance(text) * twipsPerUnitX;
-        },
-        [=](ReportFont f) { return weightedAverageWidth(QFontMetricsF(reportFont(f), d)) * twipsPerUnitX; },
-        [=](ReportFont f) { return QFontMetricsF(reportFont(f), d).height() * twipsPerUnitY; }};
+        [=](const QString &text, ReportFont f) { return metrics(f).horizontalAdvance(text) * twipsPerUnitX; },
+        [=](ReportFont f) { return weightedAverageWidth(metrics(f)) * twipsPerUnitX; },
+        [=](ReportFont f) { return metrics(f).height() * twipsPerUnitY; }};
 }
 
 void paintReportPage(QPainter &painter, const ReportPage &page, const QImage &picture)
@@ -105,11 +115,15 @@ void paintReportPage(QPainter &painter, const ReportPage &page, const QImage &pi
     painter.setPen(QPen(Qt::black, std::max(1.0, device->logicalDpiX() / 96.0)));
     for (const PlacedRule &r : page.rules)
         painter.drawLine(at(r.from), at(r.from + QPointF(r.length, 0)));
+    std::optional<ReportFont> current;
+    double ascent = 0;
     for (const PlacedText &t : page.texts) {
-        const QFont font = reportFont(t.font);
-        painter.setFont(font);
-        const QPointF topLeft = at(t.topLeft);
-        painter.drawText(topLeft + QPointF(0, QFontMetricsF(font, device).ascent()), t.text);
+        if (!current || !(*current == t.font)) {
+            current = t.font;
+            painter.setFont(reportFont(t.font));
+            ascent = QFontMetricsF(painter.font(), device).ascent();
+        }
+        painter.drawText(at(t.topLeft) + QPointF(0, ascent), t.text);
     }
 }
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing need, and only what is missing.
 set -euo pipefail
-packages=(build-essential cmake qt6-base-dev qt6-serialport-dev fonts-dejavu-core fonts-liberation xvfb xauth)
+packages=(build-essential cmake qt6-base-dev qt6-serialport-dev fonts-dejavu-core xvfb xauth)
+# The report and canvas font (Liberation Sans stands in for Arial), and the PDF tools the report tests read it back with.
+packages+=(fonts-liberation poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

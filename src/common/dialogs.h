@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class QPrinter;
+
 namespace varnoket {
 
 enum class Icon { None, Information, Warning, Question, Critical };
@@ -34,14 +36,6 @@ struct FileRequest {
     QString filter; // Qt filter text, e.g. "Data files (*.tst)"
 };
 
-// What the printer dialog settled: the printer by name (empty: the default),
-// or a PDF file instead of paper, and the number of copies.
-struct PrintRequest {
-    QString printerName;
-    QString pdfPath;
-    int copies = 1;
-};
-
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -49,8 +43,10 @@ public:
     // File dialogs: an empty result means the operator cancelled.
     virtual QString openFile(const FileRequest &r) = 0;
     virtual QString saveFile(const FileRequest &r) = 0;
-    // Printer dialog: false when the operator cancelled.
-    virtual bool choosePrinter(PrintRequest &r) = 0;
+    // Printer dialog: sets up `printer` as the operator chose (a printer or a
+    // PDF file, paper, margins) and returns the number of copies wanted, each
+    // to be printed as a document of its own; 0 when the operator cancelled.
+    [[nodiscard]] virtual int choosePrinter(QPrinter &printer) = 0;
 
     Answer message(const QString &text, Icon icon = Icon::None, Buttons buttons = Buttons::Ok,
                    const QString &title = {})

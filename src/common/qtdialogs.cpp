@@ -6,6 +6,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <algorithm>
+
 namespace varnoket {
 
 namespace {
@@ -75,22 +77,17 @@ QString QtDialogs::saveFile(const FileRequest &r)
     return runFileDialog(r, QFileDialog::AcceptSave);
 }
 
-bool QtDialogs::choosePrinter(PrintRequest &r)
+int QtDialogs::choosePrinter(QPrinter &printer)
 {
-    QPrinter printer;
-    printer.setCopyCount(r.copies);
     QPrintDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setOption(QAbstractPrintDialog::PrintToFile);
     if (dialog.exec() != QDialog::Accepted)
-        return false;
-    r.copies = printer.copyCount();
-    if (printer.outputFormat() == QPrinter::PdfFormat) {
-        r.printerName.clear();
-        r.pdfPath = printer.outputFileName();
-    } else {
-        r.printerName = printer.printerName();
-        r.pdfPath.clear();
-    }
-    return true;
+        return 0;
+    // The copies are printed one document each, so the printer itself must
+    // not multiply them.
+    const int copies = std::max(1, printer.copyCount());
+    printer.setCopyCount(1);
+    return copies;
 }
 
 } // namespace varnoket

@@ -5,14 +5,14 @@ class QWidget;
 
 namespace varnoket {
 
-// The production dialogs: QMessageBox and QFileDialog.
+// The production dialogs: QMessageBox, QFileDialog and QPrintDialog.
 class QtDialogs : public Dialogs {
 public:
     using Dialogs::message;
     Answer message(const Message &m) override;
     QString openFile(const FileRequest &r) override;
     QString saveFile(const FileRequest &r) override;
-    bool choosePrinter(PrintRequest &r) override;
+    int choosePrinter(QPrinter &printer) override;
 };
 
 } // namespace varnoket

@@ -34,6 +34,8 @@ struct Session {
     bool DarkDone = false;
 
     bool PlotAvailable = false;
+    // The operator wants the plot in the report being printed.
+    bool PrintImage = false;
 
     // Standards, slots 1..8 (slot 0 unused).
     std::array<double, 9> StdConc{};

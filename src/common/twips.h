@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QSizeF>
 
 namespace varnoket {
 
@@ -18,6 +19,16 @@ inline QSize twips(int w, int h)
 inline QRect twipsRect(int left, int top, int width, int height)
 {
     return {twips(left), twips(top), twips(width), twips(height)};
+}
+
+} // namespace varnoket
+
+namespace varnoket {
+
+// Device-independent pixels (a picture's own size) back to twips.
+inline QSizeF twipsOf(QSizeF pixels)
+{
+    return pixels * 15.0;
 }
 
 } // namespace varnoket

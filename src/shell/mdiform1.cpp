@@ -8,6 +8,7 @@
 #include "opendatafile.h"
 #include "seriallink.h"
 #include "session.h"
+#include "testreport.h"
 #include "twips.h"
 
 #include <QCloseEvent>
@@ -53,6 +54,7 @@ mdiform1::mdiform1(Session &session, Dialogs &dialogs, SerialLink &comm, QWidget
     connect(Picture1->cmdSave, &QPushButton::clicked, this, &mdiform1::cmdSave_Click);
     connect(Picture1->cmdOpen, &QPushButton::clicked, this, &mdiform1::cmdOpen_Click);
     connect(Picture1->cmdChoose, &QPushButton::clicked, this, &mdiform1::cmdChoose_Click);
+    connect(Picture1->cmdPrint, &QPushButton::clicked, this, &mdiform1::cmdPrint_Click);
     connect(Picture1->Command3, &QPushButton::clicked, &calibrator, &Calibrator::Command3_Click);
     connect(Picture1->Command4, &QPushButton::clicked, &calibrator, &Calibrator::Command4_Click);
 
@@ -163,6 +165,11 @@ void mdiform1::cmdOpen_Click()
     if (m_session.CurrentMode == 0)
         return;
     OpenDataFile(*this, m_session, m_dialogs);
+}
+
+void mdiform1::cmdPrint_Click()
+{
+    printButton(m_session, m_dialogs, *Picture1, loadedWindow(m_session.CurrentMode));
 }
 
 void mdiform1::cmdChoose_Click()

@@ -49,6 +49,7 @@ public:
     void cmdSave_Click();
     void cmdOpen_Click();
     void cmdChoose_Click();
+    void cmdPrint_Click();
     // The mode dialog, created on first use.
     frmAppSetup &appSetup();
 

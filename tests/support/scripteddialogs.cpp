@@ -1,5 +1,6 @@
 #include "scripteddialogs.h"
 
+#include <QPrinter>
 #include <QTest>
 
 namespace varnoket {
@@ -27,12 +28,15 @@ QString ScriptedDialogs::saveFile(const FileRequest &r)
     return openFile(r);
 }
 
-bool ScriptedDialogs::choosePrinter(PrintRequest &r)
+int ScriptedDialogs::choosePrinter(QPrinter &printer)
 {
-    if (m_files.isEmpty())
-        return false;
-    r.pdfPath = m_files.dequeue();
-    return true;
+    ++printerDialogs;
+    if (m_printers.isEmpty())
+        return 0;
+    const auto [path, copies] = m_printers.dequeue();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    return copies;
 }
 
 QStringList ScriptedDialogs::texts() const

@@ -4,6 +4,7 @@
 #include "dialogs.h"
 
 #include <QList>
+#include <QPair>
 #include <QQueue>
 #include <QStringList>
 
@@ -16,22 +17,30 @@ public:
     // The answer to give to the next message box.
     void expect(Answer a) { m_answers.enqueue(a); }
     void expectFile(const QString &path) { m_files.enqueue(path); }
+    // The printer dialog's next answer: print `copies` into the PDF file
+    // `path`; copies 0 cancels. With nothing queued the dialog is cancelled.
+    void expectPrinter(const QString &path, int copies = 1) { m_printers.enqueue({path, copies}); }
 
     Answer message(const Message &m) override;
     QString openFile(const FileRequest &r) override;
     QString saveFile(const FileRequest &r) override;
-    bool choosePrinter(PrintRequest &r) override;
+    int choosePrinter(QPrinter &printer) override;
 
     QList<Message> messages;
     QList<FileRequest> fileRequests;
+    int printerDialogs = 0;
     // Messages that came with no answer queued.
     QStringList unexpected;
-    [[nodiscard]] bool allAnswersUsed() const { return m_answers.isEmpty() && m_files.isEmpty(); }
+    [[nodiscard]] bool allAnswersUsed() const
+    {
+        return m_answers.isEmpty() && m_files.isEmpty() && m_printers.isEmpty();
+    }
     [[nodiscard]] QStringList texts() const;
 
 private:
     QQueue<Answer> m_answers;
     QQueue<QString> m_files;
+    QQueue<QPair<QString, int>> m_printers;
 };
 
 } // namespace varnoket

@@ -1,0 +1,256 @@
+#include "reportlayout.h"
+
+#include "textformat.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace varnoket {
+
+namespace {
+
+constexpr ReportFont TitleFont{16, true};
+constexpr ReportFont BodyFont{12, false};
+constexpr ReportFont SpacerFont{6, false};
+// Empty 12-point lines that move the text below the plot.
+constexpr int LinesBelowPicture = 21;
+
+ReportLine textLine(ReportFont font, QList<ReportPiece> pieces = {})
+{
+    return ReportLine{ReportLine::Kind::Text, font, std::move(pieces), {}};
+}
+
+ReportLine ruleLine()
+{
+    return ReportLine{ReportLine::Kind::Rule, BodyFont, {}, {}};
+}
+
+QString cell(const QList<QStringList> &grid, int row, int col)
+{
+    return col < grid[row].size() ? grid[row][col] : QString();
+}
+
+// Cells 0 to 3 one print zone apart; a result's number gets three digits.
+QList<ReportPiece> tableRow(const QList<QStringList> &grid, int row)
+{
+    const QString first =
+        row == 0 ? cell(grid, 0, 0) : formatPattern(cell(grid, row, 0), QStringLiteral("000"));
+    QList<ReportPiece> pieces{{0, 25, first}};
+    for (int c = 1; c <= 3; ++c)
+        pieces.append({1, 0, cell(grid, row, c)});
+    return pieces;
+}
+
+QString modeText(const ReportInput &in)
+{
+    switch (in.mode) {
+    case 2: return QStringLiteral("Std. Curve");
+    case 5: return QStringLiteral("Time VS Abs.");
+    default: return QStringLiteral("A/T/C:") + in.testMode;
+    }
+}
+
+} // namespace
+
+QList<ReportLine> reportLines(const ReportInput &in)
+{
+    if (in.rowCounter == 1 || in.grid.isEmpty())
+        return {};
+    QList<ReportLine> lines;
+    const auto spacer = [&] { lines.append(textLine(SpacerFont)); };
+    const auto ruleThenEmpty = [&](ReportFont emptyFont) {
+        lines.append(ruleLine());
+        lines.append(textLine(emptyFont));
+    };
+
+    lines.append(textLine(TitleFont));
+    lines.append(textLine(TitleFont));
+    lines.append(textLine(TitleFont, {{0, 33, QStringLiteral("Varnoket")}}));
+    lines.append(textLine(TitleFont, {{0, 30, QStringLiteral("TEST REPORT")}}));
+    lines.append(textLine(TitleFont));
+
+    lines.append(textLine(BodyFont, {{1, 0, QStringLiteral("Operator: ") + in.operatorName},
+                                     {2, 0, QStringLiteral("Sample: ") + in.sampleName}}));
+    spacer();
+    lines.append(textLine(BodyFont, {{1, 0, QStringLiteral("File: ") + in.fileName}}));
+    spacer();
+    lines.append(textLine(BodyFont, {{1, 0, QStringLiteral("Test WL.: ") + in.wavelength},
+                                     {2, 0, QStringLiteral("TestMode: ") + modeText(in)}}));
+    spacer();
+    // A short value takes one more zone step, so the next label moves a zone right.
+    const auto stepsAfter = [](const QString &value, int shorterThan) {
+        return value.size() < shorterThan ? 2 : 1;
+    };
+    if (in.mode == 2) {
+        lines.append(
+            textLine(BodyFont, {{1, 0, QStringLiteral("Intercept: ") + in.stdConc},
+                                {stepsAfter(in.stdConc, 8), 0, QStringLiteral("Slope: ") + in.factor},
+                                {stepsAfter(in.factor, 8), 0, QStringLiteral("C. Unit: ") + in.cUnit}}));
+    } else {
+        lines.append(
+            textLine(BodyFont, {{1, 0, QStringLiteral("C./Std.: ") + in.stdConc},
+                                {stepsAfter(in.stdConc, 4), 0, QStringLiteral("C. Unit: ") + in.cUnit},
+                                {stepsAfter(in.cUnit, 4), 0, QStringLiteral("F./Std.: ") + in.factor}}));
+    }
+    spacer();
+    lines.append(textLine(BodyFont, {{1, 0, QStringLiteral("Test Date: ") + in.date},
+                                     {1, 0, QStringLiteral("Test Time: ") + in.time}}));
+    ruleThenEmpty(BodyFont);
+
+    if (!in.pictureTwips.isEmpty()) {
+        lines.append(ReportLine{ReportLine::Kind::Picture, BodyFont, {}, in.pictureTwips});
+        for (int i = 0; i < LinesBelowPicture; ++i)
+            lines.append(textLine(BodyFont));
+        ruleThenEmpty(BodyFont);
+    }
+
+    lines.append(textLine(BodyFont, tableRow(in.grid, 0)));
+    ruleThenEmpty(SpacerFont);
+    for (int r = 1; r < in.grid.size(); ++r) {
+        lines.append(textLine(BodyFont, tableRow(in.grid, r)));
+        if (r % 5 == 0)
+            ruleThenEmpty(SpacerFont);
+    }
+    return lines;
+}
+
+namespace {
+
+// Places lines one below the other, starting new pages as a printer's text flow does.
+class Flow {
+public:
+    Flow(const ReportMetrics &m, const ReportSheet &sheet) : m_metrics(m), m_sheet(sheet) { newPage(); }
+
+    void text(const ReportLine &line)
+    {
+        const double h = m_metrics.lineHeight(line.font);
+        if (line.pieces.isEmpty()) {
+            startLine(h);
+            m_y += h;
+            return;
+        }
+        clearPicture();
+        startLine(h);
+        const double zone = ZoneColumns * m_metrics.averageCharWidth(line.font);
+        double x = 0;
+        for (const ReportPiece &piece : line.pieces) {
+            for (int i = 0; i < piece.zoneSteps; ++i)
+                x = (std::floor(x / zone + 1e-9) + 1) * zone;
+            if (piece.blanks > 0)
+                x += piece.blanks * m_metrics.textWidth(QStringLiteral(" "), line.font);
+            x = place(piece.text, x, h, line.font);
+        }
+        m_y += h;
+    }
+
+    void rule()
+    {
+        clearPicture();
+        if (m_y > m_sheet.area.height())
+            newPage();
+        // On a narrow sheet the rule stops at the printable edge.
+        const double length = std::min(RuleLengthTwips, m_sheet.area.width() - RuleIndentTwips);
+        m_pages.last().rules.append({at(RuleIndentTwips, m_y), length});
+        m_inkBottom = m_y;
+    }
+
+    // The plot, centred on the sheet, at its fixed height below the top
+    // unless printed matter already reaches further down.
+    void picture(QSizeF size)
+    {
+        double top = std::max(PictureTopTwips, m_inkBottom);
+        if (top + size.height() > m_sheet.area.height() && m_y > 0) {
+            newPage();
+            top = 0;
+        }
+        QRectF r(QPointF((m_sheet.page.width() - size.width()) / 2, m_sheet.area.top() + top), size);
+        m_pages.last().picture = r;
+        m_pictureBottom = top + size.height();
+    }
+
+    QList<ReportPage> pages() const { return m_pages; }
+
+private:
+    QPointF at(double x, double y) const { return m_sheet.area.topLeft() + QPointF(x, y); }
+
+    void newPage()
+    {
+        m_pages.append(ReportPage{});
+        m_y = 0;
+        m_inkBottom = 0;
+        m_pictureBottom = 0;
+    }
+
+    // A line that would run past the bottom goes to the top of the next page.
+    void startLine(double h)
+    {
+        if (m_y + h > m_sheet.area.height() && m_y > 0)
+            newPage();
+    }
+
+    // Printed matter after the plot never runs into it.
+    void clearPicture() { m_y = std::max(m_y, m_pictureBottom); }
+
+    // Writes a text at x; what does not fit on the line goes on below, from x
+    // (or from the line start when x leaves too little room). Returns the end.
+    double place(QString text, double x, double h, ReportFont font)
+    {
+        const double width = m_sheet.area.width();
+        const double indent = x < width / 2 ? x : 0;
+        for (;;) {
+            const double textWidth = m_metrics.textWidth(text, font);
+            if (textWidth <= width - x) {
+                if (!text.isEmpty())
+                    m_pages.last().texts.append({at(x, m_y), text, font});
+                m_inkBottom = m_y + h;
+                return x + textWidth;
+            }
+            int n = int(text.size()) - 1;
+            while (n > 0 && m_metrics.textWidth(text.left(n), font) > width - x)
+                --n;
+            if (n == 0 && x <= indent)
+                n = 1; // a single character wider than the line still gets printed
+            // Break after a separator if the part that fits has one.
+            for (int i = n - 1; i > 0 && n < text.size(); --i) {
+                const QChar c = text[i];
+                if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(' ')) {
+                    n = i + 1;
+                    break;
+                }
+            }
+            if (n > 0)
+                m_pages.last().texts.append({at(x, m_y), text.left(n), font});
+            text = text.mid(n);
+            m_y += h;
+            startLine(h);
+            x = indent;
+        }
+    }
+
+    const ReportMetrics &m_metrics;
+    ReportSheet m_sheet;
+    QList<ReportPage> m_pages;
+    double m_y = 0;         // from the top of the printable area
+    double m_inkBottom = 0; // of the last text or rule on the page
+    double m_pictureBottom = 0;
+};
+
+} // namespace
+
+QList<ReportPage> flowReport(const QList<ReportLine> &lines, const ReportMetrics &metrics,
+                             const ReportSheet &sheet)
+{
+    if (lines.isEmpty())
+        return {};
+    Flow flow(metrics, sheet);
+    for (const ReportLine &line : lines) {
+        switch (line.kind) {
+        case ReportLine::Kind::Text: flow.text(line); break;
+        case ReportLine::Kind::Rule: flow.rule(); break;
+        case ReportLine::Kind::Picture: flow.picture(line.pictureSize); break;
+        }
+    }
+    return flow.pages();
+}
+
+} // namespace varnoket

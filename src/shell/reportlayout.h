@@ -1,0 +1,104 @@
+#pragma once
+// The printed test report as plain data, in two steps that need QtCore only:
+// reportLines() says what is printed, line by line, in the printer's text-flow
+// terms (blanks, print-zone steps, rules, the picture); flowReport() places
+// those lines on pages in twips with the report font's measures. One painter
+// then draws the pages onto a printer, a PDF file or a preview.
+#include <functional>
+#include <QList>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+namespace varnoket {
+
+struct ReportFont {
+    int pointSize = 12;
+    bool bold = false;
+    friend bool operator==(ReportFont a, ReportFont b)
+    {
+        return a.pointSize == b.pointSize && a.bold == b.bold;
+    }
+};
+
+// What the report shows: the header fields of the main window, the mode, the
+// result grid (row 0 the headers) and the row counter.
+struct ReportInput {
+    int mode = 1;
+    QString operatorName, sampleName, fileName, wavelength, testMode;
+    QString stdConc, cUnit, factor, date, time;
+    QList<QStringList> grid;
+    // Numeric value of the row counter: 1 means no results.
+    double rowCounter = 1;
+    // The plot goes into the report at this size; empty: no plot.
+    QSizeF pictureTwips;
+};
+
+// One stretch of text: first `zoneSteps` moves to the next print zone, then
+// `blanks` blank characters, then the text.
+struct ReportPiece {
+    int zoneSteps = 0;
+    int blanks = 0;
+    QString text;
+    friend bool operator==(const ReportPiece &a, const ReportPiece &b)
+    {
+        return a.zoneSteps == b.zoneSteps && a.blanks == b.blanks && a.text == b.text;
+    }
+};
+
+struct ReportLine {
+    enum class Kind { Text, Rule, Picture };
+    Kind kind = Kind::Text;
+    ReportFont font;
+    // No pieces: an empty line of the font's height.
+    QList<ReportPiece> pieces;
+    QSizeF pictureSize; // of a Picture line, in twips
+};
+
+// The report's lines; empty when there is nothing to print (row counter 1).
+[[nodiscard]] QList<ReportLine> reportLines(const ReportInput &in);
+
+// Measures of the report font on the output device, in twips.
+struct ReportMetrics {
+    std::function<double(const QString &, ReportFont)> textWidth;
+    std::function<double(ReportFont)> averageCharWidth;
+    std::function<double(ReportFont)> lineHeight;
+};
+
+struct PlacedText {
+    QPointF topLeft; // twips from the page's top-left corner
+    QString text;
+    ReportFont font;
+};
+struct PlacedRule {
+    QPointF from;
+    double length = 0;
+};
+struct ReportPage {
+    QList<PlacedText> texts;
+    QList<PlacedRule> rules;
+    QRectF picture; // empty: none on this page
+};
+
+// Page geometry of the flow: the whole sheet and the printable area on it.
+struct ReportSheet {
+    QSizeF page;
+    QRectF area;
+};
+
+// A print-zone is this many average characters wide.
+constexpr int ZoneColumns = 14;
+// Rules start this far right of the line start and are this long.
+constexpr double RuleIndentTwips = 1000;
+constexpr double RuleLengthTwips = 9500;
+// Top of the plot, from the top of the printable area.
+constexpr double PictureTopTwips = 3800;
+
+// The lines on pages: a line that does not fit below the last one starts a
+// new page, and a text too long for the line continues on the next line, so
+// nothing runs off the sheet.
+[[nodiscard]] QList<ReportPage> flowReport(const QList<ReportLine> &lines, const ReportMetrics &metrics,
+                                           const ReportSheet &sheet);
+
+} // namespace varnoket

@@ -1,0 +1,213 @@
+#include "testreport.h"
+
+#include "dialogs.h"
+#include "mainpanel.h"
+#include "measurementwindow.h"
+#include "session.h"
+#include "textformat.h"
+#include "twips.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QLineEdit>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace varnoket {
+
+namespace {
+
+// Kept clear on every side of the sheet even when the printer could print closer.
+constexpr double MinimumMarginTwips = 360;
+constexpr double TwipsPerPoint = 20;
+
+QFont reportFont(ReportFont f)
+{
+    QFont font(reportFamily());
+    font.setPointSize(f.pointSize);
+    font.setBold(f.bold);
+    return font;
+}
+
+// The sheet and its printable area in twips, as the printer's page layout says.
+ReportSheet printerSheet(const QPrinter &printer)
+{
+    const QPageLayout layout = printer.pageLayout();
+    const QRectF full = layout.fullRect(QPageLayout::Point);
+    const QMarginsF m = layout.margins(QPageLayout::Point) * TwipsPerPoint;
+    const auto atLeast = [](double v) { return std::max(v, MinimumMarginTwips); };
+    const QSizeF page = full.size() * TwipsPerPoint;
+    const QRectF area = QRectF(QPointF(0, 0), page)
+                            .marginsRemoved(QMarginsF(atLeast(m.left()), atLeast(m.top()), atLeast(m.right()),
+                                                      atLeast(m.bottom())));
+    return {page, area};
+}
+
+// A column of the print zones: the average width of lowercase text, the
+// letters and the blank weighted by how often they occur in English (the
+// classic weighting of a font's average character width). Qt's own
+// averageCharWidth() reads the newer all-glyph average, which for Liberation
+// Sans is 0.59 em instead of 0.44 em and would spread the zones off the sheet.
+double weightedAverageWidth(const QFontMetricsF &m)
+{
+    static constexpr int weights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6,  35, 20, 56,
+                                        56, 17, 4,  49, 56,  71, 31, 10, 18, 3, 18, 2,  166};
+    double sum = 0;
+    for (int i = 0; i < 26; ++i)
+        sum += weights[i] * m.horizontalAdvance(QChar(u'a' + i));
+    sum += weights[26] * m.horizontalAdvance(QLatin1Char(' '));
+    return sum / 1000;
+}
+
+QString failure(const QPrinter &printer)
+{
+    if (!printer.outputFileName().isEmpty())
+        return QStringLiteral("The report could not be printed to the file\n%1\n\n"
+                              "Check that its folder exists and may be written to, then print again.")
+            .arg(printer.outputFileName());
+    return QStringLiteral("The report could not be printed on the printer \"%1\".\n\n"
+                          "Check the printer, then print again.")
+        .arg(printer.printerName());
+}
+
+} // namespace
+
+QString reportFamily()
+{
+    return QStringLiteral("Liberation Sans");
+}
+
+ReportMetrics reportMetrics(QPaintDevice &device)
+{
+    const double twipsPerUnitX = 1440.0 / device.logicalDpiX();
+    const double twipsPerUnitY = 1440.0 / device.logicalDpiY();
+    // The report uses three fonts: each is measured once, not once per text.
+    auto cache = std::make_shared<std::map<std::pair<int, bool>, QFontMetricsF>>();
+    QPaintDevice *d = &device;
+    const auto metrics = [=](ReportFont f) -> const QFontMetricsF & {
+        const auto key = std::make_pair(f.pointSize, f.bold);
+        auto it = cache->find(key);
+        if (it == cache->end())
+            it = cache->emplace(key, QFontMetricsF(reportFont(f), d)).first;
+        return it->second;
+    };
+    return ReportMetrics{
+        [=](const QString &text, ReportFont f) { return metrics(f).horizontalAdvance(text) * twipsPerUnitX; },
+        [=](ReportFont f) { return weightedAverageWidth(metrics(f)) * twipsPerUnitX; },
+        [=](ReportFont f) { return metrics(f).height() * twipsPerUnitY; }};
+}
+
+void paintReportPage(QPainter &painter, const ReportPage &page, const QImage &picture)
+{
+    QPaintDevice *device = painter.device();
+    const double sx = device->logicalDpiX() / 1440.0;
+    const double sy = device->logicalDpiY() / 1440.0;
+    const auto at = [&](QPointF twipsPoint) { return QPointF(twipsPoint.x() * sx, twipsPoint.y() * sy); };
+
+    if (!page.picture.isEmpty() && !picture.isNull())
+        painter.drawImage(QRectF(at(page.picture.topLeft()), at(page.picture.bottomRight())), picture);
+    painter.setPen(QPen(Qt::black, std::max(1.0, device->logicalDpiX() / 96.0)));
+    for (const PlacedRule &r : page.rules)
+        painter.drawLine(at(r.from), at(r.from + QPointF(r.length, 0)));
+    std::optional<ReportFont> current;
+    double ascent = 0;
+    for (const PlacedText &t : page.texts) {
+        if (!current || !(*current == t.font)) {
+            current = t.font;
+            painter.setFont(reportFont(t.font));
+            ascent = QFontMetricsF(painter.font(), device).ascent();
+        }
+        painter.drawText(at(t.topLeft) + QPointF(0, ascent), t.text);
+    }
+}
+
+ReportInput reportInput(const MainPanel &main, const MeasurementWindow &window, int mode)
+{
+    ReportInput in;
+    in.mode = mode;
+    in.operatorName = main.txtOperator->text();
+    in.sampleName = main.txtSName->text();
+    in.fileName = main.txtFName->text();
+    in.wavelength = main.txtWL->text();
+    in.testMode = main.txtTestMode->text();
+    in.stdConc = main.txtStdConc->text();
+    in.cUnit = main.txtCUnit->text();
+    in.factor = main.txtFactor->text();
+    in.date = main.txtDate->text();
+    in.time = main.txtTime->text();
+    in.rowCounter = TextValue(window.Text6->text());
+    const ResultGrid &grid = *window.Grid1;
+    const int cols = std::min(grid.Cols(), 4);
+    in.grid.reserve(grid.Rows());
+    for (int r = 0; r < grid.Rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < cols; ++c)
+            cells.append(grid.TextMatrix(r, c));
+        in.grid.append(cells);
+    }
+    return in;
+}
+
+QString PrintTestReport(QPrinter &printer, const ReportInput &in, const QImage &picture, int copies)
+{
+    const QList<ReportLine> lines = reportLines(in);
+    if (lines.isEmpty())
+        return {};
+    printer.setFullPage(true);
+    const QList<ReportPage> pages = flowReport(lines, reportMetrics(printer), printerSheet(printer));
+    const bool toFile = !printer.outputFileName().isEmpty();
+    QPainter painter;
+    for (int copy = 0; copy < copies; ++copy) {
+        const bool startsDocument = !toFile || copy == 0;
+        if (startsDocument ? !painter.begin(&printer) : !printer.newPage())
+            return failure(printer);
+        for (int i = 0; i < pages.size(); ++i) {
+            if (i > 0 && !printer.newPage())
+                return failure(printer);
+            paintReportPage(painter, pages[i], picture);
+        }
+        const bool endsDocument = !toFile || copy == copies - 1;
+        if (endsDocument && (!painter.end() || printer.printerState() == QPrinter::Error))
+            return failure(printer);
+    }
+    return {};
+}
+
+void printButton(Session &session, Dialogs &dialogs, const MainPanel &main, MeasurementWindow *window)
+{
+    if (session.CurrentMode == 0 || !window)
+        return;
+    if (window->Grid1->Rows() == 0) {
+        dialogs.message(QStringLiteral("No data for print"), Icon::Information);
+        return;
+    }
+    // Only a plot that is there to print is offered.
+    QImage picture;
+    if ((session.CurrentMode == 2 || session.CurrentMode == 5) && session.PlotAvailable) {
+        picture = window->plotImage();
+        if (!picture.isNull() && dialogs.message(QStringLiteral("Print image or not?"), Icon::Question,
+                                                 Buttons::YesNo, QStringLiteral("Print")) == Answer::Yes)
+            session.PrintImage = true;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Varnoket test report"));
+    const int copies = dialogs.choosePrinter(printer);
+    if (copies > 0) {
+        session.ActiveWindow = window;
+        ReportInput in = reportInput(main, *window, session.CurrentMode);
+        if (session.PrintImage)
+            in.pictureTwips = twipsOf(picture.deviceIndependentSize());
+        const QString error = PrintTestReport(printer, in, picture, copies);
+        if (!error.isEmpty())
+            dialogs.message(error, Icon::Critical, Buttons::Ok, QStringLiteral("Print"));
+    }
+    session.PrintImage = false;
+}
+
+} // namespace varnoket

@@ -1,0 +1,349 @@
+// The print button and the printed report, read back from the PDF file it
+// prints to (pdftotext, pdfinfo, pdffonts, pdfimages and pdftoppm from poppler-utils).
+#include "apprig.h"
+#include "frmabsfm1.h"
+#include "frmconcfm2.h"
+#include "frmtimefm5.h"
+#include "mainpanel.h"
+#include "testreport.h"
+#include "windowrig.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using namespace varnoket;
+
+namespace {
+
+QString run(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
+        qWarning("%s failed: %s", qPrintable(program), p.readAllStandardError().constData());
+        return {};
+    }
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The text of the PDF's pages, one line per printed line, blanks between
+// words squeezed to one; pages are separated by "<page>".
+QStringList pdfLines(const QString &pdf)
+{
+    const QString text =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QStringList lines;
+    for (const QString &page : text.split(QLatin1Char('\f'), Qt::SkipEmptyParts)) {
+        if (!lines.isEmpty())
+            lines.append(QStringLiteral("<page>"));
+        for (QString line : page.split(QLatin1Char('\n'))) {
+            line = line.simplified();
+            if (!line.isEmpty())
+                lines.append(line);
+        }
+    }
+    return lines;
+}
+
+int pdfPages(const QString &pdf)
+{
+    const auto m =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(QStringLiteral("pdfinfo"), {pdf}));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+int pdfImages(const QString &pdf)
+{
+    // Two heading lines, then one line per image.
+    return int(run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                   .size()) -
+           2;
+}
+
+// Fills the report fields of the main panel.
+void fillHeader(MainPanel &m)
+{
+    m.txtOperator->setText(QStringLiteral("Ann"));
+    m.txtSName->setText(QStringLiteral("Serum"));
+    m.txtFName->setText(QStringLiteral("/data/run1.tst"));
+    m.txtWL->setText(QStringLiteral("546"));
+    m.txtTestMode->setText(QStringLiteral("Abs"));
+    m.txtStdConc->setText(QStringLiteral("10"));
+    m.txtCUnit->setText(QStringLiteral("mg/L"));
+    m.txtFactor->setText(QStringLiteral("2.5"));
+    m.txtDate->setText(QStringLiteral("15/12/2026"));
+    m.txtTime->setText(QStringLiteral("10:41:02"));
+}
+
+// `results` rows as a measurement window leaves them: the newest on top.
+void fillGrid(MeasurementWindow &w, int results, const QStringList &header)
+{
+    w.Grid1->setCols(5);
+    w.Grid1->setRows(1);
+    for (int c = 0; c < header.size(); ++c)
+        w.Grid1->setTextMatrix(0, c, header[c]);
+    for (int r = 1; r <= results; ++r)
+        w.Grid1->AddItem(QStringLiteral("%1\t%2\t0.%3\t%4")
+                             .arg(r)
+                             .arg(r, 3, 10, QLatin1Char('0'))
+                             .arg(r, 3, 10, QLatin1Char('0'))
+                             .arg(r * 2),
+                         1);
+    w.Text6->setText(QString::number(results + 1));
+}
+
+// The two plot windows with a plot to print: a red picture of a canvas's size.
+template <typename Base> struct Plotted : Base {
+    using Base::Base;
+    QImage plotImage() const override
+    {
+        QImage image(547, 400, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        return image;
+    }
+};
+
+// A window of `mode` with `results` rows and the header filled, ready to print.
+template <typename Window> struct PrintRig : WindowRig<Window> {
+    QTemporaryDir dir;
+    QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    PrintRig(int mode, int results) : WindowRig<Window>(false)
+    {
+        this->session.CurrentMode = mode;
+        fillHeader(*this->main);
+        fillGrid(
+            *this->w, results,
+            {QStringLiteral("No."), QStringLiteral("ID"), QStringLiteral("Abs."), QStringLiteral("Conc.")});
+    }
+    void print() { printButton(this->session, this->dialogs, *this->main, this->w); }
+};
+
+// The numbers of the result rows in the order printed.
+QStringList rowNumbers(const QStringList &lines)
+{
+    QStringList numbers;
+    static const QRegularExpression row(QStringLiteral("^(\\d{3}) \\d{3} 0\\.\\d{3}"));
+    for (const QString &l : lines)
+        if (const auto m = row.match(l); m.hasMatch())
+            numbers.append(m.captured(1));
+    return numbers;
+}
+
+QStringList countdown(int from)
+{
+    QStringList numbers;
+    for (int n = from; n >= 1; --n)
+        numbers.append(QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')));
+    return numbers;
+}
+
+} // namespace
+
+class tst_Report : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        for (const char *tool : {"pdftotext", "pdfinfo", "pdffonts", "pdfimages", "pdftoppm"})
+            QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(),
+                     "poppler-utils is missing: run scripts/install-deps.sh");
+    }
+
+    // Mode 1 asks nothing about a plot and prints title, header, rule, table
+    // header and the rows, in the report font.
+    void photometricReportInPdf()
+    {
+        PrintRig<frmAbsfm1> rig(1, 3);
+        rig.session.PlotAvailable = true;
+        rig.dialogs.expectPrinter(rig.pdf);
+        rig.print();
+        QVERIFY(rig.dialogs.messages.isEmpty());
+        QCOMPARE(rig.dialogs.printerDialogs, 1);
+        QCOMPARE(pdfPages(rig.pdf), 1);
+        QCOMPARE(pdfLines(rig.pdf), (QStringList{
+                                        "Varnoket",
+                                        "TEST REPORT",
+                                        "Operator: Ann Sample: Serum",
+                                        "File: /data/run1.tst",
+                                        "Test WL.: 546 TestMode: A/T/C:Abs",
+                                        "C./Std.: 10 C. Unit: mg/L F./Std.: 2.5",
+                                        "Test Date: 15/12/2026 Test Time: 10:41:02",
+                                        "No. ID Abs. Conc.",
+                                        "003 003 0.003 6",
+                                        "002 002 0.002 4",
+                                        "001 001 0.001 2",
+                                    }));
+        QVERIFY(run(QStringLiteral("pdffonts"), {rig.pdf}).contains(QStringLiteral("LiberationSans")));
+        QCOMPARE(pdfImages(rig.pdf), 0);
+        QCOMPARE(rig.session.ActiveWindow.data(), rig.w);
+    }
+
+    // A table longer than a page goes on at the top of the next page.
+    void longTableContinuesOnTheNextPage()
+    {
+        PrintRig<frmTimefm5> rig(5, 130);
+        rig.dialogs.expectPrinter(rig.pdf);
+        rig.print();
+        QVERIFY(pdfPages(rig.pdf) >= 3);
+        const QStringList lines = pdfLines(rig.pdf);
+        QCOMPARE(rowNumbers(lines), countdown(130));
+        const qsizetype second = lines.indexOf(QStringLiteral("<page>"));
+        QVERIFY(rowNumbers(lines.mid(second, 1)).isEmpty());
+        QCOMPARE(rowNumbers(lines.mid(second + 1, 1)).size(), 1);
+    }
+
+    void plotOnRequest_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<int>("copies");
+        QTest::newRow("standard curve, two copies with the plot") << 2 << true << 2;
+        QTest::newRow("time scan, with the plot") << 5 << true << 1;
+        QTest::newRow("standard curve, plot declined") << 2 << false << 1;
+    }
+    // Every copy is the same report; with the plot it sits centred below the header.
+    void plotOnRequest()
+    {
+        QFETCH(int, mode);
+        if (mode == 2)
+            printPlotCase<Plotted<frmConcfm2>>(mode);
+        else
+            printPlotCase<Plotted<frmTimefm5>>(mode);
+    }
+
+    void buttonOutcomes_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("rows");        // -1: an empty grid, no header either
+        QTest::addColumn<QString>("counter"); // Text6
+        QTest::addColumn<bool>("printer");    // the dialog prints (else cancels)
+        QTest::addColumn<bool>("badFolder");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("printerDialogs");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("no mode") << 0 << 2 << "3" << true << false << "" << 0 << false;
+        QTest::newRow("empty grid") << 1 << -1 << "1" << true << false << "No data for print" << 0 << false;
+        QTest::newRow("rows but counter 1") << 1 << 2 << "1" << true << false << "" << 1 << false;
+        QTest::newRow("cancelled") << 2 << 2 << "3" << false << false << "" << 1 << false;
+        QTest::newRow("file cannot be written")
+            << 2 << 2 << "3" << true << true << "could not be printed" << 1 << false;
+    }
+    // Cancel and failure end the print and clear the plot choice; a failure is told.
+    void buttonOutcomes()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, rows);
+        QFETCH(QString, counter);
+        QFETCH(bool, printer);
+        QFETCH(bool, badFolder);
+        QFETCH(QString, message);
+        QFETCH(int, printerDialogs);
+        QFETCH(bool, written);
+        PrintRig<Plotted<frmConcfm2>> rig(mode, std::max(rows, 0));
+        if (rows < 0)
+            rig.w->Grid1->empty();
+        rig.w->Text6->setText(counter);
+        rig.session.PlotAvailable = true;
+        if (mode == 2)
+            rig.dialogs.expect(Answer::Yes); // "Print image or not?"
+        const QString pdf = badFolder ? rig.dir.filePath(QStringLiteral("gone/report.pdf")) : rig.pdf;
+        if (printer)
+            rig.dialogs.expectPrinter(pdf);
+        if (!message.isEmpty())
+            rig.dialogs.expect(Answer::Ok);
+        rig.print();
+        QCOMPARE(rig.dialogs.printerDialogs, printerDialogs);
+        QCOMPARE(QFile::exists(pdf), written);
+        QVERIFY(!rig.session.PrintImage);
+        const Message *last = rig.dialogs.messages.isEmpty() ? nullptr : &rig.dialogs.messages.last();
+        if (message.isEmpty()) {
+            QVERIFY(!last || last->text == QStringLiteral("Print image or not?"));
+        } else {
+            QVERIFY(last && last->text.contains(message));
+            QCOMPARE(last->icon, badFolder ? Icon::Critical : Icon::Information);
+            QCOMPARE(last->title, badFolder ? QStringLiteral("Print") : QString());
+        }
+    }
+
+    // The main window's print button on the running program: measured rows to PDF.
+    void mainWindowPrintsMeasuredResults()
+    {
+        AppRig rig;
+        QVERIFY(rig.connectAndCalibrate());
+        MainPanel &p = *rig.main().Picture1;
+        frmAbsfm1 &abs = rig.main().absWindow();
+        rig.dialogs.expect(Answer::Ok); // "Ready to Test"
+        QTest::mouseClick(abs.cmdConfirm, Qt::LeftButton);
+        rig.instrument->setSample(0.5);
+        QVERIFY(QTest::qWaitFor([&] { return p.Text2->text() == QStringLiteral("0.500"); }, 3000));
+        QTest::mouseClick(abs.cmdTest, Qt::LeftButton);
+        QTest::mouseClick(abs.cmdTest, Qt::LeftButton);
+        QVERIFY(p.cmdPrint->isEnabled());
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("r.pdf"));
+        rig.dialogs.expectPrinter(pdf);
+        QTest::mouseClick(p.cmdPrint, Qt::LeftButton);
+        const QStringList lines = pdfLines(pdf);
+        QVERIFY(lines.contains(QStringLiteral("Test WL.: 546 TestMode: A/T/C:Abs")));
+        QCOMPARE(lines.mid(lines.size() - 3), (QStringList{"No. ID Abs.", "002 002 0.500", "001 001 0.500"}));
+    }
+
+private:
+    template <typename Window> void printPlotCase(int mode)
+    {
+        QFETCH(bool, yes);
+        QFETCH(int, copies);
+        PrintRig<Window> rig(mode, 4);
+        rig.session.PlotAvailable = true;
+        rig.dialogs.expect(yes ? Answer::Yes : Answer::No);
+        rig.dialogs.expectPrinter(rig.pdf, copies);
+        rig.print();
+        QCOMPARE(rig.dialogs.messages.size(), 1);
+        const Message &question = rig.dialogs.messages[0];
+        QCOMPARE(question.text, QStringLiteral("Print image or not?"));
+        QCOMPARE(question.icon, Icon::Question);
+        QCOMPARE(question.buttons, Buttons::YesNo);
+        QCOMPARE(question.title, QStringLiteral("Print"));
+        QVERIFY(!rig.session.PrintImage);
+
+        QCOMPARE(pdfPages(rig.pdf), copies);
+        QCOMPARE(pdfImages(rig.pdf), yes ? copies : 0);
+        const QStringList lines = pdfLines(rig.pdf);
+        const QStringList first = lines.mid(0, lines.indexOf(QStringLiteral("<page>")));
+        for (int c = 1; c < copies; ++c)
+            QCOMPARE(lines.mid(c * (first.size() + 1), first.size()), first);
+        QCOMPARE(rowNumbers(first), countdown(4));
+        QVERIFY(first.contains(mode == 2 ? QStringLiteral("Test WL.: 546 TestMode: Std. Curve")
+                                         : QStringLiteral("Test WL.: 546 TestMode: Time VS Abs.")));
+        if (!yes)
+            return;
+        // On the page (72 dpi: a point a pixel) the red plot is 410 x 300
+        // points, centred, at least 3800 twips (190 points) down.
+        QTemporaryDir out;
+        run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                                         QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                         QStringLiteral("1"), rig.pdf, out.filePath(QStringLiteral("p"))});
+        const QStringList pngs = QDir(out.path()).entryList({QStringLiteral("*.png")});
+        QCOMPARE(pngs.size(), 1);
+        const QImage page(out.filePath(pngs[0]));
+        QRect red;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor c = page.pixelColor(x, y);
+                if (c.red() > 200 && c.green() < 80 && c.blue() < 80)
+                    red |= QRect(x, y, 1, 1);
+            }
+        QVERIFY(qAbs(red.width() - 410) <= 2 && qAbs(red.height() - 300) <= 2);
+        QVERIFY(qAbs(red.left() - (page.width() - 1 - red.right())) <= 2);
+        QVERIFY(red.top() >= 190);
+    }
+};
+
+QTEST_MAIN(tst_Report)
+#include "tst_report.moc"

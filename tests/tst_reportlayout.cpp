@@ -1,0 +1,300 @@
+// The test report as lines (what is printed, in which order) and as pages
+// (where it lands), with a font whose every character is as wide as the next.
+#include "reportlayout.h"
+
+#include <QTest>
+
+using namespace varnoket;
+
+namespace {
+
+// Every character 1/12 of the point size wide in hundreds of twips: 100 twips at 12 points.
+ReportMetrics evenMetrics()
+{
+    const auto charWidth = [](ReportFont f) { return f.pointSize * 100.0 / 12; };
+    return {[=](const QString &t, ReportFont f) { return t.size() * charWidth(f); }, charWidth,
+            [](ReportFont f) { return f.pointSize * 23.0; }};
+}
+constexpr double Zone = 14 * 100.0; // a print zone at 12 points
+
+// A4 with half-inch margins.
+ReportSheet a4()
+{
+    return {QSizeF(11906, 16838), QRectF(720, 720, 11906 - 1440, 16838 - 1440)};
+}
+
+ReportInput photometric(int results)
+{
+    ReportInput in;
+    in.mode = 1;
+    in.operatorName = QStringLiteral("Ann");
+    in.sampleName = QStringLiteral("Serum");
+    in.fileName = QStringLiteral("/data/run1.tst");
+    in.wavelength = QStringLiteral("546");
+    in.testMode = QStringLiteral("Abs");
+    in.stdConc = QStringLiteral("10");
+    in.cUnit = QStringLiteral("mg/L");
+    in.factor = QStringLiteral("2.5");
+    in.date = QStringLiteral("15/12/2026");
+    in.time = QStringLiteral("10:41:02");
+    in.grid.append({QStringLiteral("No."), QStringLiteral("ID"), QStringLiteral("Abs."), QString()});
+    for (int r = results; r >= 1; --r)
+        in.grid.append({QString::number(r), QStringLiteral("%1").arg(r, 3, 10, QLatin1Char('0')),
+                        QStringLiteral("0.%1").arg(r, 3, 10, QLatin1Char('0')), QString()});
+    in.rowCounter = results + 1;
+    return in;
+}
+
+// One line as text: "16b|" font, then ">" per zone step, "n_" for n blanks,
+// and the text; "---" a rule, "[picture]" the plot.
+QString describe(const ReportLine &l)
+{
+    if (l.kind == ReportLine::Kind::Rule)
+        return QStringLiteral("---");
+    if (l.kind == ReportLine::Kind::Picture)
+        return QStringLiteral("[picture]");
+    QString s =
+        QString::number(l.font.pointSize) + (l.font.bold ? QStringLiteral("b|") : QStringLiteral("|"));
+    for (const ReportPiece &p : l.pieces) {
+        s += QString(p.zoneSteps, QLatin1Char('>'));
+        if (p.blanks)
+            s += QString::number(p.blanks) + QLatin1Char('_');
+        s += p.text;
+    }
+    return s;
+}
+
+QStringList describe(const QList<ReportLine> &lines)
+{
+    QStringList out;
+    for (const ReportLine &l : lines)
+        out.append(describe(l));
+    return out;
+}
+
+// The texts of every page, in order.
+QStringList texts(const QList<ReportPage> &pages)
+{
+    QStringList out;
+    for (const ReportPage &p : pages)
+        for (const PlacedText &t : p.texts)
+            out.append(t.text);
+    return out;
+}
+
+} // namespace
+
+class tst_ReportLayout : public QObject {
+    Q_OBJECT
+private slots:
+    void photometricReportHasTitleHeaderRuleTableAndNoPicture()
+    {
+        const QStringList expected{
+            QStringLiteral("16b|"),
+            QStringLiteral("16b|"),
+            QStringLiteral("16b|33_Varnoket"),
+            QStringLiteral("16b|30_TEST REPORT"),
+            QStringLiteral("16b|"),
+            QStringLiteral("12|>Operator: Ann>>Sample: Serum"),
+            QStringLiteral("6|"),
+            QStringLiteral("12|>File: /data/run1.tst"),
+            QStringLiteral("6|"),
+            QStringLiteral("12|>Test WL.: 546>>TestMode: A/T/C:Abs"),
+            QStringLiteral("6|"),
+            QStringLiteral("12|>C./Std.: 10>>C. Unit: mg/L>F./Std.: 2.5"),
+            QStringLiteral("6|"),
+            QStringLiteral("12|>Test Date: 15/12/2026>Test Time: 10:41:02"),
+            QStringLiteral("---"),
+            QStringLiteral("12|"),
+            QStringLiteral("12|25_No.>ID>Abs.>"),
+            QStringLiteral("---"),
+            QStringLiteral("6|"),
+            QStringLiteral("12|25_003>003>0.003>"),
+            QStringLiteral("12|25_002>002>0.002>"),
+            QStringLiteral("12|25_001>001>0.001>"),
+        };
+        QCOMPARE(describe(reportLines(photometric(3))), expected);
+    }
+
+    void ruleAfterEveryFifthRow()
+    {
+        const QStringList lines = describe(reportLines(photometric(12)));
+        const qsizetype table = lines.indexOf(QStringLiteral("12|25_No.>ID>Abs.>"));
+        QVERIFY(table > 0);
+        // Rows 1..12 are shown newest first, so the numbers run 012 down to 001.
+        QStringList after = lines.mid(table + 3);
+        QStringList shape;
+        for (const QString &l : after)
+            shape.append(l == QStringLiteral("---") || l == QStringLiteral("6|") ? l : l.mid(6, 3));
+        QCOMPARE(shape, (QStringList{"012", "011", "010", "009", "008", "---", "6|", "007", "006", "005",
+                                     "004", "003", "---", "6|", "002", "001"}));
+    }
+
+    void nothingToPrintWithoutResults()
+    {
+        ReportInput in = photometric(2);
+        in.rowCounter = 1;
+        QVERIFY(reportLines(in).isEmpty());
+        QVERIFY(flowReport(reportLines(in), evenMetrics(), a4()).isEmpty());
+    }
+
+    // Line d: a short first or second value takes one more zone step.
+    void shortValuesMoveTheNextLabelAZoneRight_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("secondLabelZone");
+        QTest::addColumn<int>("thirdLabelZone");
+        QTest::newRow("mode 1, two characters") << 1 << "10"
+                                                << "mg/L"
+                                                << ">C./Std.: 10>>C. Unit: mg/L>F./Std.: 2" << 4 << 5;
+        QTest::newRow("mode 1, four characters") << 1 << "10.5"
+                                                 << "mg/L"
+                                                 << ">C./Std.: 10.5>C. Unit: mg/L>F./Std.: 2" << 3 << 4;
+        QTest::newRow("mode 1, short unit") << 1 << "10.5"
+                                            << "g"
+                                            << ">C./Std.: 10.5>C. Unit: g>>F./Std.: 2" << 3 << 5;
+        QTest::newRow("mode 5, empty values") << 5 << ""
+                                              << ""
+                                              << ">C./Std.: >>C. Unit: >>F./Std.: 2" << 4 << 6;
+        QTest::newRow("mode 2, seven characters")
+            << 2 << "-0.0012"
+            << "0.5123"
+            << ">Intercept: -0.0012>>Slope: 0.5123>>C. Unit: 2" << 5 << 7;
+        QTest::newRow("mode 2, eight characters")
+            << 2 << "-0.00123"
+            << "0.512345"
+            << ">Intercept: -0.00123>Slope: 0.512345>C. Unit: 2" << 4 << 6;
+    }
+    void shortValuesMoveTheNextLabelAZoneRight()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, line);
+        QFETCH(int, secondLabelZone);
+        QFETCH(int, thirdLabelZone);
+        ReportInput in = photometric(1);
+        in.mode = mode;
+        in.stdConc = first;
+        // Mode 2 prints the slope (txtFactor) second and the unit third.
+        (mode == 2 ? in.factor : in.cUnit) = second;
+        (mode == 2 ? in.cUnit : in.factor) = QStringLiteral("2");
+        const QList<ReportLine> lines = reportLines(in);
+        QCOMPARE(describe(lines[11]).mid(3), line);
+
+        // On the page each label starts at its zone (zone 1 at the line start).
+        const QList<ReportPage> pages = flowReport(lines, evenMetrics(), a4());
+        const QString secondLabel = mode == 2 ? QStringLiteral("Slope: ") : QStringLiteral("C. Unit: ");
+        const QString thirdLabel = mode == 2 ? QStringLiteral("C. Unit: ") : QStringLiteral("F./Std.: ");
+        int found = 0;
+        for (const PlacedText &t : pages[0].texts) {
+            const double zone = (t.topLeft.x() - a4().area.left()) / Zone + 1;
+            if (t.text.startsWith(secondLabel) && ++found)
+                QCOMPARE(zone, double(secondLabelZone));
+            if (t.text.startsWith(thirdLabel) && ++found)
+                QCOMPARE(zone, double(thirdLabelZone));
+        }
+        QCOMPARE(found, 2);
+    }
+
+    void modeTextsAndPlot_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("modeLine");
+        QTest::newRow("standard curve") << 2 << "12|>Test WL.: 546>>TestMode: Std. Curve";
+        QTest::newRow("time scan") << 5 << "12|>Test WL.: 546>>TestMode: Time VS Abs.";
+    }
+    // The plot comes after the header's rule, with 21 empty lines, a rule and
+    // an empty line below it, then the table.
+    void modeTextsAndPlot()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, modeLine);
+        ReportInput in = photometric(2);
+        in.mode = mode;
+        in.pictureTwips = QSizeF(8200, 6000);
+        const QStringList lines = describe(reportLines(in));
+        QCOMPARE(lines[9], modeLine);
+        const qsizetype picture = lines.indexOf(QStringLiteral("[picture]"));
+        QCOMPARE(picture, 16);
+        QCOMPARE(lines.mid(picture + 1, 21), QStringList(21, QStringLiteral("12|")));
+        QCOMPARE(lines.mid(picture + 22, 3), (QStringList{QStringLiteral("---"), QStringLiteral("12|"),
+                                                          QStringLiteral("12|25_No.>ID>Abs.>")}));
+    }
+
+    // Centred on the sheet, 3800 twips below the top of the printable area,
+    // and nothing printed after it runs into it.
+    void plotIsCentredAndClearOfTheText()
+    {
+        ReportInput in = photometric(2);
+        in.mode = 2;
+        in.pictureTwips = QSizeF(8200, 6000);
+        const QList<ReportPage> pages = flowReport(reportLines(in), evenMetrics(), a4());
+        QCOMPARE(pages.size(), 1);
+        const QRectF picture = pages[0].picture;
+        QCOMPARE(picture.size(), QSizeF(8200, 6000));
+        QCOMPARE(picture.left(), (11906 - 8200) / 2.0);
+        QCOMPARE(picture.top(), 720 + PictureTopTwips);
+        for (const PlacedText &t : pages[0].texts)
+            QVERIFY2(t.topLeft.y() + 12 * 23 <= picture.top() || t.topLeft.y() >= picture.bottom(),
+                     qPrintable(t.text));
+        QCOMPARE(pages[0].rules.size(), 3);
+        QVERIFY(pages[0].rules[1].from.y() >= picture.bottom());
+    }
+
+    // A table longer than a page goes on on the next ones; every line stays
+    // inside the printable area and the rows keep their order.
+    void longTableContinuesOnNextPages()
+    {
+        const ReportInput in = photometric(130);
+        const ReportSheet sheet = a4();
+        const QList<ReportPage> pages = flowReport(reportLines(in), evenMetrics(), sheet);
+        QVERIFY(pages.size() >= 3);
+        QStringList numbers;
+        for (const ReportPage &p : pages) {
+            QVERIFY(!p.texts.isEmpty());
+            for (const PlacedText &t : p.texts) {
+                QVERIFY(sheet.area.contains(QRectF(t.topLeft, QSizeF(t.text.size() * 100.0, 12 * 23.0))));
+                if (t.text.size() == 3 && t.text[0].isDigit() && t.topLeft.x() == 720 + 2500)
+                    numbers.append(t.text);
+            }
+            for (const PlacedRule &r : p.rules)
+                QVERIFY(sheet.area.contains(r.from) && r.from.x() + r.length <= sheet.area.right());
+        }
+        QCOMPARE(numbers.size(), 130);
+        for (int i = 0; i < 130; ++i)
+            QCOMPARE(numbers[i], QStringLiteral("%1").arg(130 - i, 3, 10, QLatin1Char('0')));
+        // A full page: the second one starts with a row at the top of the area.
+        QCOMPARE(pages[1].texts[0].topLeft.y(), sheet.area.top());
+    }
+
+    // A file path wider than the sheet goes on below, broken after a folder.
+    void longTextWrapsInsideTheSheet()
+    {
+        ReportInput in = photometric(1);
+        in.fileName = QStringLiteral("/home/operator/") + QString(60, QLatin1Char('a')) +
+                      QStringLiteral("/") + QString(30, QLatin1Char('b')) + QStringLiteral(".tst");
+        const ReportSheet sheet = a4();
+        const QList<ReportPage> pages = flowReport(reportLines(in), evenMetrics(), sheet);
+        QStringList parts;
+        for (const PlacedText &t : pages[0].texts) {
+            if (t.text.startsWith(QStringLiteral("File: ")) || !parts.isEmpty()) {
+                QVERIFY(t.topLeft.x() + t.text.size() * 100.0 <= sheet.area.right());
+                parts.append(t.text);
+                if (t.text.endsWith(QStringLiteral(".tst")))
+                    break;
+            }
+        }
+        QCOMPARE(parts.size(), 2);
+        QCOMPARE(parts.join(QString()), QStringLiteral("File: ") + in.fileName);
+        QVERIFY(parts[0].endsWith(QLatin1Char('/')));
+        // The next header line starts below the continuation.
+        QVERIFY(texts(pages).indexOf(parts[1]) < texts(pages).indexOf(QStringLiteral("Test WL.: 546")));
+    }
+};
+
+QTEST_APPLESS_MAIN(tst_ReportLayout)
+#include "tst_reportlayout.moc"

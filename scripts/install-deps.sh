@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing need, and only what is missing.
+# Extra package names given as arguments are installed the same way.
 set -euo pipefail
 packages=(build-essential cmake qt6-base-dev qt6-serialport-dev fonts-dejavu-core xvfb xauth)
 # The report and canvas font (Liberation Sans stands in for Arial), and the PDF tools the report tests read it back with.
 packages+=(fonts-liberation poppler-utils)
 missing=()
-for p in "${packages[@]}"; do
+for p in "${packages[@]}" "$@"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0

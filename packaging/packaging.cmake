@@ -1,0 +1,49 @@
+# What `cmake --install` puts on a Debian desktop, and the .deb that CPack builds from it.
+include(GNUInstallDirs)
+
+set(VARNOKET_APP_ID org.varnoket.Varnoket)
+set(VARNOKET_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+install(TARGETS varnoket varnoket-sim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${VARNOKET_PACKAGING_DIR}/${VARNOKET_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${VARNOKET_PACKAGING_DIR}/${VARNOKET_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${VARNOKET_PACKAGING_DIR}/${VARNOKET_APP_ID}.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+# Man pages go out compressed, as Debian keeps them; the program's build brings them along.
+set(manpages)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/packaging)
+foreach(page varnoket.1 varnoket-sim.1)
+  set(gz ${CMAKE_BINARY_DIR}/packaging/${page}.gz)
+  add_custom_command(OUTPUT ${gz}
+    COMMAND sh -c "gzip -9n -c \"$1\" > \"$2\"" sh ${VARNOKET_PACKAGING_DIR}/${page} ${gz}
+    DEPENDS ${VARNOKET_PACKAGING_DIR}/${page} VERBATIM)
+  list(APPEND manpages ${gz})
+endforeach()
+add_custom_target(varnoket_manpages ALL DEPENDS ${manpages})
+add_dependencies(varnoket varnoket_manpages)
+install(FILES ${manpages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME varnoket)
+set(CPACK_PACKAGE_VENDOR "Varnoket developers")
+set(CPACK_PACKAGE_CONTACT "Varnoket developers <varnoket@example.org>"
+    CACHE STRING "Maintainer of the .deb")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "control and data program of a single-beam visible spectrophotometer")
+# CPack puts the summary in front of this.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Varnoket runs a single-beam visible spectrophotometer (325 to 1000 nm) joined
+to the PC by a serial line: calibration, live transmittance, absorbance and
+concentration, sample measurement, standard curves, kinetics, data files and
+printed test reports. A simulated instrument is built in.")
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# dpkg-shlibdeps turns the linked libraries into Debian's Qt 6 runtime packages; the fonts
+# are asked for by name: DejaVu Sans for the windows, Arial on the canvas (Liberation Sans).
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation")
+include(CPack)

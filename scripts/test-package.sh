@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Builds the .deb, checks it, installs it, checks the installed program, and removes it
+# again. It installs and removes a system package: for CI and test machines only.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+id=org.varnoket.Varnoket
+fail() { echo "test-package: $*" >&2; exit 1; }
+
+# The validators, and the fonts the package asks for so that dpkg finds every dependency.
+scripts/install-deps.sh desktop-file-utils appstream fonts-liberation
+scripts/package.sh
+deb=$(echo build/varnoket_*.deb)
+
+info=$(dpkg-deb --info "$deb")
+depends=$(sed -n 's/^ Depends: //p' <<<"$info")
+echo "Depends: $depends"
+for p in libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6 libqt6printsupport6 \
+         fonts-liberation fonts-dejavu-core; do
+  grep -Eq "(^|, )$p( |,|$)" <<<"$depends" || fail "Depends lacks $p"
+done
+
+trap '$sudo dpkg -r varnoket >/dev/null || true' EXIT
+$sudo dpkg -i "$deb"
+
+desktop=/usr/share/applications/$id.desktop
+metainfo=/usr/share/metainfo/$id.metainfo.xml
+desktop-file-validate "$desktop"
+appstreamcli validate --no-net "$metainfo"
+[ -f "/usr/share/icons/hicolor/scalable/apps/$(sed -n 's/^Icon=//p' "$desktop").svg" ] ||
+  fail "the menu entry's icon is not installed"
+[ -f /usr/share/man/man1/varnoket.1.gz ] && [ -f /usr/share/man/man1/varnoket-sim.1.gz ] ||
+  fail "man pages missing"
+
+[ "$(command -v varnoket)" = /usr/bin/varnoket ] || fail "varnoket is not on the PATH"
+[ "$(command -v varnoket-sim)" = /usr/bin/varnoket-sim ] || fail "varnoket-sim is not on the PATH"
+version=$(varnoket --version)
+echo "Installed: $version"
+[ "$version" = "Varnoket $(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)" ] ||
+  fail "the newest release in $id.metainfo.xml is not the program's version"
+varnoket-sim --help >/dev/null
+# The installed program starts and keeps running until it is stopped.
+status=0
+QT_QPA_PLATFORM=offscreen timeout 5 varnoket --simulator >/dev/null 2>&1 || status=$?
+[ "$status" -eq 124 ] || fail "the installed program ended at start (status $status)"
+
+$sudo dpkg -r varnoket >/dev/null
+trap - EXIT
+[ ! -e /usr/bin/varnoket ] && [ ! -e "$desktop" ] || fail "dpkg -r left files behind"
+echo "Package test passed"

@@ -80,6 +80,8 @@ private slots:
     void scrollArrowsStopAtTheEnds();
     void keyFilters_data();
     void keyFilters();
+    void editingKeysReachFilteredFields_data();
+    void editingKeysReachFilteredFields();
     void lengthLimitAndSelectAll();
     void photometricWindowFirstAppearance();
 
@@ -239,6 +241,47 @@ void tst_photometric::keyFilters()
     // Text the program writes is not filtered.
     field.setText(QStringLiteral("------"));
     QCOMPARE(field.text(), QStringLiteral("------"));
+}
+
+void tst_photometric::editingKeysReachFilteredFields_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("digits") << int(EntryField::Kind::Digits);
+    QTest::newRow("decimal") << int(EntryField::Kind::Decimal);
+    QTest::newRow("signed decimal") << int(EntryField::Kind::SignedDecimal);
+}
+
+// Editing keys with the texts X11 gives them, not only as QTest types them.
+void tst_photometric::editingKeysReachFilteredFields()
+{
+    QFETCH(int, kind);
+    EntryField field(nullptr, EntryField::Kind(kind));
+    auto key = [&field](Qt::Key k, const char *text, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::sendKeyEvent(QTest::Click, &field, k, QString::fromLatin1(text), mods);
+    };
+    field.setText(QStringLiteral("546"));
+    field.setCursorPosition(0);
+    key(Qt::Key_Delete, "\x7f");
+    QCOMPARE(field.text(), QStringLiteral("46"));
+    key(Qt::Key_End, "");
+    QCOMPARE(field.cursorPosition(), 2);
+    key(Qt::Key_Backspace, "\b");
+    QCOMPARE(field.text(), QStringLiteral("4"));
+
+    field.setText(QStringLiteral("546"));
+    key(Qt::Key_Home, "");
+    key(Qt::Key_End, "", Qt::ShiftModifier);
+    QCOMPARE(field.selectedText(), QStringLiteral("546"));
+    key(Qt::Key_Left, "");
+    QVERIFY(!field.hasSelectedText());
+    key(Qt::Key_A, "\x01", Qt::ControlModifier);
+    QCOMPARE(field.selectedText(), QStringLiteral("546"));
+    key(Qt::Key_X, "\x18", Qt::ControlModifier);
+    QCOMPARE(field.text(), QString());
+    key(Qt::Key_V, "\x16", Qt::ControlModifier);
+    QCOMPARE(field.text(), QStringLiteral("546"));
+    key(Qt::Key_Z, "\x1a", Qt::ControlModifier);
+    QCOMPARE(field.text(), QString());
 }
 
 void tst_photometric::lengthLimitAndSelectAll()

@@ -78,6 +78,8 @@ private slots:
     void leavingChecksTheRange();
     void scrollArrowsStopAtTheEnds_data();
     void scrollArrowsStopAtTheEnds();
+    void scrollBarRunsTheLeaveCheckFirst_data();
+    void scrollBarRunsTheLeaveCheckFirst();
     void keyFilters_data();
     void keyFilters();
     void editingKeysReachFilteredFields_data();
@@ -212,6 +214,60 @@ void tst_photometric::scrollArrowsStopAtTheEnds()
     QCOMPARE(rig.group->txtWL->text(), QString::number(expected));
     QCOMPARE(rig.main->Text1->text(), QString::number(expected));
     QCOMPARE(rig.main->txtWL->text(), QString::number(expected));
+}
+
+void tst_photometric::scrollBarRunsTheLeaveCheckFirst_data()
+{
+    QTest::addColumn<bool>("photometricWindow");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("enter");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("position"); // scroll position afterwards
+    QTest::newRow("340 set by Enter, then the arrow")
+        << true << "340" << true << "upper" << "WL. range 350~1000nm" << 340;
+    QTest::newRow("emptied, then the arrow") << true << "" << false << "upper" << "Are you kidding me?" << 546;
+    QTest::newRow("emptied, then the wheel") << false << "" << false << "wheel" << "Are you kidding me?" << 546;
+    QTest::newRow("a value that passes the check") << false << "600" << false << "lower" << "" << 545;
+}
+
+// The scroll bar takes no focus, yet using it leaves the field as a click elsewhere does.
+void tst_photometric::scrollBarRunsTheLeaveCheckFirst()
+{
+    QFETCH(bool, photometricWindow);
+    QFETCH(QString, typed);
+    QFETCH(bool, enter);
+    QFETCH(QString, action);
+    QFETCH(QString, message);
+    QFETCH(int, position);
+    GroupRig rig(photometricWindow ? photometric : curve);
+    rig.type(typed);
+    if (enter)
+        QTest::keyClick(rig.group->txtWL, Qt::Key_Return);
+    const QString shown = rig.group->txtWL->text();
+    if (!message.isEmpty())
+        rig.dialogs.expect(Answer::Ok);
+    QScrollBar *bar = rig.group->VScroll1;
+    if (action == QLatin1String("wheel")) {
+        const QPointF at(bar->width() / 2.0, bar->height() / 2.0);
+        QWheelEvent up(at, bar->mapToGlobal(at), {}, QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                       Qt::NoScrollPhase, false);
+        QApplication::sendEvent(bar, &up);
+    } else {
+        rig.clickArrow(action == QLatin1String("upper"));
+    }
+    QCOMPARE(bar->value(), position);
+    if (message.isEmpty()) {
+        QVERIFY(rig.dialogs.messages.isEmpty());
+        QCOMPARE(rig.group->txtWL->text(), QString::number(position));
+        QCOMPARE(rig.main->Text1->text(), QString::number(position));
+        return;
+    }
+    QCOMPARE(rig.dialogs.texts(), QStringList{message});
+    QCOMPARE(rig.dialogs.messages[0].title, QStringLiteral("Wrong"));
+    QCOMPARE(rig.group->txtWL->text(), shown);
+    QCOMPARE(rig.main->Text1->text(), enter ? typed : QStringLiteral("546"));
+    QVERIFY(rig.group->txtWL->hasFocus());
 }
 
 void tst_photometric::keyFilters_data()

@@ -93,6 +93,8 @@ private slots:
     void confirmRestartsNumberingWithoutAsking();
     void zeroStandardAbsorbanceIsRefused();
     void factorFieldShowsThreeDecimals();
+    void standardMethodReadoutAfterTheFieldsEmptied_data();
+    void standardMethodReadoutAfterTheFieldsEmptied();
     void methodChangeAsksUntilSavedOrNo();
     void saveWritesDataAndCompanion();
     void failedSaveIsReportedAndNothingCountsAsSaved();
@@ -538,6 +540,32 @@ void tst_photometric::factorFieldShowsThreeDecimals()
     rig.confirm();
     QCOMPARE(rig.main->txtFactor->text(), QStringLiteral("2.000"));
     QCOMPARE(rig.main->txtTestMode->text(), QStringLiteral("Fac"));
+}
+
+void tst_photometric::standardMethodReadoutAfterTheFieldsEmptied_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("readout"); // main concentration readout after choosing "C./Std."
+    QTest::newRow("from Abs.") << int(frmAbsfm1::Abs) << "";
+    QTest::newRow("from F./Std. with a factor typed") << int(frmAbsfm1::Factor) << "0";
+}
+
+// The readout takes the standard field first; emptying a typed factor then leaves 0 x A.
+void tst_photometric::standardMethodReadoutAfterTheFieldsEmptied()
+{
+    QFETCH(int, from);
+    QFETCH(QString, readout);
+    AbsRig rig;
+    rig.main->Text2->setText(QStringLiteral("0.250"));
+    if (from == frmAbsfm1::Factor) {
+        rig.choose(frmAbsfm1::Factor);
+        QTest::keyClicks(rig.w->Text5, QStringLiteral("2"));
+        QCOMPARE(rig.main->Text4->text(), QStringLiteral("0.5"));
+    }
+    rig.choose(frmAbsfm1::StdConc);
+    QCOMPARE(rig.main->Text4->text(), readout);
+    QVERIFY(rig.main->Text4->isVisible());
+    QVERIFY(rig.w->Text5->text().isEmpty());
 }
 
 // Yes with a save that wrote nothing asks again; No then drops the results.

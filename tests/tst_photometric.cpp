@@ -90,6 +90,8 @@ private slots:
     void standardGivesFactorRoundedDown();
     void testsAreNumberedNewestFirst_data();
     void testsAreNumberedNewestFirst();
+    void readoutWordsPassIntoTheGrid_data();
+    void readoutWordsPassIntoTheGrid();
     void confirmRestartsNumberingWithoutAsking();
     void zeroStandardAbsorbanceIsRefused();
     void factorFieldShowsThreeDecimals();
@@ -467,6 +469,33 @@ void tst_photometric::testsAreNumberedNewestFirst_data()
     QTest::addColumn<QStringList>("shown"); // column 2, newest first
     QTest::newRow("Abs.") << int(frmAbsfm1::Abs) << "Abs." << QStringList{"0.700", "0.500", "------"};
     QTest::newRow("Trans.") << int(frmAbsfm1::Trans) << "Trans." << QStringList{"45.6", "45.6", "45.6"};
+}
+
+void tst_photometric::readoutWordsPassIntoTheGrid_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QString>("word"); // what the readouts show right after a calibration
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("Abs. after 0%T") << int(frmAbsfm1::Abs) << "0%T" << "0%T";
+    QTest::newRow("Trans. after 0%T") << int(frmAbsfm1::Trans) << "0%T" << "0%T";
+    QTest::newRow("Abs. during 0A/100%T") << int(frmAbsfm1::Abs) << "BLANK" << "BLANK";
+    QTest::newRow("F./Std. reads the word as 0") << int(frmAbsfm1::Factor) << "0%T" << "0.000";
+}
+
+// Test pressed right after a calibration, before the poll's next reading.
+void tst_photometric::readoutWordsPassIntoTheGrid()
+{
+    QFETCH(int, method);
+    QFETCH(QString, word);
+    QFETCH(QString, cell);
+    AbsRig rig;
+    if (method != frmAbsfm1::Abs)
+        rig.choose(method);
+    if (method == frmAbsfm1::Factor)
+        rig.w->Text5->setText(QStringLiteral("2"));
+    rig.confirm();
+    rig.test(word, word);
+    QCOMPARE(rig.column(2), QStringList{cell});
 }
 
 void tst_photometric::testsAreNumberedNewestFirst()

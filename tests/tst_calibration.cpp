@@ -249,8 +249,8 @@ void tst_calibration::blankStaysAfterAWaitingPollCycle()
     QSignalSpy ended(&m.calibrator, &Calibrator::calibrationEnded);
     QTest::mouseClick(p.Command3, Qt::LeftButton);
     QVERIFY(ended.wait(5000));
-    QCOMPARE(shownWhenSent, (QStringList{QStringLiteral("BLANK"), concentration ? QStringLiteral("10")
-                                                                                : QStringLiteral("BLANK")}));
+    QCOMPARE(shownWhenSent, (QStringList{QStringLiteral("BLANK"),
+                                         concentration ? QStringLiteral("10") : QStringLiteral("BLANK")}));
 }
 
 QTEST_MAIN(tst_calibration)

@@ -228,11 +228,14 @@ void tst_photometric::scrollBarRunsTheLeaveCheckFirst_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("position"); // scroll position afterwards
-    QTest::newRow("340 set by Enter, then the arrow")
-        << true << "340" << true << "upper" << "WL. range 350~1000nm" << 340;
-    QTest::newRow("emptied, then the arrow") << true << "" << false << "upper" << "Are you kidding me?" << 546;
-    QTest::newRow("emptied, then the wheel") << false << "" << false << "wheel" << "Are you kidding me?" << 546;
-    QTest::newRow("a value that passes the check") << false << "600" << false << "lower" << "" << 545;
+    QTest::newRow("340 set by Enter, then the arrow") << true << "340" << true << "upper"
+                                                      << "WL. range 350~1000nm" << 340;
+    QTest::newRow("emptied, then the arrow") << true << "" << false << "upper"
+                                             << "Are you kidding me?" << 546;
+    QTest::newRow("emptied, then the wheel") << false << "" << false << "wheel"
+                                             << "Are you kidding me?" << 546;
+    QTest::newRow("a value that passes the check") << false << "600" << false << "lower"
+                                                   << "" << 545;
 }
 
 // The scroll bar takes no focus, yet using it leaves the field as a click elsewhere does.
@@ -476,10 +479,14 @@ void tst_photometric::readoutWordsPassIntoTheGrid_data()
     QTest::addColumn<int>("method");
     QTest::addColumn<QString>("word"); // what the readouts show right after a calibration
     QTest::addColumn<QString>("cell");
-    QTest::newRow("Abs. after 0%T") << int(frmAbsfm1::Abs) << "0%T" << "0%T";
-    QTest::newRow("Trans. after 0%T") << int(frmAbsfm1::Trans) << "0%T" << "0%T";
-    QTest::newRow("Abs. during 0A/100%T") << int(frmAbsfm1::Abs) << "BLANK" << "BLANK";
-    QTest::newRow("F./Std. reads the word as 0") << int(frmAbsfm1::Factor) << "0%T" << "0.000";
+    QTest::newRow("Abs. after 0%T") << int(frmAbsfm1::Abs) << "0%T"
+                                    << "0%T";
+    QTest::newRow("Trans. after 0%T") << int(frmAbsfm1::Trans) << "0%T"
+                                      << "0%T";
+    QTest::newRow("Abs. during 0A/100%T") << int(frmAbsfm1::Abs) << "BLANK"
+                                          << "BLANK";
+    QTest::newRow("F./Std. reads the word as 0") << int(frmAbsfm1::Factor) << "0%T"
+                                                 << "0.000";
 }
 
 // Test pressed right after a calibration, before the poll's next reading.

@@ -7,11 +7,11 @@
 #include "tophighscrollbar.h"
 #include "twips.h"
 
+#include <cmath>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QEvent>
 #include <QScrollBar>
-#include <cmath>
 
 namespace varnoket {
 

@@ -52,6 +52,8 @@ void OpenDataFile(mdiform1 &main, Session &session, Dialogs &dialogs)
                 return;
             current->Grid1->empty();
             current->Text6->setText(QStringLiteral("1"));
+            if (auto *abs = qobject_cast<frmAbsfm1 *>(current))
+                abs->txtNo->setText(QStringLiteral("1"));
         } else {
             session.DataSaved = true;
         }

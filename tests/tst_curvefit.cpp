@@ -3,8 +3,8 @@
 #include "calibrationplot.h"
 #include "curvefit.h"
 
-#include <QTest>
 #include <cmath>
+#include <QTest>
 
 using namespace varnoket;
 
@@ -76,8 +76,8 @@ void tst_curvefit::linearFits_data()
     QTest::newRow("thru zero on a line") << line << 1 << 0.1 << 0.0 << 1.0;
     // The intercept divides by n, not n + 1.
     QTest::newRow("thru zero, intercept by n") << standards({{1, 0.12}, {2, 0.2}}) << 1 << 0.1 << 0.01 << 0.0;
-    QTest::newRow("least squares, offset") << standards({{1, 0.15}, {2, 0.25}, {3, 0.35}}) << 2 << 0.1 << 0.05
-                                           << 1.0;
+    QTest::newRow("least squares, offset")
+        << standards({{1, 0.15}, {2, 0.25}, {3, 0.35}}) << 2 << 0.1 << 0.05 << 1.0;
 }
 
 void tst_curvefit::linearFits()
@@ -326,7 +326,8 @@ void tst_curvefit::leastSquaresPlotTexts()
     // Standard 2 at (800 + 2 * 2000, 1000 + 0.25 * 4500 / 0.4).
     bool dot = false;
     for (const PlotOp &op : ops.ops())
-        dot = dot || (op.kind == PlotOp::Kind::Dot && qFuzzyCompare(op.x1, 4800) && qFuzzyCompare(op.y1, 3812.5));
+        dot = dot ||
+              (op.kind == PlotOp::Kind::Dot && qFuzzyCompare(op.x1, 4800) && qFuzzyCompare(op.y1, 3812.5));
     QVERIFY(dot);
     // Titles and legend.
     QCOMPARE(textAt(ops, QStringLiteral("(mg/L)"))->x1, 7900.0);

@@ -158,8 +158,10 @@ QString equationText(Line line)
 {
     const QString k = formatPattern(line.K, QStringLiteral("0.000"));
     if (line.B > 0)
-        return QStringLiteral("A = ") + k + QStringLiteral(" * C + ") + formatPattern(line.B, QStringLiteral("0.000"));
-    return QStringLiteral("A = ") + k + QStringLiteral(" * C - ") + formatPattern(-line.B, QStringLiteral("0.000"));
+        return QStringLiteral("A = ") + k + QStringLiteral(" * C + ") +
+               formatPattern(line.B, QStringLiteral("0.000"));
+    return QStringLiteral("A = ") + k + QStringLiteral(" * C - ") +
+           formatPattern(-line.B, QStringLiteral("0.000"));
 }
 
 CalibrationPlot DrawCalibrationPlot(int k, const Standards &s, const QString &unit)
@@ -187,7 +189,8 @@ CalibrationPlot DrawCalibrationPlot(int k, const Standards &s, const QString &un
     points.reserve(CurveSteps + 1);
     if (k == FitThroughZero || k == FitLeastSquares) {
         const std::optional<double> r = CorrelationCoefficient(k, s);
-        const std::optional<Line> line = k == FitThroughZero ? FitLinearThroughZero(s) : FitLinearLeastSquares(s);
+        const std::optional<Line> line =
+            k == FitThroughZero ? FitLinearThroughZero(s) : FitLinearLeastSquares(s);
         if (!r || !line || line->K == 0)
             return invalid();
         plot.r = *r;
@@ -232,7 +235,8 @@ CalibrationPlot DrawCalibrationPlot(int k, const Standards &s, const QString &un
     drawTitle(ops, titles[k - 1]);
     if (k == FitThroughZero || k == FitLeastSquares) {
         ops.text(6500, 6200, equationText(plot.line));
-        ops.text(6500, 5900, QStringLiteral("Corr.coef =") + formatPattern(plot.r, QStringLiteral("0.000000")));
+        ops.text(6500, 5900,
+                 QStringLiteral("Corr.coef =") + formatPattern(plot.r, QStringLiteral("0.000000")));
     }
 
     const std::optional<AbsScale> absScale = absorbanceScale(maxAbs);
@@ -292,7 +296,8 @@ CalibrationPlot DrawSlopeInterceptPlot(Line line, const QString &unit)
     drawTitle(ops, QStringLiteral("SLOPE INTER"));
     ops.text(6500, 6000, QStringLiteral(" ") + equationText(line));
     drawAbsAxis(ops, *absorbanceScale(2.5));
-    const std::optional<ConcScale> c = line.K == 0 ? std::nullopt : slopeInterceptScale(slopeInterceptCmax(line));
+    const std::optional<ConcScale> c =
+        line.K == 0 ? std::nullopt : slopeInterceptScale(slopeInterceptCmax(line));
     if (!c) {
         plot.outcome = CalibrationPlot::Outcome::InvalidData;
         return plot;

@@ -165,9 +165,7 @@ SampleConc ConcForSample(int fitMethod, const Standards &s, Line slopeIntercept,
         if (r.line)
             r.value = ConcFromSlopeIntercept(r.line->K, r.line->B, A);
         break;
-    case FitSecondOrder:
-        r.value = SecondOrderConc(s, A);
-        break;
+    case FitSecondOrder: r.value = SecondOrderConc(s, A); break;
     case FitSegmented: {
         const std::optional<double> f = PolyResponseFactor(s, A);
         r.responseFactorFailed = !f;
@@ -175,11 +173,8 @@ SampleConc ConcForSample(int fitMethod, const Standards &s, Line slopeIntercept,
             r.value = finite(A / *f);
         break;
     }
-    case FitSlopeIntercept:
-        r.value = ConcFromSlopeIntercept(slopeIntercept.K, slopeIntercept.B, A);
-        break;
-    default:
-        break;
+    case FitSlopeIntercept: r.value = ConcFromSlopeIntercept(slopeIntercept.K, slopeIntercept.B, A); break;
+    default: break;
     }
     return r;
 }

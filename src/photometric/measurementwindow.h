@@ -5,6 +5,7 @@
 #include "resultgrid.h"
 #include "wavelengthgroup.h"
 
+#include <QImage>
 #include <QLineEdit>
 #include <QWidget>
 #include <functional>
@@ -32,6 +33,9 @@ public:
     virtual void Form_Load() = 0;
     // Writes the window's results; leaves Session::SaveFinished.
     virtual void Save();
+    // The plot picture of this window for the report and image save, or a null image when no
+    // plot exists.
+    [[nodiscard]] virtual QImage plotImage() const { return {}; }
 
     // Set by the main window: open the serial port if it is closed, and
     // switch the reading poll on.

@@ -35,6 +35,9 @@ void WrapButton::paintEvent(QPaintEvent *)
 Form11::Form11(QWidget *parent) : PlotCanvas(WidthTwips, HeightTwips, parent)
 {
     setObjectName(QStringLiteral("Form11"));
+    // Not the dark role of the client area below: its label would be drawn light on white.
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
     setAccessibleName(QStringLiteral("Calibration plot"));
     Label1 = new QLabel(QStringLiteral("Status:"), this);
     QFont bold(fontFamily());
@@ -63,6 +66,7 @@ void Form11::showStatus(bool show)
 Form9::Form9(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form9"));
+    setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
     setGeometry(twips(LeftTwips), 0, twips(WidthTwips), twips(HeightTwips));
     int top = 120;

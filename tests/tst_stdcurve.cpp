@@ -450,6 +450,15 @@ void tst_stdcurve::slopeInterceptDialog()
     rig.w->form9->Command10->click();
     QCOMPARE(rig.main->txtFactor->text(), QStringLiteral("0.5"));
     QCOMPARE(rig.test(QStringLiteral("0.600")).value(3), QStringLiteral("1.000"));
+
+    // OK after "Return/ Test" (the dialog blocks nothing) brings back the whole
+    // plot view, so the strip's "Return/ Test" is there to leave it again.
+    rig.w->form9->Command6->click();
+    d->Text2->setText(QStringLiteral("0"));
+    d->Command1->click();
+    QVERIFY(rig.plotView());
+    QCOMPARE(rig.main->height(), twips(MainPanel::PlotViewHeightTwips));
+    QVERIFY(rig.drawn(QStringLiteral(" A = 0.500 * C - 0.000")));
 }
 
 void tst_stdcurve::slopeInterceptChecks_data()

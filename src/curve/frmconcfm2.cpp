@@ -297,6 +297,11 @@ void frmConcfm2::cmdCurve_Click()
         m_session.FitMethod = FitNone;
         form11->showStatus(false);
     }
+    showPlotView();
+}
+
+void frmConcfm2::showPlotView()
+{
     m_main.setPlotView(true);
     m_main.cmdSave->setEnabled(true);
     form11->show();
@@ -378,8 +383,9 @@ void frmConcfm2::Command6_Click()
 
 void frmConcfm2::slopeInterceptAccepted(const QString &slope, const QString &intercept)
 {
-    form11->show();
-    form11->raise();
+    // The whole plot view, strip included: the dialog may have stayed open past
+    // "Return/ Test", and a canvas without its strip would have no way back.
+    showPlotView();
     m_session.FitMethod = FitSlopeIntercept;
     m_main.txtFactor->setText(slope);
     m_main.txtStdConc->setText(intercept);

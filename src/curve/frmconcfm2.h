@@ -95,6 +95,7 @@ protected:
 
 private:
     void testSample(const QString &concHeader);
+    void showPlotView();
 };
 
 } // namespace varnoket

@@ -5,11 +5,18 @@
 #include <QWidget>
 
 class QGroupBox;
+class QIcon;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace varnoket {
+
+// A button that shows a picture and is named (tool tip, accessible name) by
+// `name`; it looks disabled when it is. Geometry in pixels.
+QPushButton *pictureButton(QWidget *parent, const QIcon &icon, const QString &name, QRect rect);
+// The printer picture of the print buttons.
+QIcon printIcon(const QWidget *w);
 
 class EntryField;
 

@@ -5,6 +5,7 @@
 #include "resultgrid.h"
 #include "wavelengthgroup.h"
 
+#include <QImage>
 #include <QLineEdit>
 #include <QWidget>
 #include <functional>
@@ -32,6 +33,9 @@ public:
     virtual void Form_Load() = 0;
     // Writes the window's results; leaves Session::SaveFinished.
     virtual void Save();
+    // The plot picture of this window for the report and image save, or a null image when no
+    // plot exists.
+    [[nodiscard]] virtual QImage plotImage() const { return {}; }
 
     // Set by the main window: open the serial port if it is closed, and
     // switch the reading poll on.
@@ -52,6 +56,10 @@ protected:
     // Writes the data file and its companion (if any); false after telling
     // the operator why they could not be written.
     [[nodiscard]] bool writeResults(const QString &path, const QByteArray &data, const QByteArray *companion);
+
+    // The grid of an opened file: 5 columns, the header row, then the rows
+    // (four cells each) as the file lists them.
+    void fillGrid(const QStringList &header, const QList<QStringList> &rows);
 
     // A field with its caption beside it: the caption is its buddy and its
     // accessible name. Geometry in twips.

@@ -2,9 +2,11 @@
 
 #include "dialogs.h"
 #include "frmabsfm1.h"
+#include "frmtimefm5.h"
 #include "mdiform1.h"
 #include "photometricfile.h"
 #include "session.h"
+#include "timescanfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,6 +37,27 @@ MeasurementWindow &switchTo(mdiform1 &main, Session &session, int mode, const QS
     return *main.loadedWindow(mode);
 }
 
+// The report header fields every data file carries.
+struct ReportFields {
+    QString wavelength, sampleName, operatorName, testMode, unit, factor;
+};
+
+// What every opened file sets in the main window.
+void commonEnd(mdiform1 &main, Session &session, const ReportFields &f, const QString &path)
+{
+    MainPanel &p = *main.Picture1;
+    p.txtWL->setText(f.wavelength);
+    p.txtSName->setText(f.sampleName);
+    p.txtOperator->setText(f.operatorName);
+    p.txtTestMode->setText(f.testMode);
+    p.txtCUnit->setText(f.unit);
+    p.txtFactor->setText(f.factor);
+    p.cmdPrint->setEnabled(true);
+    p.txtFName->setText(QDir::toNativeSeparators(path));
+    session.DataSaved = true;
+    session.PlotAvailable = false;
+}
+
 } // namespace
 
 void OpenDataFile(mdiform1 &main, Session &session, Dialogs &dialogs)
@@ -52,6 +75,8 @@ void OpenDataFile(mdiform1 &main, Session &session, Dialogs &dialogs)
                 return;
             current->Grid1->empty();
             current->Text6->setText(QStringLiteral("1"));
+            if (session.CurrentMode == 5)
+                static_cast<frmTimefm5 *>(current)->cmdReset_Click();
         } else {
             session.DataSaved = true;
         }
@@ -81,17 +106,20 @@ void OpenDataFile(mdiform1 &main, Session &session, Dialogs &dialogs)
         }
         auto &abs = static_cast<frmAbsfm1 &>(switchTo(main, session, 1, QStringLiteral("A/T/C")));
         abs.refill(*f);
-        MainPanel &p = *main.Picture1;
-        p.txtWL->setText(f->wavelength);
-        p.txtSName->setText(f->sampleName);
-        p.txtOperator->setText(f->operatorName);
-        p.txtTestMode->setText(f->reportTestMode);
-        p.txtCUnit->setText(f->unit);
-        p.txtFactor->setText(f->factor);
-        p.cmdPrint->setEnabled(true);
-        p.txtFName->setText(QDir::toNativeSeparators(path));
-        session.DataSaved = true;
-        session.PlotAvailable = false;
+        commonEnd(main, session,
+                  {f->wavelength, f->sampleName, f->operatorName, f->reportTestMode, f->unit, f->factor}, path);
+        return;
+    }
+    if (kind == TimeScanFile::Tag) {
+        const std::optional<TimeScanFile> f = TimeScanFile::parse(bytes, &error);
+        if (!f) {
+            openFailed(dialogs, error);
+            return;
+        }
+        auto &time = static_cast<frmTimefm5 &>(switchTo(main, session, 5, QStringLiteral("Time VS Abs.")));
+        time.refill(*f);
+        commonEnd(main, session, {f->wavelength, f->sampleName, f->operatorName, f->testMode, f->unit, f->factor},
+                  path);
         return;
     }
     if (kind == QLatin1String("Varnoket2") || kind == QLatin1String("Varnoket7")) {

@@ -18,6 +18,8 @@ Form14::Form14(Session &session, MainPanel &main, frmTimefm5 &setup, Form21 &can
     : QWidget(parent), m_session(session), m_main(main), m_setup(setup), m_canvas(canvas)
 {
     setObjectName(QStringLiteral("Form14"));
+    // A plain window colour, not the dark client area behind it.
+    setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
     setFixedSize(twips(WidthTwips, HeightTwips));
 

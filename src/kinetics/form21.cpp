@@ -15,6 +15,8 @@ Form21::Form21(QWidget *parent) : PlotCanvas(WidthTwips, HeightTwips, parent)
     Label1 = new QLabel(this);
     Label1->setGeometry(twipsRect(5900, 120, 2200, 270));
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The client area behind the canvas is dark; the date is written as text on white.
+    Label1->setForegroundRole(QPalette::WindowText);
     QPalette pal = Label1->palette();
     pal.setColor(QPalette::WindowText, Qt::black);
     Label1->setPalette(pal);

@@ -46,7 +46,8 @@ struct Rig : WindowRig<frmTimefm5> {
         return w->form14->isVisibleTo(&host) && w->form21->isVisibleTo(&host) && main->Frame1->isHidden();
     }
     // "Start" with the test time and interval given, then "Run".
-    void startAndRun(const QString &test, const QString &interval, const QString &delay = QStringLiteral("0:0:0"))
+    void startAndRun(const QString &test, const QString &interval,
+                     const QString &delay = QStringLiteral("0:0:0"))
     {
         set(w->txtTestTime, test);
         set(w->txtInterval, interval);
@@ -468,15 +469,16 @@ void tst_kinetics::startChecks_data()
                                     << "2.5"
                                     << "0.0"
                                     << "0.301" << QString() << 0 << QString() << true;
-    QTest::newRow("100001 samples") << "27:46:41"
-                                    << "0:0:1"
-                                    << "0:0:0"
-                                    << "2.5"
-                                    << "0.0"
-                                    << "0.301"
-                                    << "A run can take at most 100000 samples.\nMake the interval longer or the test "
-                                       "time shorter."
-                                    << info << "interval2" << false;
+    QTest::newRow("100001 samples")
+        << "27:46:41"
+        << "0:0:1"
+        << "0:0:0"
+        << "2.5"
+        << "0.0"
+        << "0.301"
+        << "A run can take at most 100000 samples.\nMake the interval longer or the test "
+           "time shorter."
+        << info << "interval2" << false;
 }
 
 void tst_kinetics::startChecks()
@@ -643,7 +645,8 @@ void tst_kinetics::samplesEveryInterval()
     QCOMPARE(rig.w->Grid1->Rows(), samples + 1);
     const int step = int(TextValue(interval.section(QLatin1Char(':'), 2)));
     QCOMPARE(rig.row(0), (QStringList{"No.", "Sec.", "Abs.", "Conc."}));
-    QCOMPARE(rig.row(1), (QStringList{QString::number(samples), QString::number(samples * step) + ".", "0.301", ""}));
+    QCOMPARE(rig.row(1),
+             (QStringList{QString::number(samples), QString::number(samples * step) + ".", "0.301", ""}));
     QCOMPARE(rig.row(samples), (QStringList{"1", QString::number(step) + ".", "0.301", ""}));
     QCOMPARE(rig.w->Text6->text(), QString::number(samples + 1));
     // Finished: the controls are back, the image buttons too.

@@ -69,12 +69,14 @@ void tst_timescan::reactingSampleRunSavedAndReopened()
     QTest::mouseClick(strip.Command2, Qt::LeftButton);
 
     // During the run the instrument and the mode stay as they are.
-    for (QWidget *c : std::initializer_list<QWidget *>{p.Command3, p.Command4, p.cmdChoose, p.cmdOpen, p.cmdExit,
-                                                       w.cmdRun, w.cmdReset, w.txtWL, w.Text14, w.txtTestTime[2]})
+    for (QWidget *c :
+         std::initializer_list<QWidget *>{p.Command3, p.Command4, p.cmdChoose, p.cmdOpen, p.cmdExit, w.cmdRun,
+                                          w.cmdReset, w.txtWL, w.Text14, w.txtTestTime[2]})
         QVERIFY2(!c->isEnabled(), qPrintable(c->accessibleName()));
     QVERIFY(QTest::qWaitFor([&] { return !strip.running(); }, 8000));
-    for (QWidget *c : std::initializer_list<QWidget *>{p.Command3, p.Command4, p.cmdChoose, p.cmdOpen, p.cmdExit,
-                                                       w.cmdRun, w.cmdReset, w.txtWL, w.Text14, w.txtTestTime[2]})
+    for (QWidget *c :
+         std::initializer_list<QWidget *>{p.Command3, p.Command4, p.cmdChoose, p.cmdOpen, p.cmdExit, w.cmdRun,
+                                          w.cmdReset, w.txtWL, w.Text14, w.txtTestTime[2]})
         QVERIFY2(c->isEnabled(), qPrintable(c->accessibleName()));
 
     QCOMPARE(column(w, 1), (QStringList{"Sec.", "4.", "3.", "2.", "1."}));
@@ -149,7 +151,8 @@ void tst_timescan::openAfterSavingResetsTheWindow()
     chooseMode(rig, 2);
     frmTimefm5 &w = rig.main().timeWindow();
     rig.instrument->setSample(0.5);
-    QVERIFY(QTest::qWaitFor([&] { return rig.main().Picture1->Text2->text() == QStringLiteral("0.500"); }, 3000));
+    QVERIFY(
+        QTest::qWaitFor([&] { return rig.main().Picture1->Text2->text() == QStringLiteral("0.500"); }, 3000));
     w.Text8->setText(QStringLiteral("3"));
     w.txtTestTime[1]->setText(QStringLiteral("0"));
     w.txtTestTime[2]->setText(QStringLiteral("5"));

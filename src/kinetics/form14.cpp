@@ -7,10 +7,10 @@
 #include "textformat.h"
 #include "twips.h"
 
+#include <cmath>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <cmath>
 
 namespace varnoket {
 
@@ -32,10 +32,11 @@ Form14::Form14(Session &session, MainPanel &main, frmTimefm5 &setup, Form21 &can
     bold.setBold(true);
     Text1->setFont(bold);
 
-    cmdSave = pictureButton(this, style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Save image"),
-                            twipsRect(105, 1050, 480, 450));
+    cmdSave = pictureButton(this, style()->standardIcon(QStyle::SP_DialogSaveButton),
+                            QStringLiteral("Save image"), twipsRect(105, 1050, 480, 450));
     cmdSave->setToolTip(QStringLiteral("保存图象"));
-    Command1 = pictureButton(this, printIcon(this), QStringLiteral("Print image"), twipsRect(620, 1050, 480, 450));
+    Command1 =
+        pictureButton(this, printIcon(this), QStringLiteral("Print image"), twipsRect(620, 1050, 480, 450));
     Command1->setToolTip(QStringLiteral("打印图象"));
 
     auto button = [this](const QString &caption, int top) {
@@ -173,8 +174,8 @@ void Form14::takeSample(double interval)
     // A reading outside the plot range is recorded as the limit it crossed.
     double value = a;
     QString shown = formatPattern(a, QStringLiteral("0.000"));
-    for (const auto &[crossed, limit] : {std::pair{a > m_setup.high(), m_setup.Text14},
-                                        std::pair{a < m_setup.low(), m_setup.Text2}}) {
+    for (const auto &[crossed, limit] :
+         {std::pair{a > m_setup.high(), m_setup.Text14}, std::pair{a < m_setup.low(), m_setup.Text2}}) {
         if (crossed) {
             value = TextValue(limit->text());
             shown = formatPattern(limit->text(), QStringLiteral("0.000"));
@@ -202,7 +203,8 @@ void Form14::takeSample(double interval)
         grid.AddItem(number + QLatin1Char('\t') + seconds + QLatin1Char('\t') + shown, 1);
     }
     const double factor = TextValue(m_setup.Text8->text());
-    grid.setTextMatrix(1, 3, factor != 0 ? formatPattern(factor * value, QStringLiteral("0.000")) : QString());
+    grid.setTextMatrix(1, 3,
+                       factor != 0 ? formatPattern(factor * value, QStringLiteral("0.000")) : QString());
 
     SampleNo = n + 1;
     SinceSample = 0;

@@ -7,8 +7,8 @@
 #include "runtimer.h"
 #include "timeplot.h"
 
-#include <QWidget>
 #include <optional>
+#include <QWidget>
 
 class QLineEdit;
 class QPushButton;

@@ -10,11 +10,11 @@
 #include "timescanfile.h"
 #include "twips.h"
 
+#include <cmath>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
-#include <cmath>
 
 namespace varnoket {
 
@@ -244,10 +244,11 @@ void frmTimefm5::cmdRun_Click()
         return;
     }
     if (std::floor(std::floor(t) / i) > Form14::MaxSamples) {
-        m_dialogs.message(QStringLiteral("A run can take at most %1 samples.\nMake the interval longer or the "
-                                         "test time shorter.")
-                              .arg(Form14::MaxSamples),
-                          Icon::Information);
+        m_dialogs.message(
+            QStringLiteral("A run can take at most %1 samples.\nMake the interval longer or the "
+                           "test time shorter.")
+                .arg(Form14::MaxSamples),
+            Icon::Information);
         txtInterval[2]->setFocus();
         return;
     }
@@ -311,8 +312,9 @@ void frmTimefm5::cmdReset_Click()
     }
     m_main.cmdSave->setEnabled(false);
     m_main.cmdPrint->setEnabled(false);
-    for (QLineEdit *f : {static_cast<QLineEdit *>(m_main.txtOperator), static_cast<QLineEdit *>(m_main.txtSName),
-                         m_main.txtFName, m_main.txtStdConc, m_main.txtFactor, m_main.txtCUnit})
+    for (QLineEdit *f :
+         {static_cast<QLineEdit *>(m_main.txtOperator), static_cast<QLineEdit *>(m_main.txtSName),
+          m_main.txtFName, m_main.txtStdConc, m_main.txtFactor, m_main.txtCUnit})
         f->clear();
 
     Command1->setEnabled(false);

@@ -3,9 +3,9 @@
 // factor and unit, the plot's absorbance range, and the run's result grid.
 #include "measurementwindow.h"
 
-#include <QPointer>
 #include <array>
 #include <functional>
+#include <QPointer>
 
 class QLabel;
 class QPushButton;
@@ -31,14 +31,14 @@ public:
     std::array<EntryField *, 3> txtTestTime;  // "TestTime:"
     std::array<EntryField *, 3> txtInterval;  // "Interval:"
     std::array<EntryField *, 3> txtDelayTime; // "DelayTime"
-    EntryField *Text8;      // "Factor"
-    EntryField *Text18;     // "C. Unit:"
-    EntryField *Text14;     // "High"
-    EntryField *Text2;      // "Low:"
-    QPushButton *cmdRun;    // "Start"
-    QPushButton *cmdReset;  // "Reset"
-    QPushButton *Command1;  // "Return"
-    QLineEdit *txtNo;       // hidden, not used in this mode
+    EntryField *Text8;                        // "Factor"
+    EntryField *Text18;                       // "C. Unit:"
+    EntryField *Text14;                       // "High"
+    EntryField *Text2;                        // "Low:"
+    QPushButton *cmdRun;                      // "Start"
+    QPushButton *cmdReset;                    // "Reset"
+    QPushButton *Command1;                    // "Return"
+    QLineEdit *txtNo;                         // hidden, not used in this mode
 
     // The plot view: run strip and canvas, siblings of this window in the
     // main window's client area (they are taller than this window).

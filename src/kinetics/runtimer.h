@@ -3,9 +3,9 @@
 // after the start on the monotonic clock, so a tick handled late makes the next
 // one come sooner and lateness never adds up. (A plain repeating timer counts
 // each interval from whenever the previous tick was handled.)
+#include <chrono>
 #include <QObject>
 #include <QTimer>
-#include <chrono>
 
 namespace varnoket {
 

@@ -49,11 +49,13 @@ struct TimePlot {
 
     TimePlot(double high, double low, double testTime)
         : abs(absorbanceAxis(high, low)), time(timeAxis(testTime))
-    {
-    }
+    {}
     // Offsets of a point from the plot origin.
     [[nodiscard]] double x(double seconds) const { return seconds * Width / time.max; }
-    [[nodiscard]] double y(double absorbance) const { return (absorbance - abs.min) * Height / (abs.max - abs.min); }
+    [[nodiscard]] double y(double absorbance) const
+    {
+        return (absorbance - abs.min) * Height / (abs.max - abs.min);
+    }
 
     // Title, axis captions, both axes with their ticks and labels.
     [[nodiscard]] PlotOps frame() const;

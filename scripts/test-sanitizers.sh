@@ -14,10 +14,9 @@ if ! { cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOKET_SAN
 fi
 built=$(date +%s)
 echo "Sanitizer build: $((built - start)) s (log: build-asan/build.log)"
-supp="$PWD/tests/sanitizers"
+# Leak detection stays on: the whole suite, Qt's plugins included, runs without a leak report.
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
 cd build-asan
 ctest --output-on-failure -j"$(nproc)"
 echo "Sanitizer tests: $(($(date +%s) - built)) s"

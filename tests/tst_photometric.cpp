@@ -15,9 +15,20 @@
 #include <QTest>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+
+#include <cerrno>
+#include <memory>
+#include <cstring>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace varnoket;
 
@@ -100,6 +111,8 @@ private slots:
     void methodChangeAsksUntilSavedOrNo();
     void saveWritesDataAndCompanion();
     void failedSaveIsReportedAndNothingCountsAsSaved();
+    void saveFaultsKeepOldFilesAndResults_data();
+    void saveFaultsKeepOldFilesAndResults();
 };
 
 void tst_photometric::enterSetsWavelength_data()
@@ -669,6 +682,154 @@ void tst_photometric::failedSaveIsReportedAndNothingCountsAsSaved()
     QVERIFY(!rig.session.DataSaved);
     QVERIFY(rig.main->txtFName->text().isEmpty());
     QCOMPARE(rig.w->Grid1->Rows(), 2);
+}
+
+namespace {
+// A small tmpfs over a folder for as long as it lives (root only).
+struct Tmpfs {
+    QByteArray path;
+    QString error;
+    explicit Tmpfs(const QString &folder) : path(QFile::encodeName(folder))
+    {
+        if (::mount("tmpfs", path.constData(), "tmpfs", 0, "size=64k") != 0)
+            error = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    ~Tmpfs()
+    {
+        if (error.isEmpty())
+            ::umount2(path.constData(), MNT_DETACH);
+    }
+    [[nodiscard]] bool remountReadOnly() const
+    {
+        return ::mount(nullptr, path.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+    // Fills the free space to the last byte.
+    void fill() const
+    {
+        const int fd = ::open((path + "/filler").constData(), O_WRONLY | O_CREAT, 0644);
+        const QByteArray block(4096, 'x');
+        while (::write(fd, block.constData(), block.size()) > 0) {
+        }
+        while (::write(fd, "x", 1) > 0) {
+        }
+        ::close(fd);
+    }
+};
+
+// Sets or clears a file's immutable flag, which holds even for root.
+bool setImmutable(const QString &path, bool on)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    int flags = 0;
+    bool ok = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return ok;
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+}
+} // namespace
+
+void tst_photometric::saveFaultsKeepOldFilesAndResults_data()
+{
+    QTest::addColumn<QString>("fault");
+    for (const char *fault : {"read-only folder", "full disk", "folder removed after the dialog",
+                              "write-protected old file", "dialog cancelled"})
+        QTest::newRow(fault) << QString::fromLatin1(fault);
+}
+
+// Whatever stops a save, the files already there stay as they were, the
+// operator is told (unless they cancelled), and the results stay on screen,
+// unsaved. Root ignores permission bits, so there a read-only mount and the
+// immutable flag stand in for them.
+void tst_photometric::saveFaultsKeepOldFilesAndResults()
+{
+    QFETCH(QString, fault);
+    const bool root = ::geteuid() == 0;
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("data"));
+    QVERIFY(QDir().mkdir(folder));
+    std::unique_ptr<Tmpfs> tmpfs;
+    if (fault == QLatin1String("full disk") || (fault == QLatin1String("read-only folder") && root)) {
+        tmpfs = std::make_unique<Tmpfs>(folder);
+        if (!tmpfs->error.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs here (%1)").arg(tmpfs->error)));
+    }
+    const QString data = folder + QStringLiteral("/RUN1.tst"), companion = folder + QStringLiteral("/RUN1.xls");
+    const QByteArray oldData = "\"Varnoket1\"\r\n\"Abs\",\"2\",\"2\"\r\n\"old\"\r\n"
+                               "\"546\",\"\",\"\",\"\",\"\",\"Abs\"\r\n\"1\",\"001\",\"0.900\",\"\"\r\n";
+    const QByteArray oldCompanion = "\"No.\",\"ID\",\"Abs.\",\"\"\r\n\"1\",\"001\",\"0.900\",\"\"\r\n";
+    const bool oldFiles = fault != QLatin1String("folder removed after the dialog");
+    if (oldFiles) {
+        QFile d(data), c(companion);
+        QVERIFY(d.open(QIODevice::WriteOnly) && d.write(oldData) == oldData.size());
+        QVERIFY(c.open(QIODevice::WriteOnly) && c.write(oldCompanion) == oldCompanion.size());
+    }
+
+    AbsRig rig;
+    rig.confirm();
+    for (const char *a : {"0.100", "0.200", "0.300"})
+        rig.test(QString::fromLatin1(a));
+    QStringList shown;
+    for (int c = 0; c < 4; ++c)
+        shown += rig.column(c);
+
+    if (fault == QLatin1String("read-only folder")) {
+        if (root)
+            QVERIFY(tmpfs->remountReadOnly());
+        else
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    } else if (fault == QLatin1String("full disk")) {
+        tmpfs->fill();
+    } else if (fault == QLatin1String("folder removed after the dialog")) {
+        rig.dialogs.afterFileDialog = [&] { QVERIFY(QDir(folder).removeRecursively()); };
+    } else if (fault == QLatin1String("write-protected old file")) {
+        if (root && !setImmutable(data, true))
+            QSKIP("this file system has no immutable flag");
+        if (!root)
+            QVERIFY(QFile::setPermissions(data, QFile::ReadOwner));
+    }
+    const bool cancelled = fault == QLatin1String("dialog cancelled");
+    rig.dialogs.messages.clear();
+    rig.dialogs.expectFile(cancelled ? QString() : data);
+    if (!cancelled)
+        rig.dialogs.expect(Answer::Ok);
+    rig.w->Save();
+    if (fault == QLatin1String("write-protected old file") && root)
+        setImmutable(data, false);
+    if (fault == QLatin1String("read-only folder") && !root)
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    if (oldFiles) {
+        QCOMPARE(contents(data), oldData);
+        QCOMPARE(contents(companion), oldCompanion);
+        QCOMPARE(QDir(folder).entryList(QDir::Files).filter(QStringLiteral("RUN1")).size(), 2);
+    } else {
+        QVERIFY(!QFileInfo::exists(folder));
+    }
+    if (cancelled) {
+        QVERIFY(rig.dialogs.messages.isEmpty());
+    } else {
+        QCOMPARE(rig.dialogs.messages.size(), 1);
+        QCOMPARE(rig.dialogs.messages[0].icon, Icon::Critical);
+        // It names the file that failed: the companion goes first.
+        QVERIFY2(rig.dialogs.messages[0].text.contains(QDir::toNativeSeparators(folder + QStringLiteral("/RUN1"))),
+                 qPrintable(rig.dialogs.messages[0].text));
+        QVERIFY(!rig.session.SaveFinished);
+    }
+    QVERIFY(!rig.session.DataSaved);
+    QVERIFY(rig.main->txtFName->text().isEmpty());
+    QStringList after;
+    for (int c = 0; c < 4; ++c)
+        after += rig.column(c);
+    QCOMPARE(after, shown);
+    QCOMPARE(rig.w->Grid1->Rows(), 4);
 }
 
 QTEST_MAIN(tst_photometric)

@@ -3,24 +3,30 @@
 #include <QDir>
 #include <QSaveFile>
 
-namespace varnoket {
+#include <memory>
+#include <vector>
 
-namespace {
-QString writeOne(const FileContent &f)
-{
-    QSaveFile file(f.path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(f.bytes) != f.bytes.size() || !file.commit())
-        return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(f.path), file.errorString());
-    return {};
-}
-} // namespace
+namespace varnoket {
 
 QString writeFiles(const QList<FileContent> &files)
 {
+    // Every file is written out in full before any replaces its old one, so a
+    // full disk or a folder that refuses one file leaves all the old ones as
+    // they were; then the companions are committed and the data file last.
+    std::vector<std::unique_ptr<QSaveFile>> written;
+    auto failed = [](const QSaveFile &file) {
+        return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
+    };
     for (qsizetype i = files.size() - 1; i >= 0; --i) {
-        const QString error = writeOne(files[i]);
-        if (!error.isEmpty())
-            return error;
+        auto file = std::make_unique<QSaveFile>(files[i].path);
+        if (!file->open(QIODevice::WriteOnly) || file->write(files[i].bytes) != files[i].bytes.size()
+            || !file->flush())
+            return failed(*file);
+        written.push_back(std::move(file));
+    }
+    for (const std::unique_ptr<QSaveFile> &file : written) {
+        if (!file->commit())
+            return failed(*file);
     }
     return {};
 }

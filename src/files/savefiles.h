@@ -14,7 +14,8 @@ struct FileContent {
 
 // Writes every file; an empty result means all were written, otherwise the
 // reason for the operator. The companions go first, the data file (the first
-// entry) last, so a data file is only ever replaced once all else succeeded.
+// entry) last, so a data file is only ever replaced once all else succeeded;
+// nothing is replaced unless every file could be written out in full.
 [[nodiscard]] QString writeFiles(const QList<FileContent> &files);
 
 } // namespace varnoket

@@ -21,7 +21,10 @@ Answer ScriptedDialogs::message(const Message &m)
 QString ScriptedDialogs::openFile(const FileRequest &r)
 {
     fileRequests.append(r);
-    return m_files.isEmpty() ? QString() : m_files.dequeue();
+    const QString path = m_files.isEmpty() ? QString() : m_files.dequeue();
+    if (afterFileDialog)
+        afterFileDialog();
+    return path;
 }
 
 QString ScriptedDialogs::saveFile(const FileRequest &r)

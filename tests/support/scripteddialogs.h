@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPair>
 #include <QQueue>
+#include <functional>
 #include <QStringList>
 
 namespace varnoket {
@@ -25,6 +26,9 @@ public:
     QString openFile(const FileRequest &r) override;
     QString saveFile(const FileRequest &r) override;
     int choosePrinter(QPrinter &printer) override;
+
+    // Runs when a file dialog has closed, before the program uses its answer.
+    std::function<void()> afterFileDialog;
 
     QList<Message> messages;
     QList<FileRequest> fileRequests;

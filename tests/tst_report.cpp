@@ -5,38 +5,25 @@
 #include "frmconcfm2.h"
 #include "frmtimefm5.h"
 #include "mainpanel.h"
+#include "pdftools.h"
 #include "testreport.h"
 #include "windowrig.h"
 
-#include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 using namespace varnoket;
 
 namespace {
 
-QString run(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
-        qWarning("%s failed: %s", qPrintable(program), p.readAllStandardError().constData());
-        return {};
-    }
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // The text of the PDF's pages, one line per printed line, blanks between
 // words squeezed to one; pages are separated by "<page>".
 QStringList pdfLines(const QString &pdf)
 {
     const QString text =
-        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     QStringList lines;
     for (const QString &page : text.split(QLatin1Char('\f'), Qt::SkipEmptyParts)) {
         if (!lines.isEmpty())
@@ -48,22 +35,6 @@ QStringList pdfLines(const QString &pdf)
         }
     }
     return lines;
-}
-
-int pdfPages(const QString &pdf)
-{
-    const auto m =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(QStringLiteral("pdfinfo"), {pdf}));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-int pdfImages(const QString &pdf)
-{
-    // Two heading lines, then one line per image.
-    return int(run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
-                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                   .size()) -
-           2;
 }
 
 // Fills the report fields of the main panel.
@@ -150,9 +121,7 @@ class tst_Report : public QObject {
 private slots:
     void initTestCase()
     {
-        for (const char *tool : {"pdftotext", "pdfinfo", "pdffonts", "pdfimages", "pdftoppm"})
-            QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(),
-                     "poppler-utils is missing: run scripts/install-deps.sh");
+        QVERIFY2(!missingPdfTool(), "poppler-utils is missing: run scripts/install-deps.sh");
     }
 
     // Mode 1 asks nothing about a plot and prints title, header, rule, table
@@ -179,7 +148,7 @@ private slots:
                                         "002 002 0.002 4",
                                         "001 001 0.001 2",
                                     }));
-        QVERIFY(run(QStringLiteral("pdffonts"), {rig.pdf}).contains(QStringLiteral("LiberationSans")));
+        QVERIFY(runTool(QStringLiteral("pdffonts"), {rig.pdf}).contains(QStringLiteral("LiberationSans")));
         QCOMPARE(pdfImages(rig.pdf), 0);
         QCOMPARE(rig.session.ActiveWindow.data(), rig.w);
     }
@@ -325,20 +294,9 @@ private:
             return;
         // On the page (72 dpi: a point a pixel) the red plot is 410 x 300
         // points, centred, at least 3800 twips (190 points) down.
-        QTemporaryDir out;
-        run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
-                                         QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                         QStringLiteral("1"), rig.pdf, out.filePath(QStringLiteral("p"))});
-        const QStringList pngs = QDir(out.path()).entryList({QStringLiteral("*.png")});
-        QCOMPARE(pngs.size(), 1);
-        const QImage page(out.filePath(pngs[0]));
-        QRect red;
-        for (int y = 0; y < page.height(); ++y)
-            for (int x = 0; x < page.width(); ++x) {
-                const QColor c = page.pixelColor(x, y);
-                if (c.red() > 200 && c.green() < 80 && c.blue() < 80)
-                    red |= QRect(x, y, 1, 1);
-            }
+        const QImage page = pdfPageImage(rig.pdf, 1);
+        QVERIFY(!page.isNull());
+        const QRect red = redArea(page);
         QVERIFY(qAbs(red.width() - 410) <= 2 && qAbs(red.height() - 300) <= 2);
         QVERIFY(qAbs(red.left() - (page.width() - 1 - red.right())) <= 2);
         QVERIFY(red.top() >= 190);

@@ -5,6 +5,7 @@
 #include "frmconcfm2.h"
 #include "frmksetup.h"
 #include "mainpanel.h"
+#include "pdftools.h"
 #include "plotview.h"
 #include "twips.h"
 #include "windowrig.h"
@@ -74,6 +75,7 @@ private slots:
     void saveWritesTheFileAndCompanion_data();
     void saveWritesTheFileAndCompanion();
     void refillRestoresTheWindow();
+    void stripSavesAndPrintsThePlot();
 };
 
 void tst_stdcurve::drawExchangeChecks_data()
@@ -605,6 +607,34 @@ void tst_stdcurve::refillRestoresTheWindow()
     QVERIFY(!typed.plotView());
     QCOMPARE(typed.session.FitMethod, 5);
     QCOMPARE(typed.main->txtFactor->text(), QStringLiteral("0.5"));
+}
+
+// The strip's save button has nothing to save before a curve; then the
+// bitmap is the canvas's image, and the print button prints it per copy.
+void tst_stdcurve::stripSavesAndPrintsThePlot()
+{
+    Rig rig;
+    QTemporaryDir dir;
+    const QString bmp = dir.filePath(QStringLiteral("curve.bmp"));
+    rig.enter(line3);
+    rig.w->cmdCurve_Click();
+    rig.dialogs.expect(Answer::Ok);
+    rig.w->form9->cmdSave->click();
+    QCOMPARE(rig.dialogs.texts(), QStringList{QStringLiteral("No image for save")});
+    QVERIFY(rig.dialogs.fileRequests.isEmpty());
+
+    rig.w->form9->methodButton(2)->click();
+    rig.dialogs.expectFile(bmp);
+    rig.w->form9->cmdSave->click();
+    QCOMPARE(rig.dialogs.fileRequests.size(), 1);
+    QCOMPARE(QImage(bmp).convertToFormat(QImage::Format_RGB32), rig.w->form11->image());
+
+    const QString pdf = dir.filePath(QStringLiteral("curve.pdf"));
+    rig.dialogs.expectPrinter(pdf, 3);
+    rig.w->form9->cmdPrint->click();
+    QCOMPARE(pdfPages(pdf), 3);
+    QCOMPARE(pdfImages(pdf), 3);
+    QCOMPARE(rig.dialogs.messages.size(), 1);
 }
 
 QTEST_MAIN(tst_stdcurve)

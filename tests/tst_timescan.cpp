@@ -7,6 +7,7 @@
 #include "frmabsfm1.h"
 #include "frmappsetup.h"
 #include "frmtimefm5.h"
+#include "pdftools.h"
 #include "textformat.h"
 #include "timescanfile.h"
 #include "twips.h"
@@ -91,12 +92,31 @@ void tst_timescan::reactingSampleRunSavedAndReopened()
     QVERIFY(abs.first() > 0.25 && abs.first() < 0.6);
     QVERIFY(!w.plotImage().isNull());
 
+    // The strip saves the canvas as a bitmap and prints it, a page per copy.
+    const QString stripBmp = dir.filePath(QStringLiteral("strip.bmp"));
+    rig.dialogs.expectFile(stripBmp);
+    QTest::mouseClick(strip.cmdSave, Qt::LeftButton);
+    QCOMPARE(rig.dialogs.fileRequests.constLast().filter, QStringLiteral(" Image Files (*.bmp)"));
+    QCOMPARE(QImage(stripBmp).convertToFormat(QImage::Format_RGB32), w.form21->image());
+    const QString pdf = dir.filePath(QStringLiteral("plot.pdf"));
+    rig.dialogs.expectPrinter(pdf, 3);
+    QTest::mouseClick(strip.Command1, Qt::LeftButton);
+    QCOMPARE(pdfPages(pdf), 3);
+
     QTest::mouseClick(strip.Command4, Qt::LeftButton);
     QVERIFY(!p.Frame1->isHidden());
+    // The main window's save offers the image after the data files; cancelled, the data files stay.
     rig.dialogs.expectFile(path);
     QTest::mouseClick(p.cmdSave, Qt::LeftButton);
     QVERIFY(rig.session.DataSaved);
     QCOMPARE(p.txtFName->text(), QDir::toNativeSeparators(path));
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(rig.dialogs.fileRequests.constLast().filter, QStringLiteral("Image Files (*.bmp)"));
+    const QString bmp = dir.filePath(QStringLiteral("RATE.bmp"));
+    rig.dialogs.expectFile(path);
+    rig.dialogs.expectFile(bmp);
+    QTest::mouseClick(p.cmdSave, Qt::LeftButton);
+    QCOMPARE(QImage(bmp).size(), w.form21->size());
 
     const QStringList saved = column(w, 2);
     rig.dialogs.expectFile(path);

@@ -5,6 +5,7 @@
 #include "dialogs.h"
 #include "frmksetup.h"
 #include "mainpanel.h"
+#include "plotimage.h"
 #include "plotview.h"
 #include "session.h"
 #include "textformat.h"
@@ -127,6 +128,8 @@ frmConcfm2::frmConcfm2(Session &session, Dialogs &dialogs, MainPanel &main, QWid
         connect(form9->methodButton(k), &QPushButton::clicked, this, [this, k] { DrawCalibrationPlot(k); });
     connect(form9->Command6, &QPushButton::clicked, this, &frmConcfm2::Command6_Click);
     connect(form9->Command10, &QPushButton::clicked, this, &frmConcfm2::Command10_Click);
+    connect(form9->cmdSave, &QPushButton::clicked, this, &frmConcfm2::cmdSave_Click);
+    connect(form9->cmdPrint, &QPushButton::clicked, this, &frmConcfm2::cmdPrint_Click);
 
     connect(txtNum, &QLineEdit::textChanged, this, &frmConcfm2::txtNum_Change);
     connect(VScroll2, &QScrollBar::valueChanged, this, &frmConcfm2::VScroll2_Change);
@@ -492,6 +495,16 @@ void frmConcfm2::cmdReset_Click()
     Text6->setText(QStringLiteral("1"));
     m_session.PlotAvailable = false;
     m_session.DataSaved = true;
+}
+
+void frmConcfm2::cmdSave_Click()
+{
+    saveCalibrationPlot(m_session, m_dialogs, form11->image());
+}
+
+void frmConcfm2::cmdPrint_Click()
+{
+    printPlotImage(m_dialogs, form11->image());
 }
 
 QImage frmConcfm2::plotImage() const

@@ -76,6 +76,10 @@ public:
     void Command6_Click();
     // "Return/ Test".
     void Command10_Click();
+    // The strip's image buttons: the plot saved as a bitmap (only once a curve
+    // is drawn), and printed.
+    void cmdSave_Click();
+    void cmdPrint_Click();
     // The dialog's OK passed its checks.
     void slopeInterceptAccepted(const QString &slope, const QString &intercept);
 

@@ -3,6 +3,7 @@
 #include "form21.h"
 #include "frmtimefm5.h"
 #include "mainpanel.h"
+#include "plotimage.h"
 #include "session.h"
 #include "textformat.h"
 #include "twips.h"
@@ -14,8 +15,9 @@
 
 namespace varnoket {
 
-Form14::Form14(Session &session, MainPanel &main, frmTimefm5 &setup, Form21 &canvas, QWidget *parent)
-    : QWidget(parent), m_session(session), m_main(main), m_setup(setup), m_canvas(canvas)
+Form14::Form14(Session &session, Dialogs &dialogs, MainPanel &main, frmTimefm5 &setup, Form21 &canvas,
+               QWidget *parent)
+    : QWidget(parent), m_session(session), m_dialogs(dialogs), m_main(main), m_setup(setup), m_canvas(canvas)
 {
     setObjectName(QStringLiteral("Form14"));
     // A plain window colour, not the dark client area behind it.
@@ -54,6 +56,8 @@ Form14::Form14(Session &session, MainPanel &main, frmTimefm5 &setup, Form21 &can
     connect(Command2, &QPushButton::clicked, this, &Form14::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form14::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Form14::Command4_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &Form14::cmdSave_Click);
+    connect(Command1, &QPushButton::clicked, this, &Form14::Command1_Click);
     connect(&Timer1, &RunTimer::timeout, this, &Form14::Timer1_Timer);
     connect(&Timer2, &RunTimer::timeout, this, &Form14::Timer2_Timer);
 }
@@ -64,6 +68,17 @@ void Form14::Form_Load()
     // The live concentration readout is not updated in this mode.
     m_session.ConcFactor.clear();
     RunHasSamples = false;
+}
+
+void Form14::cmdSave_Click()
+{
+    // Works before any run too: the white canvas is saved.
+    savePlotImage(m_dialogs, m_canvas.image(), timeScanStripImageFilter());
+}
+
+void Form14::Command1_Click()
+{
+    printPlotImage(m_dialogs, m_canvas.image());
 }
 
 void Form14::Command2_Click()

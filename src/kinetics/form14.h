@@ -16,6 +16,7 @@ class QPushButton;
 namespace varnoket {
 
 struct Session;
+class Dialogs;
 class MainPanel;
 class frmTimefm5;
 class Form21;
@@ -29,7 +30,8 @@ public:
     // Samples one run can take (sample storage is indexed 0..100000).
     static constexpr int MaxSamples = 100000;
 
-    Form14(Session &session, MainPanel &main, frmTimefm5 &setup, Form21 &canvas, QWidget *parent);
+    Form14(Session &session, Dialogs &dialogs, MainPanel &main, frmTimefm5 &setup, Form21 &canvas,
+           QWidget *parent);
     void Form_Load();
 
     QLineEdit *Text1;      // countdown, whole seconds
@@ -44,6 +46,9 @@ public:
     void Command2_Click();
     void Command3_Click();
     void Command4_Click();
+    // The canvas's image saved as a bitmap, and printed.
+    void cmdSave_Click();
+    void Command1_Click();
     void Timer1_Timer();
     void Timer2_Timer();
 
@@ -70,6 +75,7 @@ private:
     void showCountdown();
 
     Session &m_session;
+    Dialogs &m_dialogs;
     MainPanel &m_main;
     frmTimefm5 &m_setup;
     Form21 &m_canvas;

@@ -4,6 +4,7 @@
 #include "form14.h"
 #include "form21.h"
 #include "mainpanel.h"
+#include "plotimage.h"
 #include "session.h"
 #include "textformat.h"
 #include "timeplot.h"
@@ -115,7 +116,7 @@ frmTimefm5::frmTimefm5(Session &session, Dialogs &dialogs, MainPanel &main, QWid
 
     // The plot view covers this window in the same client area.
     form21 = new Form21(parent);
-    form14 = new Form14(session, main, *this, *form21, parent);
+    form14 = new Form14(session, dialogs, main, *this, *form21, parent);
     form21->hide();
     form14->hide();
 }
@@ -420,6 +421,11 @@ void frmTimefm5::refill(const TimeScanFile &file)
     m_main.Text1->setText(txtWL->text());
     // No plot is drawn for an opened file: its grid is what the operator sees.
     showPlotView(false);
+}
+
+void frmTimefm5::SavePic()
+{
+    savePlotImage(m_dialogs, form21->image());
 }
 
 QImage frmTimefm5::plotImage() const

@@ -26,6 +26,8 @@ public:
     // Stops a run in progress, writes the run's parameters and samples.
     void Save() override;
     [[nodiscard]] QImage plotImage() const override;
+    // The plot's image saved as a bitmap, offered after the data files.
+    void SavePic();
 
     // Hours, minutes, seconds (indices 0, 1, 2).
     std::array<EntryField *, 3> txtTestTime;  // "TestTime:"

@@ -160,6 +160,8 @@ void mdiform1::cmdSave_Click()
     if ((m_session.CurrentMode == 1 || m_session.CurrentMode == 5) && w->Grid1->Rows() < 2)
         return;
     w->Save();
+    if (m_session.CurrentMode == 5 && m_session.PlotAvailable && m_time)
+        m_time->SavePic();
 }
 
 void mdiform1::cmdOpen_Click()

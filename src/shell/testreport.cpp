@@ -3,6 +3,7 @@
 #include "dialogs.h"
 #include "mainpanel.h"
 #include "measurementwindow.h"
+#include "printcopies.h"
 #include "session.h"
 #include "textformat.h"
 #include "twips.h"
@@ -63,17 +64,6 @@ double weightedAverageWidth(const QFontMetricsF &m)
         sum += weights[i] * m.horizontalAdvance(QChar(u'a' + i));
     sum += weights[26] * m.horizontalAdvance(QLatin1Char(' '));
     return sum / 1000;
-}
-
-QString failure(const QPrinter &printer)
-{
-    if (!printer.outputFileName().isEmpty())
-        return QStringLiteral("The report could not be printed to the file\n%1\n\n"
-                              "Check that its folder exists and may be written to, then print again.")
-            .arg(printer.outputFileName());
-    return QStringLiteral("The report could not be printed on the printer \"%1\".\n\n"
-                          "Check the printer, then print again.")
-        .arg(printer.printerName());
 }
 
 } // namespace
@@ -161,21 +151,9 @@ QString PrintTestReport(QPrinter &printer, const ReportInput &in, const QImage &
         return {};
     printer.setFullPage(true);
     const QList<ReportPage> pages = flowReport(lines, reportMetrics(printer), printerSheet(printer));
-    const bool toFile = !printer.outputFileName().isEmpty();
-    QPainter painter;
-    for (int copy = 0; copy < copies; ++copy) {
-        const bool startsDocument = !toFile || copy == 0;
-        if (startsDocument ? !painter.begin(&printer) : !printer.newPage())
-            return failure(printer);
-        for (int i = 0; i < pages.size(); ++i) {
-            if (i > 0 && !printer.newPage())
-                return failure(printer);
-            paintReportPage(painter, pages[i], picture);
-        }
-        const bool endsDocument = !toFile || copy == copies - 1;
-        if (endsDocument && (!painter.end() || printer.printerState() == QPrinter::Error))
-            return failure(printer);
-    }
+    if (!printCopies(printer, copies, int(pages.size()),
+                     [&](QPainter &painter, int i) { paintReportPage(painter, pages[i], picture); }))
+        return printFailure(printer, QStringLiteral("report"));
     return {};
 }
 

@@ -1,5 +1,6 @@
 #include "scripteddialogs.h"
 
+#include <QFileInfo>
 #include <QPrinter>
 #include <QTest>
 
@@ -28,7 +29,11 @@ QString ScriptedDialogs::openFile(const FileRequest &r)
 
 QString ScriptedDialogs::saveFile(const FileRequest &r)
 {
-    return openFile(r);
+    const QString path = openFile(r);
+    // Qt's save dialog confirms replacing a file that exists.
+    if (!path.isEmpty() && QFileInfo::exists(path))
+        ++overwriteQuestions;
+    return path;
 }
 
 int ScriptedDialogs::choosePrinter(QPrinter &printer)

@@ -32,6 +32,9 @@ public:
 
     QList<Message> messages;
     QList<FileRequest> fileRequests;
+    // Times a save dialog asked before replacing an existing file (the
+    // queued name is the operator's yes).
+    int overwriteQuestions = 0;
     int printerDialogs = 0;
     // Messages that came with no answer queued.
     QStringList unexpected;

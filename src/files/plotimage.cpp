@@ -1,0 +1,93 @@
+#include "plotimage.h"
+
+#include "dialogs.h"
+#include "printcopies.h"
+#include "savefiles.h"
+#include "session.h"
+#include "twips.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+
+namespace varnoket {
+
+namespace {
+constexpr double ImageTopTwips = 300;
+}
+
+QString timeScanStripImageFilter()
+{
+    return QStringLiteral(" Image Files (*.bmp)");
+}
+
+QString imageFilter()
+{
+    return QStringLiteral("Image Files (*.bmp)");
+}
+
+QString writeBitmap(const QString &path, const QImage &image)
+{
+    // Encoded in full before the file is touched, so a failure leaves no stub.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "BMP"))
+        return QStringLiteral("%1: the image could not be encoded").arg(path);
+    return writeFiles({{path, bytes}});
+}
+
+bool savePlotImage(Dialogs &dialogs, const QImage &image, const QString &filter)
+{
+    // The dialog asks before it replaces an existing file, from the first use on.
+    const QString path = dialogs.saveFile(
+        FileRequest{QStringLiteral("Save"), QString(), QString(), QStringLiteral("bmp"), filter});
+    if (path.isEmpty())
+        return false;
+    const QString error = writeBitmap(path, image);
+    if (error.isEmpty())
+        return true;
+    dialogs.message(QStringLiteral("The image could not be saved:\n%1\n\n"
+                                   "Choose another folder or free some space and save again.")
+                        .arg(error),
+                    Icon::Critical, Buttons::Ok, QStringLiteral("Save"));
+    return false;
+}
+
+void saveCalibrationPlot(const Session &session, Dialogs &dialogs, const QImage &image)
+{
+    if (!session.PlotAvailable) {
+        dialogs.message(QStringLiteral("No image for save"), Icon::Information);
+        return;
+    }
+    savePlotImage(dialogs, image);
+}
+
+QString printImage(QPrinter &printer, const QImage &image, int copies)
+{
+    // Positions are taken within the printable area, as the printer gives it.
+    printer.setFullPage(false);
+    const double dpiX = printer.logicalDpiX(), dpiY = printer.logicalDpiY();
+    const QSizeF size = twipsOf(image.deviceIndependentSize());
+    const double pageWidth = printer.pageLayout().paintRect(QPageLayout::Point).width() * 20;
+    const QRectF target(QPointF((pageWidth - size.width()) / 2 * dpiX / 1440, ImageTopTwips * dpiY / 1440),
+                        QSizeF(size.width() * dpiX / 1440, size.height() * dpiY / 1440));
+    if (!printCopies(printer, copies, 1, [&](QPainter &painter, int) { painter.drawImage(target, image); }))
+        return printFailure(printer, QStringLiteral("image"));
+    return {};
+}
+
+void printPlotImage(Dialogs &dialogs, const QImage &image)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Varnoket plot"));
+    const int copies = dialogs.choosePrinter(printer);
+    if (copies <= 0)
+        return;
+    const QString error = printImage(printer, image, copies);
+    if (!error.isEmpty())
+        dialogs.message(error, Icon::Critical, Buttons::Ok, QStringLiteral("Print"));
+}
+
+} // namespace varnoket

@@ -180,6 +180,21 @@ void TestAnalysis::fitDiagnosticsBackCalculatesEachStandard()
     QVERIFY(d.range);
     QCOMPARE(d.range->low, 0.1);
     QCOMPARE(d.range->high, 0.4);
+
+    QCOMPARE(
+        fitStatusText(d),
+        QStringLiteral("r² = 0.9750   range 0.100 to 0.400   back-calc.: 1.050 (+5.0 %), 2.100 (+5.0 %), -"));
+    QCOMPARE(fitStatusDetail(d),
+             QStringLiteral("r² of the back-calculated standards = 0.9750 (2 of 3 standards)\n"
+                            "Working range: A 0.100 to 0.400\n"
+                            "A1 0.100: 1 → 1.050 (+5.0 %)\n"
+                            "A2 0.200: 2 → 2.100 (+5.0 %)\n"
+                            "A3 0.400: 4 → -"));
+    // A curve below its standards: deviations carry their sign; residual 0.0001 + 0.0004 of 0.5.
+    const FitDiagnostics low = fitDiagnostics({1, 2}, {0.1, 0.2}, [](double a) { return a / 0.1 * 0.99; });
+    QCOMPARE(
+        fitStatusText(low),
+        QStringLiteral("r² = 0.9990   range 0.100 to 0.200   back-calc.: 0.990 (-1.0 %), 1.980 (-1.0 %)"));
 }
 
 void TestAnalysis::kineticRate_data()

@@ -178,6 +178,63 @@ FitDiagnostics fitDiagnostics(const QList<double> &conc, const QList<double> &ab
     return d;
 }
 
+namespace {
+
+QString signedPercent(double v)
+{
+    const QString t = formatPattern(v, QStringLiteral("0.0"));
+    return (t.startsWith(QLatin1Char('-')) ? t : QStringLiteral("+") + t) + QStringLiteral(" %");
+}
+
+// "1.050 (+5.0 %)", "1.050" for a standard of 0, "-" without a value.
+QString backText(const StandardCheck &s)
+{
+    if (!s.back)
+        return QStringLiteral("-");
+    QString t = formatPattern(*s.back, QStringLiteral("0.000"));
+    if (s.deviationPercent)
+        t += QStringLiteral(" (%1)").arg(signedPercent(*s.deviationPercent));
+    return t;
+}
+
+QString rangeText(const FitDiagnostics &d)
+{
+    if (!d.range)
+        return QStringLiteral("-");
+    return QStringLiteral("%1 to %2")
+        .arg(formatPattern(d.range->low, QStringLiteral("0.000")),
+             formatPattern(d.range->high, QStringLiteral("0.000")));
+}
+
+} // namespace
+
+QString fitStatusText(const FitDiagnostics &d)
+{
+    QStringList back;
+    for (const StandardCheck &s : d.standards)
+        back.append(backText(s));
+    return QStringLiteral("r² = %1   range %2   back-calc.: %3")
+        .arg(shown(d.rSquared, 4), rangeText(d), back.join(QStringLiteral(", ")));
+}
+
+QString fitStatusDetail(const FitDiagnostics &d)
+{
+    QStringList lines;
+    lines.append(QStringLiteral("r² of the back-calculated standards = %1").arg(shown(d.rSquared, 4)) +
+                 (d.rSquared && d.rSquaredOf < d.standards.size()
+                      ? QStringLiteral(" (%1 of %2 standards)").arg(d.rSquaredOf).arg(d.standards.size())
+                      : QString()));
+    lines.append(QStringLiteral("Working range: A %1").arg(rangeText(d)));
+    for (qsizetype i = 0; i < d.standards.size(); ++i) {
+        const StandardCheck &s = d.standards[i];
+        lines.append(
+            QStringLiteral("A%1 %2: %3 → %4")
+                .arg(i + 1)
+                .arg(formatPattern(s.abs, QStringLiteral("0.000")), plainNumber(s.conc), backText(s)));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 RateFit kineticRate(const QList<QPointF> &samples, double fromSec, double toSec)
 {
     QList<QPointF> in;

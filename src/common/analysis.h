@@ -74,6 +74,11 @@ struct FitDiagnostics {
 // own absorbance-to-concentration conversion; none where it gives no value).
 [[nodiscard]] FitDiagnostics fitDiagnostics(const QList<double> &conc, const QList<double> &abs,
                                             const std::function<std::optional<double>(double)> &concFor);
+// One line for the calibration canvas's status field: r², working range, and
+// each standard's back-calculated concentration with its deviation.
+[[nodiscard]] QString fitStatusText(const FitDiagnostics &d);
+// The same, a standard a line, for a tool tip.
+[[nodiscard]] QString fitStatusDetail(const FitDiagnostics &d);
 
 struct RateFit {
     int n = 0;                         // samples inside the window

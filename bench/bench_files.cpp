@@ -1,7 +1,9 @@
 // Large results: inserting 100 000 rows newest-first into the result grid
 // (per-row cost of the last 1000 against the first 1000), and serialising and
-// parsing a 100 000-row data file.
+// parsing a 100 000-row data file, and what opening it costs (telling its
+// layout by the first field, then parsing it).
 //   bench_files [rows]
+#include "layout.h"
 #include "photometricfile.h"
 #include "resultgrid.h"
 
@@ -61,5 +63,18 @@ int main(int argc, char *argv[])
     const double par = t.nsecsElapsed() / 1e6;
     std::printf("file of %d rows (%.1f MB): serialise %.0f ms, parse %.0f ms (%s)\n", rows,
                 bytes.size() / 1e6, ser, par, back && back->rows.size() == rows ? "ok" : "FAILED");
+    // Best of five, so that the first run's growth of the heap does not count.
+    double first = 1e9, open = 1e9;
+    bool ok = true;
+    for (int run = 0; run < 5; ++run) {
+        t.restart();
+        const QString kind = firstField(bytes);
+        first = std::min(first, t.nsecsElapsed() / 1e6);
+        const auto opened = PhotometricFile::parse(bytes);
+        open = std::min(open, t.nsecsElapsed() / 1e6);
+        ok = ok && kind == PhotometricFile::Tag && opened;
+    }
+    std::printf("open of that file (best of 5): first field %.2f ms, first field and parse %.0f ms (%s)\n",
+                first, open, ok ? "ok" : "FAILED");
     return 0;
 }

@@ -40,6 +40,8 @@ private slots:
     void longReplies();
     void silentInstrumentIsBounded();
     void repeatedCalibrationPausesThePoll();
+    void blankStaysAfterAWaitingPollCycle_data();
+    void blankStaysAfterAWaitingPollCycle();
 };
 
 void tst_calibration::eitherOrder_data()
@@ -208,6 +210,47 @@ void tst_calibration::repeatedCalibrationPausesThePoll()
     QVERIFY2(sent.endsWith('T') && !sent.mid(sent.indexOf('T')).contains('P'), sent.constData());
     QVERIFY(m.tmrDataGetShow.isActive());
     QTRY_COMPARE(m.Picture1->Text2->text(), QStringLiteral("2.500"));
+}
+
+void tst_calibration::blankStaysAfterAWaitingPollCycle_data()
+{
+    QTest::addColumn<bool>("concentration");
+    QTest::newRow("Abs.") << false;
+    QTest::newRow("C./Std. confirmed") << true;
+}
+
+// 0A/100%T pressed while a reading is on its way: the reading lands first,
+// then the calibration's words, which the instrument then sees on screen.
+void tst_calibration::blankStaysAfterAWaitingPollCycle()
+{
+    QFETCH(bool, concentration);
+    AppRig rig;
+    QVERIFY(rig.connectAndCalibrate());
+    mdiform1 &m = rig.main();
+    MainPanel &p = *m.Picture1;
+    rig.instrument->setSample(0.25);
+    QTRY_COMPARE(p.Text2->text(), QStringLiteral("0.250"));
+    frmAbsfm1 &abs = m.absWindow();
+    if (concentration) {
+        abs.optMethod[frmAbsfm1::StdConc]->click();
+        abs.Text4->setText(QStringLiteral("10"));
+        rig.dialogs.expect(Answer::Ok); // "Ready to Test"
+        abs.cmdConfirm->click();
+        rig.instrument->setSample(0.5);
+        QTRY_COMPARE(p.Text4->text(), QStringLiteral("20.000"));
+    }
+    rig.instrument->setReplyDelay(40);
+    QStringList shownWhenSent;
+    connect(rig.instrument.get(), &sim::InstrumentSimulator::commandReceived, this, [&](char c) {
+        if (c == 'G')
+            shownWhenSent = {p.Text2->text(), concentration ? p.Text4->text() : p.Text3->text()};
+    });
+    QVERIFY(QTest::qWaitFor([&] { return m.poll.waiting(); }, 2000));
+    QSignalSpy ended(&m.calibrator, &Calibrator::calibrationEnded);
+    QTest::mouseClick(p.Command3, Qt::LeftButton);
+    QVERIFY(ended.wait(5000));
+    QCOMPARE(shownWhenSent, (QStringList{QStringLiteral("BLANK"),
+                                         concentration ? QStringLiteral("10") : QStringLiteral("BLANK")}));
 }
 
 QTEST_MAIN(tst_calibration)

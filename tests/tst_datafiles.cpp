@@ -75,6 +75,7 @@ private slots:
     void badFilesChangeNothing_data();
     void badFilesChangeNothing();
     void unsavedResultsAreAskedForFirst();
+    void savedBeforeOpenRestartsTheNumbering();
 };
 
 void tst_datafiles::measureSaveQuitStartAgainOpen()
@@ -216,6 +217,26 @@ void tst_datafiles::unsavedResultsAreAskedForFirst()
     open(rig, path);
     QCOMPARE(column(rig.main().absWindow(), 2), (QStringList{"Trans", "45.6", "50.1"}));
     QVERIFY(rig.session.DataSaved);
+}
+
+// Yes saves, the open dialog is cancelled: the next test is sample 1 again.
+void tst_datafiles::savedBeforeOpenRestartsTheNumbering()
+{
+    QTemporaryDir dir;
+    AppRig rig;
+    QVERIFY(rig.connectAndCalibrate());
+    measure(rig, {0.1, 0.2, 0.3});
+    const frmAbsfm1 &abs = rig.main().absWindow();
+    QCOMPARE(abs.txtNo->text(), QStringLiteral("4"));
+    rig.dialogs.expect(Answer::Yes);
+    rig.dialogs.expectFile(dir.filePath(QStringLiteral("RUN1.tst")));
+    rig.dialogs.expectFile(QString()); // open dialog cancelled
+    QTest::mouseClick(rig.main().Picture1->cmdOpen, Qt::LeftButton);
+    QVERIFY(rig.dialogs.allAnswersUsed());
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("RUN1.tst"))));
+    QCOMPARE(abs.Grid1->Rows(), 0);
+    QCOMPARE(abs.Text6->text(), QStringLiteral("1"));
+    QCOMPARE(abs.txtNo->text(), QStringLiteral("1"));
 }
 
 QTEST_MAIN(tst_datafiles)

@@ -1,5 +1,6 @@
 // The record encoding, the photometric data file and the safe writing of a
 // data file with its companion.
+#include "layout.h"
 #include "photometricfile.h"
 #include "savefiles.h"
 
@@ -82,12 +83,20 @@ void tst_files::readingRecords_data()
     QTest::newRow("empty line") << QByteArray("a\r\n\r\nb\r\n") << Records{{"a"}, {}, {"b"}};
     QTest::newRow("doubled quote") << QByteArray("\"say \"\"hi\"\"\"\r\n") << Records{{"say \"hi\""}};
     QTest::newRow("unclosed quote runs to the end") << QByteArray("\"abc") << Records{{"abc"}};
+    QTest::newRow("line end inside quotes")
+        << QByteArray("\"Varno\r\nket1\",2\r\nx\r\n") << Records{{"Varno\r\nket1", "2"}, {"x"}};
+    QTest::newRow("empty first line") << QByteArray("\r\n\"Varnoket1\"\r\n") << Records{{}, {"Varnoket1"}};
+    QTest::newRow("nothing") << QByteArray() << Records{};
 }
 
+// The first record alone (what tells a file's layout) is read as the whole file reads it.
 void tst_files::readingRecords()
 {
     QFETCH(QByteArray, bytes);
-    QTEST(readRecords(bytes), "records");
+    QFETCH(Records, records);
+    QCOMPARE(readRecords(bytes), records);
+    QCOMPARE(readRecords(bytes, 1), records.mid(0, 1));
+    QCOMPARE(firstField(bytes), records.isEmpty() || records[0].isEmpty() ? QString() : records[0][0]);
 }
 
 void tst_files::photometricLayout()

@@ -79,17 +79,25 @@ private slots:
     void leavingChecksTheRange();
     void scrollArrowsStopAtTheEnds_data();
     void scrollArrowsStopAtTheEnds();
+    void scrollBarRunsTheLeaveCheckFirst_data();
+    void scrollBarRunsTheLeaveCheckFirst();
     void keyFilters_data();
     void keyFilters();
+    void editingKeysReachFilteredFields_data();
+    void editingKeysReachFilteredFields();
     void lengthLimitAndSelectAll();
     void photometricWindowFirstAppearance();
 
     void standardGivesFactorRoundedDown();
     void testsAreNumberedNewestFirst_data();
     void testsAreNumberedNewestFirst();
+    void readoutWordsPassIntoTheGrid_data();
+    void readoutWordsPassIntoTheGrid();
     void confirmRestartsNumberingWithoutAsking();
     void zeroStandardAbsorbanceIsRefused();
     void factorFieldShowsThreeDecimals();
+    void standardMethodReadoutAfterTheFieldsEmptied_data();
+    void standardMethodReadoutAfterTheFieldsEmptied();
     void methodChangeAsksUntilSavedOrNo();
     void saveWritesDataAndCompanion();
     void failedSaveIsReportedAndNothingCountsAsSaved();
@@ -214,6 +222,63 @@ void tst_photometric::scrollArrowsStopAtTheEnds()
     QCOMPARE(rig.main->txtWL->text(), QString::number(expected));
 }
 
+void tst_photometric::scrollBarRunsTheLeaveCheckFirst_data()
+{
+    QTest::addColumn<bool>("photometricWindow");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("enter");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("position"); // scroll position afterwards
+    QTest::newRow("340 set by Enter, then the arrow") << true << "340" << true << "upper"
+                                                      << "WL. range 350~1000nm" << 340;
+    QTest::newRow("emptied, then the arrow") << true << "" << false << "upper"
+                                             << "Are you kidding me?" << 546;
+    QTest::newRow("emptied, then the wheel") << false << "" << false << "wheel"
+                                             << "Are you kidding me?" << 546;
+    QTest::newRow("a value that passes the check") << false << "600" << false << "lower"
+                                                   << "" << 545;
+}
+
+// The scroll bar takes no focus, yet using it leaves the field as a click elsewhere does.
+void tst_photometric::scrollBarRunsTheLeaveCheckFirst()
+{
+    QFETCH(bool, photometricWindow);
+    QFETCH(QString, typed);
+    QFETCH(bool, enter);
+    QFETCH(QString, action);
+    QFETCH(QString, message);
+    QFETCH(int, position);
+    GroupRig rig(photometricWindow ? photometric : curve);
+    rig.type(typed);
+    if (enter)
+        QTest::keyClick(rig.group->txtWL, Qt::Key_Return);
+    const QString shown = rig.group->txtWL->text();
+    if (!message.isEmpty())
+        rig.dialogs.expect(Answer::Ok);
+    QScrollBar *bar = rig.group->VScroll1;
+    if (action == QLatin1String("wheel")) {
+        const QPointF at(bar->width() / 2.0, bar->height() / 2.0);
+        QWheelEvent up(at, bar->mapToGlobal(at), {}, QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                       Qt::NoScrollPhase, false);
+        QApplication::sendEvent(bar, &up);
+    } else {
+        rig.clickArrow(action == QLatin1String("upper"));
+    }
+    QCOMPARE(bar->value(), position);
+    if (message.isEmpty()) {
+        QVERIFY(rig.dialogs.messages.isEmpty());
+        QCOMPARE(rig.group->txtWL->text(), QString::number(position));
+        QCOMPARE(rig.main->Text1->text(), QString::number(position));
+        return;
+    }
+    QCOMPARE(rig.dialogs.texts(), QStringList{message});
+    QCOMPARE(rig.dialogs.messages[0].title, QStringLiteral("Wrong"));
+    QCOMPARE(rig.group->txtWL->text(), shown);
+    QCOMPARE(rig.main->Text1->text(), enter ? typed : QStringLiteral("546"));
+    QVERIFY(rig.group->txtWL->hasFocus());
+}
+
 void tst_photometric::keyFilters_data()
 {
     QTest::addColumn<int>("kind");
@@ -241,6 +306,47 @@ void tst_photometric::keyFilters()
     // Text the program writes is not filtered.
     field.setText(QStringLiteral("------"));
     QCOMPARE(field.text(), QStringLiteral("------"));
+}
+
+void tst_photometric::editingKeysReachFilteredFields_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("digits") << int(EntryField::Kind::Digits);
+    QTest::newRow("decimal") << int(EntryField::Kind::Decimal);
+    QTest::newRow("signed decimal") << int(EntryField::Kind::SignedDecimal);
+}
+
+// Editing keys with the texts X11 gives them, not only as QTest types them.
+void tst_photometric::editingKeysReachFilteredFields()
+{
+    QFETCH(int, kind);
+    EntryField field(nullptr, EntryField::Kind(kind));
+    auto key = [&field](Qt::Key k, const char *text, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::sendKeyEvent(QTest::Click, &field, k, QString::fromLatin1(text), mods);
+    };
+    field.setText(QStringLiteral("546"));
+    field.setCursorPosition(0);
+    key(Qt::Key_Delete, "\x7f");
+    QCOMPARE(field.text(), QStringLiteral("46"));
+    key(Qt::Key_End, "");
+    QCOMPARE(field.cursorPosition(), 2);
+    key(Qt::Key_Backspace, "\b");
+    QCOMPARE(field.text(), QStringLiteral("4"));
+
+    field.setText(QStringLiteral("546"));
+    key(Qt::Key_Home, "");
+    key(Qt::Key_End, "", Qt::ShiftModifier);
+    QCOMPARE(field.selectedText(), QStringLiteral("546"));
+    key(Qt::Key_Left, "");
+    QVERIFY(!field.hasSelectedText());
+    key(Qt::Key_A, "\x01", Qt::ControlModifier);
+    QCOMPARE(field.selectedText(), QStringLiteral("546"));
+    key(Qt::Key_X, "\x18", Qt::ControlModifier);
+    QCOMPARE(field.text(), QString());
+    key(Qt::Key_V, "\x16", Qt::ControlModifier);
+    QCOMPARE(field.text(), QStringLiteral("546"));
+    key(Qt::Key_Z, "\x1a", Qt::ControlModifier);
+    QCOMPARE(field.text(), QString());
 }
 
 void tst_photometric::lengthLimitAndSelectAll()
@@ -370,6 +476,37 @@ void tst_photometric::testsAreNumberedNewestFirst_data()
     QTest::newRow("Trans.") << int(frmAbsfm1::Trans) << "Trans." << QStringList{"45.6", "45.6", "45.6"};
 }
 
+void tst_photometric::readoutWordsPassIntoTheGrid_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QString>("word"); // what the readouts show right after a calibration
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("Abs. after 0%T") << int(frmAbsfm1::Abs) << "0%T"
+                                    << "0%T";
+    QTest::newRow("Trans. after 0%T") << int(frmAbsfm1::Trans) << "0%T"
+                                      << "0%T";
+    QTest::newRow("Abs. during 0A/100%T") << int(frmAbsfm1::Abs) << "BLANK"
+                                          << "BLANK";
+    QTest::newRow("F./Std. reads the word as 0") << int(frmAbsfm1::Factor) << "0%T"
+                                                 << "0.000";
+}
+
+// Test pressed right after a calibration, before the poll's next reading.
+void tst_photometric::readoutWordsPassIntoTheGrid()
+{
+    QFETCH(int, method);
+    QFETCH(QString, word);
+    QFETCH(QString, cell);
+    AbsRig rig;
+    if (method != frmAbsfm1::Abs)
+        rig.choose(method);
+    if (method == frmAbsfm1::Factor)
+        rig.w->Text5->setText(QStringLiteral("2"));
+    rig.confirm();
+    rig.test(word, word);
+    QCOMPARE(rig.column(2), QStringList{cell});
+}
+
 void tst_photometric::testsAreNumberedNewestFirst()
 {
     QFETCH(int, method);
@@ -441,6 +578,32 @@ void tst_photometric::factorFieldShowsThreeDecimals()
     rig.confirm();
     QCOMPARE(rig.main->txtFactor->text(), QStringLiteral("2.000"));
     QCOMPARE(rig.main->txtTestMode->text(), QStringLiteral("Fac"));
+}
+
+void tst_photometric::standardMethodReadoutAfterTheFieldsEmptied_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("readout"); // main concentration readout after choosing "C./Std."
+    QTest::newRow("from Abs.") << int(frmAbsfm1::Abs) << "";
+    QTest::newRow("from F./Std. with a factor typed") << int(frmAbsfm1::Factor) << "0";
+}
+
+// The readout takes the standard field first; emptying a typed factor then leaves 0 x A.
+void tst_photometric::standardMethodReadoutAfterTheFieldsEmptied()
+{
+    QFETCH(int, from);
+    QFETCH(QString, readout);
+    AbsRig rig;
+    rig.main->Text2->setText(QStringLiteral("0.250"));
+    if (from == frmAbsfm1::Factor) {
+        rig.choose(frmAbsfm1::Factor);
+        QTest::keyClicks(rig.w->Text5, QStringLiteral("2"));
+        QCOMPARE(rig.main->Text4->text(), QStringLiteral("0.5"));
+    }
+    rig.choose(frmAbsfm1::StdConc);
+    QCOMPARE(rig.main->Text4->text(), readout);
+    QVERIFY(rig.main->Text4->isVisible());
+    QVERIFY(rig.w->Text5->text().isEmpty());
 }
 
 // Yes with a save that wrote nothing asks again; No then drops the results.

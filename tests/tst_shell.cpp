@@ -24,6 +24,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 using namespace varnoket;
 using sim::InstrumentSimulator;
@@ -33,6 +34,7 @@ using Rig = AppRig;
 class tst_shell : public QObject {
     Q_OBJECT
 private slots:
+    void splashShowsVersionAndExits_data();
     void splashShowsVersionAndExits();
     void connectShowsMainWindowAndAsksForOccluder();
     void noInstrumentCancelEndsProgram();
@@ -74,15 +76,28 @@ frmAppSetup &chooseMode(mdiform1 &m, int option)
 }
 } // namespace
 
+void tst_shell::splashShowsVersionAndExits_data()
+{
+    QTest::addColumn<bool>("titleBar");
+    QTest::newRow("&Exit") << false;
+    QTest::newRow("title-bar close button") << true;
+}
+
 void tst_shell::splashShowsVersionAndExits()
 {
+    QFETCH(bool, titleBar);
     Rig rig(false);
     QVERIFY(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$"))
                 .match(rig.startup->splash.Label1->text())
                 .hasMatch());
     QVERIFY(rig.startup->splash.Label1->isVisible());
     QSignalSpy finished(rig.startup.get(), &Startup::finished);
-    QTest::mouseClick(rig.startup->splash.Command2, Qt::LeftButton);
+    if (titleBar) {
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.startup->splash));
+        rig.startup->splash.windowHandle()->close(); // as the window manager asks
+    } else {
+        QTest::mouseClick(rig.startup->splash.Command2, Qt::LeftButton);
+    }
     QCOMPARE(finished.size(), 1);
     QVERIFY(!rig.startup->mainWindow());
 }

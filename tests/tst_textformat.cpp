@@ -76,6 +76,12 @@ void TestTextFormat::textValue_data()
         {"1000000e-5000", 0},
         {"0.0001e312", 1e308},
         {"0.001e312", inf},
+        // exponents at the limits of a 64-bit integer
+        {"11e9223372036854775807", inf},
+        {".1e-9223372036854775808", 0},
+        {"-11e9223372036854775807", -inf},
+        {"1e-9223372036854775809", 0},
+        {"0.0e9223372036854775807", 0},
     };
     for (const auto &r : rows)
         QTest::newRow(r.text) << QString::fromLatin1(r.text) << r.expected;
@@ -235,10 +241,15 @@ void TestTextFormat::patternText_data()
         {"e5", "0", "e5"},
         {"inf", "0.0", "inf"},
         {"nan", "0.0", "nan"},
-        // a number text, by its leading number
+        // starts like a number but is none: readout words, typing slips
+        {"0%T", "0.000", "0%T"},
+        {"12abc", "0", "12abc"},
+        {"1.2.3", "0.000", "1.2.3"},
+        {"1-2", "0.0", "1-2"},
+        // a number text
         {"0.301", "0.000", "0.301"},
         {"  7", "0.0", "7.0"},
-        {"12abc", "0", "12"},
+        {"7 ", "0.0", "7.0"},
         {"-.5", "0.0", "-0.5"},
         {"+2.0005", "0.000", "2.001"},
         {"1e3", "#000", "1000"},

@@ -4,7 +4,9 @@
 #include "frmabsfm1.h"
 #include "frmappsetup.h"
 #include "frmconcfm2.h"
+#include "frmksetup.h"
 #include "mdiform1.h"
+#include "plotview.h"
 #include "qtdialogs.h"
 #include "session.h"
 #include "simulator.h"
@@ -13,14 +15,15 @@
 
 #include <cstdio>
 #include <functional>
-#include <vector>
 #include <QApplication>
 #include <QDir>
 #include <QFont>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QWidget>
+#include <vector>
 
 using namespace varnoket;
 
@@ -114,6 +117,52 @@ int main(int argc, char *argv[])
     });
     steps.push_back([&] {
         save(m(), QStringLiteral("main-stdcurve-6"));
+        frmConcfm2 &c = m()->concWindow();
+        c.txtNum->setText(QStringLiteral("3"));
+        c.txtUnit->setText(QStringLiteral("mg/L"));
+        for (int i = 0; i < 3; ++i)
+            c.txtStdConc[i]->setText(QString::number(i + 1));
+        instrument.setSample(0.15);
+    });
+    // Each standard's absorbance from the live reading.
+    for (int i = 0; i < 3; ++i)
+        steps.push_back([&, i] {
+            m()->concWindow().txtAbs_DblClick(i);
+            instrument.setSample(0.25 + 0.1 * i);
+        });
+    steps.push_back([&] { m()->concWindow().cmdCurve->click(); });
+    // The four methods, each photographed as the main window shows it and as its canvas image.
+    static const char *const methods[] = {"plot-thru-zero", "plot-linear-squares", "plot-second-order",
+                                          "plot-segmented"};
+    for (int k = 1; k <= 4; ++k)
+        steps.push_back([&, k] {
+            if (k == 1)
+                save(m(), QStringLiteral("main-plotview"));
+            else
+                save(m(), QLatin1String(methods[k - 2]));
+            m()->concWindow().form9->methodButton(k)->click();
+        });
+    steps.push_back([&] {
+        save(m(), QLatin1String(methods[3]));
+        m()->concWindow().form11->image().save(out + QStringLiteral("/canvas-segmented.png"));
+        m()->concWindow().form9->Command6->click();
+    });
+    steps.push_back([&] {
+        frmKSetup *d = m()->concWindow().kSetup;
+        d->Text1->setText(QStringLiteral("0.5"));
+        d->Text2->setText(QStringLiteral("0.1"));
+        save(d, QStringLiteral("slope-intercept-dialog"));
+        d->Command1->click();
+    });
+    steps.push_back([&] {
+        save(m(), QStringLiteral("plot-slope-intercept"));
+        m()->concWindow().form9->Command10->click();
+        instrument.setSample(0.6);
+    });
+    steps.push_back([&] { m()->concWindow().cmdTest->click(); });
+    steps.push_back([&] {
+        save(m(), QStringLiteral("main-stdcurve-tested"));
+        m()->session().DataSaved = true;
         m()->appSetup().optMode[2]->setChecked(true);
         m()->appSetup().Command1->click();
     });

@@ -89,10 +89,12 @@ void EntryField::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    if (m_kind != Kind::Free && key != Qt::Key_Backspace) {
-        // Keys that type nothing (arrows, Home, Delete) are not the filter's business.
+    if (m_kind != Kind::Free) {
+        // Only typed characters are filtered. Editing keys carry control
+        // characters or none (X11 gives Delete "\x7f", Backspace "\b", Ctrl+V
+        // "\x16"; arrows and Home nothing) and always reach the field.
         for (QChar c : event->text()) {
-            if (!accepts(m_kind, c, text())) {
+            if (c.isPrint() && !accepts(m_kind, c, text())) {
                 event->accept();
                 return;
             }

@@ -56,6 +56,8 @@ QLineEdit *readout(QWidget *parent, const QString &caption, QRect rect)
     return f;
 }
 
+} // namespace
+
 QIcon printIcon(const QWidget *w)
 {
     const QIcon themed = QIcon::fromTheme(QStringLiteral("document-print"));
@@ -93,8 +95,6 @@ QPushButton *pictureButton(QWidget *parent, const QIcon &icon, const QString &na
     b->setAccessibleName(name);
     return b;
 }
-
-} // namespace
 
 MainPanel::MainPanel(QWidget *parent) : QWidget(parent)
 {

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QGroupBox;
+class QIcon;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -12,6 +13,12 @@ class QPushButton;
 namespace varnoket {
 
 class EntryField;
+
+// The printer picture: the theme's, or a plain one drawn by hand.
+[[nodiscard]] QIcon printIcon(const QWidget *w);
+// A button showing a picture (greyed when disabled) with a tool tip and an
+// accessible name.
+QPushButton *pictureButton(QWidget *parent, const QIcon &icon, const QString &name, QRect rect);
 
 class MainPanel : public QWidget {
     Q_OBJECT

@@ -83,12 +83,16 @@ bool aboveRange(const QString &number)
     while (first < mantissa.size() && QStringLiteral("+-.0").contains(mantissa.at(first)))
         ++first;
     const qint64 magnitude = first < point ? point - first - 1 : point - first;
+    // The exponent saturates far beyond any text's length, so the sum below
+    // can never overflow and every exponent has one meaning on every compiler.
+    constexpr qint64 limit = qint64(1) << 62;
     qint64 exponent = 0;
     if (ePos >= 0) {
         bool ok = false;
         exponent = number.mid(ePos + 1).toLongLong(&ok);
         if (!ok) // more exponent digits than fit: only its sign matters
-            exponent = number.at(ePos + 1) == QLatin1Char('-') ? -1000000 : 1000000;
+            exponent = number.at(ePos + 1) == QLatin1Char('-') ? -limit : limit;
+        exponent = std::clamp(exponent, -limit, limit);
     }
     return magnitude + exponent > 0;
 }
@@ -267,8 +271,8 @@ QString formatPattern(double value, const QString &pattern)
 
 QString formatPattern(const QString &text, const QString &pattern)
 {
-    const Span s = leadingNumber(text);
-    if (s.begin == s.end)
+    // A readout word such as "0%T" starts like a number but is none.
+    if (!IsNumeric(text))
         return text;
     return formatPattern(TextValue(text), pattern);
 }

@@ -36,8 +36,8 @@ namespace varnoket {
 // "inf", "-inf"; an empty pattern gives plainNumber(value).
 [[nodiscard]] QString formatPattern(double value, const QString &pattern);
 
-// The same for a text: a text that is not a number passes unchanged
-// ("------" stays "------"); a number text is formatted by its TextValue.
+// The same for a text: a text that is not wholly a number (IsNumeric) passes
+// unchanged ("------", "0%T", "1.2.3" stay); a number text is formatted by its TextValue.
 [[nodiscard]] QString formatPattern(const QString &text, const QString &pattern);
 
 } // namespace varnoket

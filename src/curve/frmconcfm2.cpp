@@ -1,12 +1,18 @@
 #include "frmconcfm2.h"
 
+#include "calibrationplot.h"
+#include "curvefile.h"
+#include "dialogs.h"
+#include "frmksetup.h"
 #include "mainpanel.h"
+#include "plotview.h"
 #include "session.h"
 #include "textformat.h"
 #include "tophighscrollbar.h"
 #include "twips.h"
 
 #include <cmath>
+#include <QDir>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -105,10 +111,34 @@ frmConcfm2::frmConcfm2(Session &session, Dialogs &dialogs, MainPanel &main, QWid
     Command8->hide();
     Command9 = new QPushButton(this);
     Command9->hide();
+    connect(Command8, &QPushButton::clicked, this, &frmConcfm2::Command8_Click);
+    connect(Command9, &QPushButton::clicked, this, &frmConcfm2::Command9_Click);
+    connect(cmdCurve, &QPushButton::clicked, this, &frmConcfm2::cmdCurve_Click);
+    connect(cmdTest, &QPushButton::clicked, this, &frmConcfm2::cmdTest_Click);
+    connect(cmdReset, &QPushButton::clicked, this, &frmConcfm2::cmdReset_Click);
+
+    // The plot view lies beside this window in the main window's client area.
+    form11 = new Form11(parent);
+    form11->move(0, 0);
+    form11->hide();
+    form9 = new Form9(parent);
+    form9->hide();
+    for (int k = 1; k <= 4; ++k)
+        connect(form9->methodButton(k), &QPushButton::clicked, this, [this, k] { DrawCalibrationPlot(k); });
+    connect(form9->Command6, &QPushButton::clicked, this, &frmConcfm2::Command6_Click);
+    connect(form9->Command10, &QPushButton::clicked, this, &frmConcfm2::Command10_Click);
 
     connect(txtNum, &QLineEdit::textChanged, this, &frmConcfm2::txtNum_Change);
     connect(VScroll2, &QScrollBar::valueChanged, this, &frmConcfm2::VScroll2_Change);
     txtNum->setText(QStringLiteral("2"));
+}
+
+frmConcfm2::~frmConcfm2()
+{
+    // Siblings, not children: they go with this window (unless the parent took them first).
+    delete form11;
+    delete form9;
+    delete kSetup;
 }
 
 void frmConcfm2::Form_Load()
@@ -214,6 +244,354 @@ void frmConcfm2::txtStdConc_Enter(int i)
         txtAbs[0]->setFocus();
     else
         cmdCurve->setFocus();
+}
+
+Standards frmConcfm2::readStandards() const
+{
+    Standards s;
+    s.n = std::clamp(standardCount(), 2, MaxStandards);
+    for (int i = 0; i < MaxStandards; ++i) {
+        s.conc[i + 1] = TextValue(txtStdConc[i]->text());
+        s.abs[i + 1] = TextValue(txtAbs[i]->text());
+    }
+    return s;
+}
+
+namespace {
+void keepStandards(Session &session, const Standards &s)
+{
+    session.StdConc = s.conc;
+    session.StdAbs = s.abs;
+}
+} // namespace
+
+void frmConcfm2::cmdCurve_Click()
+{
+    if (!m_session.PlotAvailable) {
+        const Standards s = readStandards();
+        keepStandards(m_session, s);
+        const int n = standardCount();
+        for (int j = 1; j <= n && j <= MaxStandards; ++j) {
+            for (int i = j + 1; i <= n && i <= MaxStandards; ++i) {
+                if (s.conc[i] == s.conc[j] || s.abs[i] == s.abs[j]) {
+                    m_dialogs.message(QStringLiteral("Please insert different samples"), Icon::Warning,
+                                      Buttons::Ok, QStringLiteral("Wrong"));
+                    return;
+                }
+            }
+            if (!(s.abs[j] > 0 && s.abs[j] <= 2.5)) {
+                m_dialogs.message(QStringLiteral("Abs. range 0~2.5A"), Icon::Warning);
+                return;
+            }
+            if (!(s.conc[j] >= 0 && s.conc[j] <= 1999)) {
+                m_dialogs.message(QStringLiteral("Conc. range 1~1999"), Icon::Warning);
+                return;
+            }
+        }
+        if (!ValidateStandards()) {
+            StandardsInvalid = false;
+            return;
+        }
+        m_main.txtCUnit->setText(txtUnit->text());
+        cmdTest->setEnabled(false);
+        m_session.FitMethod = FitNone;
+        form11->showStatus(false);
+    }
+    showPlotView();
+}
+
+void frmConcfm2::showPlotView()
+{
+    m_main.setPlotView(true);
+    m_main.cmdSave->setEnabled(true);
+    form11->show();
+    form11->raise();
+    form9->show();
+    form9->raise();
+}
+
+bool frmConcfm2::ValidateStandards()
+{
+    const auto fail = [this](EntryField *field, const QString &text) {
+        m_dialogs.message(text, Icon::Warning, Buttons::Ok, QStringLiteral("Wrong"));
+        // Every failure means no curve, the eighth row's too: the next method
+        // button with good entries draws.
+        m_session.FitMethod = FitNone;
+        form9->hide();
+        form11->hide();
+        field->setFocus();
+        StandardsInvalid = true;
+        return false;
+    };
+    for (int i = 0; i < MaxStandards; ++i) {
+        if (txtStdConc[i]->isHidden())
+            continue;
+        if (TextValue(txtStdConc[i]->text()) == 0)
+            return fail(txtStdConc[i], QStringLiteral("Invalid Conc. parameter "));
+        const double a = TextValue(txtAbs[i]->text());
+        if (!(a > 0 && a <= 2.5))
+            return fail(txtAbs[i], QStringLiteral("Abs. valid range 0~2.5A"));
+    }
+    return true;
+}
+
+void frmConcfm2::DrawCalibrationPlot(int k)
+{
+    m_session.PlotMethod = qint16(k);
+    ValidateStandards();
+    if (StandardsInvalid) {
+        StandardsInvalid = false;
+        return;
+    }
+    m_main.txtFactor->clear();
+    m_main.txtStdConc->clear();
+    m_session.PlotAvailable = true;
+    form9->cmdPrint->setEnabled(true);
+    form11->clear();
+    m_session.FitMethod = k;
+    const Standards s = readStandards();
+    keepStandards(m_session, s);
+
+    const CalibrationPlot plot = varnoket::DrawCalibrationPlot(k, s, txtUnit->text());
+    if (k == FitThroughZero || k == FitLeastSquares) {
+        m_session.CurveSlope = plot.line.K;
+        m_session.CurveIntercept = plot.line.B;
+    }
+    form11->draw(plot.ops);
+    // The status field comes with the texts at the top, once the curve is computed.
+    if (plot.ops.size() > 1) {
+        form11->showStatus(true);
+        form11->Text1->setFocus();
+    }
+    if (plot.outcome == CalibrationPlot::Outcome::Drawn)
+        return;
+    if (plot.outcome == CalibrationPlot::Outcome::ResponseFactorFailed)
+        m_dialogs.message(QStringLiteral("Caculation Failed!"), Icon::Warning, Buttons::Ok,
+                          QStringLiteral("Error"));
+    m_dialogs.message(QStringLiteral("Invalid data"), Icon::Warning);
+    m_session.PlotAvailable = false;
+}
+
+void frmConcfm2::Command6_Click()
+{
+    if (!kSetup) {
+        kSetup = new frmKSetup(m_dialogs, window());
+        connect(kSetup, &frmKSetup::accepted, this, &frmConcfm2::slopeInterceptAccepted);
+    }
+    kSetup->present();
+}
+
+void frmConcfm2::slopeInterceptAccepted(const QString &slope, const QString &intercept)
+{
+    // The whole plot view, strip included: the dialog may have stayed open past
+    // "Return/ Test", and a canvas without its strip would have no way back.
+    showPlotView();
+    m_session.FitMethod = FitSlopeIntercept;
+    m_main.txtFactor->setText(slope);
+    m_main.txtStdConc->setText(intercept);
+    form11->clear();
+    const CalibrationPlot plot =
+        DrawSlopeInterceptPlot({TextValue(slope), TextValue(intercept)}, txtUnit->text());
+    form11->draw(plot.ops);
+    form11->showStatus(true);
+    form11->Text1->setFocus();
+    if (plot.outcome != CalibrationPlot::Outcome::Drawn)
+        m_dialogs.message(QStringLiteral("Invalid data"), Icon::Warning);
+}
+
+void frmConcfm2::Command10_Click()
+{
+    m_main.setPlotView(false);
+    if (m_session.FitMethod == FitThroughZero || m_session.FitMethod == FitLeastSquares) {
+        m_main.txtFactor->setText(formatPattern(m_session.CurveSlope, QStringLiteral("###0.000")));
+        m_main.txtStdConc->setText(formatPattern(m_session.CurveIntercept, QStringLiteral("###0.000")));
+    }
+    cmdTest->setEnabled(true);
+    form11->hide();
+    form9->hide();
+    m_session.CurrentMode = 2;
+}
+
+void frmConcfm2::cmdTest_Click()
+{
+    m_main.cmdSave->setEnabled(true);
+    m_main.cmdPrint->setEnabled(true);
+    keepStandards(m_session, readStandards());
+    if (m_session.FitMethod == FitSecondOrder)
+        Command9_Click();
+    else
+        Command8_Click();
+}
+
+void frmConcfm2::Command8_Click()
+{
+    testSample(QStringLiteral("Conc."));
+}
+
+void frmConcfm2::Command9_Click()
+{
+    testSample(QStringLiteral("Conc"));
+}
+
+void frmConcfm2::testSample(const QString &concHeader)
+{
+    const QString absorbance = m_main.Text2->text();
+    const SampleConc c = ConcForSample(
+        m_session.FitMethod, readStandards(),
+        {TextValue(m_main.txtFactor->text()), TextValue(m_main.txtStdConc->text())}, TextValue(absorbance));
+    if (c.line) {
+        m_session.CurveSlope = c.line->K;
+        m_session.CurveIntercept = c.line->B;
+    }
+    if (c.responseFactorFailed)
+        m_dialogs.message(QStringLiteral("Caculation Failed!"), Icon::Warning, Buttons::Ok,
+                          QStringLiteral("Error"));
+    // No curve, or one that gives no value here: the row is kept and says so.
+    const QStringList cells{Text6->text(), formatPattern(txtNo->text(), QStringLiteral("000")),
+                            formatPattern(absorbance, QStringLiteral("##0.000#")),
+                            c.value ? formatPattern(*c.value, QStringLiteral("0.000"))
+                                    : QStringLiteral("-.---")};
+    if (TextValue(txtNo->text()) == 1) {
+        Grid1->setCols(5);
+        Grid1->setRows(2);
+        const QStringList header{QStringLiteral("No."), QStringLiteral("ID"), QStringLiteral("Abs."),
+                                 concHeader};
+        for (int col = 0; col < 4; ++col) {
+            Grid1->setTextMatrix(0, col, header[col]);
+            Grid1->setTextMatrix(1, col, cells[col]);
+        }
+    } else {
+        Grid1->AddItem(cells.join(QLatin1Char('\t')), 1);
+    }
+    Text6->setText(plainNumber(TextValue(Text6->text()) + 1));
+    txtNo->setText(plainNumber(TextValue(txtNo->text()) + 1));
+    m_session.DataSaved = false;
+}
+
+void frmConcfm2::cmdReset_Click()
+{
+    m_main.cmdSave->setEnabled(false);
+    m_main.cmdPrint->setEnabled(false);
+    m_main.cmdOpen->setEnabled(true);
+    for (QLineEdit *f :
+         {static_cast<QLineEdit *>(m_main.txtOperator), static_cast<QLineEdit *>(m_main.txtSName),
+          m_main.txtFName, m_main.txtStdConc, m_main.txtFactor})
+        f->clear();
+    txtUnit->clear();
+    for (int i = 0; i < MaxStandards; ++i) {
+        txtStdConc[i]->clear();
+        txtAbs[i]->clear();
+    }
+    m_session.StdConc.fill(0);
+    m_session.StdAbs.fill(0);
+    cmdTest->setEnabled(false);
+    Grid1->empty();
+    form11->clear();
+    form11->Text1->clear();
+    txtNo->setText(QStringLiteral("1"));
+    Text6->setText(QStringLiteral("1"));
+    m_session.PlotAvailable = false;
+    m_session.DataSaved = true;
+}
+
+QImage frmConcfm2::plotImage() const
+{
+    return m_session.PlotAvailable ? form11->image() : QImage();
+}
+
+void frmConcfm2::Save()
+{
+    m_session.SaveFinished = false;
+    const QString path = askSavePath(QStringLiteral("Data Files(*.tst)"));
+    if (path.isEmpty()) {
+        // Cancelled: the caller may go on, but the results are not saved.
+        m_session.SaveFinished = true;
+        return;
+    }
+    CurveFile file;
+    file.plotMethod = QString::number(m_session.PlotMethod);
+    file.operatorName = m_main.txtOperator->text();
+    file.sampleName = m_main.txtSName->text();
+    file.testMode = m_main.txtTestMode->text();
+    file.wavelength = m_main.txtWL->text();
+    file.factor = m_main.txtFactor->text();
+    file.stdConc = m_main.txtStdConc->text();
+    file.unit = m_main.txtCUnit->text();
+    file.standardCount = txtNum->text();
+    file.sampleNumber = txtNo->text();
+    file.rowCounter = Text6->text();
+    for (int i = 0; i < MaxStandards; ++i) {
+        file.stdConcs.append(txtStdConc[i]->text());
+        file.stdAbs.append(txtAbs[i]->text());
+    }
+    file.fitMethod = QString::number(m_session.FitMethod);
+    file.gridHasRows = Grid1->Rows() > 0;
+    const int results = int(TextValue(Text6->text())) - 1;
+    for (int r = 1; r <= results && r < Grid1->Rows(); ++r) {
+        QStringList row;
+        for (int c = 0; c < 4; ++c)
+            row.append(Grid1->TextMatrix(r, c));
+        file.rows.append(row);
+    }
+    const QByteArray companion = file.serialiseCompanion();
+    if (!writeResults(path, file.serialise(), file.hasCompanion() ? &companion : nullptr))
+        return;
+    m_session.SaveFinished = !file.rows.isEmpty();
+    m_main.txtFName->setText(QDir::toNativeSeparators(path));
+    m_session.DataSaved = true;
+    txtWL->setFocus();
+}
+
+void frmConcfm2::refill(const CurveFile &file)
+{
+    m_session.PlotMethod = qint16(TextValue(file.plotMethod));
+    Grid1->setRedraw(false);
+    Grid1->empty();
+    if (TextValue(file.rowCounter) > 1) {
+        Grid1->setCols(5);
+        Grid1->setRows(int(file.rows.size()) + 1);
+        for (int r = 0; r < file.rows.size(); ++r)
+            for (int c = 0; c < 4; ++c)
+                Grid1->setTextMatrix(r + 1, c, file.rows[r].value(c));
+        const QStringList header{QStringLiteral("No."), QStringLiteral("ID"), QStringLiteral("Abs."),
+                                 QStringLiteral("Conc")};
+        for (int c = 0; c < 4; ++c)
+            Grid1->setTextMatrix(0, c, header[c]);
+        m_main.cmdPrint->setEnabled(true);
+    }
+    Grid1->setRedraw(true);
+
+    m_main.txtFactor->setText(file.factor);
+    m_main.txtStdConc->setText(file.stdConc);
+    txtNo->setText(file.sampleNumber);
+    Text6->setText(file.rowCounter);
+    txtWL->setText(file.wavelength);
+    txtUnit->setText(file.unit);
+    cmdTest->setEnabled(true);
+    for (int i = 0; i < MaxStandards; ++i) {
+        txtStdConc[i]->setText(file.stdConcs.value(i));
+        txtAbs[i]->setText(file.stdAbs.value(i));
+    }
+    {
+        const QSignalBlocker quiet(txtNum);
+        txtNum->setText(file.standardCount);
+    }
+    txtNum_Change();
+    m_session.FitMethod = int(TextValue(file.fitMethod));
+    m_main.Text1->setText(txtWL->text());
+}
+
+void frmConcfm2::redrawStoredCurve()
+{
+    // A typed slope and intercept are the curve in force: redrawing an older
+    // fitted curve would replace them, so they stay as stored.
+    const int plotMethod = m_session.PlotMethod;
+    if (m_session.FitMethod == FitSlopeIntercept || plotMethod < 1 || plotMethod > 4)
+        return;
+    cmdCurve_Click();
+    // Standards that fail the checks leave the plot view closed: nothing to draw on.
+    if (!form9->isHidden())
+        form9->methodButton(plotMethod)->click();
 }
 
 bool frmConcfm2::eventFilter(QObject *watched, QEvent *event)

@@ -1,9 +1,11 @@
 #pragma once
 // The standard-curve window ("Std. Curve"): 2 to 8 standards, the curve drawn
 // from them, and samples turned into concentrations.
+#include "curvefit.h"
 #include "measurementwindow.h"
 
 #include <array>
+#include <QPointer>
 
 class QLabel;
 class QPushButton;
@@ -11,10 +13,16 @@ class QScrollBar;
 
 namespace varnoket {
 
+struct CurveFile;
+class Form9;
+class Form11;
+class frmKSetup;
+
 class frmConcfm2 : public MeasurementWindow {
     Q_OBJECT
 public:
     frmConcfm2(Session &session, Dialogs &dialogs, MainPanel &main, QWidget *parent);
+    ~frmConcfm2() override;
     [[nodiscard]] int mode() const override { return 2; }
     void Form_Load() override;
 
@@ -46,8 +54,48 @@ public:
     // The number of standards in use, n: the field's value rounded to a whole number.
     [[nodiscard]] int standardCount() const;
 
+    // "Draw/Exchange": checks the standards (unless a plot exists) and shows the plot view.
+    void cmdCurve_Click();
+    void cmdTest_Click();
+    // The two test procedures; they differ in the header of the concentration column.
+    void Command8_Click();
+    void Command9_Click();
+    void cmdReset_Click();
+    // Checks the visible standards; false (and StandardsInvalid) after telling why.
+    bool ValidateStandards();
+    bool StandardsInvalid = false;
+
+    // The plot view beside this window.
+    QPointer<Form11> form11;
+    QPointer<Form9> form9;
+    // The slope/intercept dialog, while it is loaded.
+    QPointer<frmKSetup> kSetup;
+    // Method buttons 1..4 of the strip.
+    void DrawCalibrationPlot(int k);
+    // "Slope Intercept": the dialog, not blocking.
+    void Command6_Click();
+    // "Return/ Test".
+    void Command10_Click();
+    // The dialog's OK passed its checks.
+    void slopeInterceptAccepted(const QString &slope, const QString &intercept);
+
+    // The fields' standards, slots 1..8 (slots beyond n hold the emptied fields' 0).
+    [[nodiscard]] Standards readStandards() const;
+
+    void Save() override;
+    // The window refilled from a standard-curve file (the main report's common
+    // fields are the caller's).
+    void refill(const CurveFile &file);
+    // After a file is opened: the stored curve drawn again.
+    void redrawStoredCurve();
+    [[nodiscard]] QImage plotImage() const override;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void testSample(const QString &concHeader);
+    void showPlotView();
 };
 
 } // namespace varnoket

@@ -85,7 +85,8 @@ Records trimmed(Records records)
 
 QString firstField(const QByteArray &bytes)
 {
-    const Records r = readRecords(bytes);
+    // Only the first record is split; the layout's parse reads the rest.
+    const Records r = readRecords(bytes, 1);
     return r.isEmpty() || r[0].isEmpty() ? QString() : r[0][0];
 }
 

@@ -27,7 +27,7 @@ RecordWriter &RecordWriter::line(const QList<Field> &fields)
     return *this;
 }
 
-Records readRecords(const QByteArray &bytes)
+Records readRecords(const QByteArray &bytes, qsizetype limit)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
@@ -40,7 +40,7 @@ Records readRecords(const QByteArray &bytes)
     const QChar *const end = begin + text.size();
     const QChar *p = begin;
     auto isLineEnd = [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); };
-    while (p < end) {
+    while (p < end && records.size() != limit) {
         QString field;
         bool any = false;
         if (*p == quote) {
@@ -91,7 +91,7 @@ Records readRecords(const QByteArray &bytes)
             ++p;
         }
     }
-    if (!record.isEmpty())
+    if (!record.isEmpty() && records.size() != limit)
         records.append(record);
     return records;
 }

@@ -37,9 +37,10 @@ private:
 // The records of a file, each a list of field values with their quotes removed.
 using Records = QList<QStringList>;
 
-// Splits a file into records. Bytes that are not valid UTF-8 are read as
-// Latin-1, so files written in an older 8-bit code page still open.
-[[nodiscard]] Records readRecords(const QByteArray &bytes);
+// Splits a file into records, at most `limit` of them (-1: all). Bytes that
+// are not valid UTF-8 are read as Latin-1, so files written in an older 8-bit
+// code page still open.
+[[nodiscard]] Records readRecords(const QByteArray &bytes, qsizetype limit = -1);
 
 // The companion name: the data file's name with ".tst" replaced by ".xls".
 [[nodiscard]] QString companionPath(const QString &dataPath);

@@ -160,6 +160,12 @@ void frmAbsfm1::optMethod_Click(int index)
         m_main.txtTestMode->setText(testModes[index]);
     if (concentration)
         m_session.ConcFactor.clear();
+    // The readout first: emptying the fields below then runs their Change
+    // handlers, which have the last word (a factor emptied leaves "0").
+    if (index == StdConc)
+        m_main.Text4->setText(Text4->text());
+    else if (index == Factor)
+        m_main.Text4->clear();
     Text4->clear();
     Text5->clear();
     txtUnit->clear();
@@ -169,15 +175,10 @@ void frmAbsfm1::optMethod_Click(int index)
     Text5->setVisible(index == Factor);
     Label14->setVisible(concentration);
     txtUnit->setVisible(concentration);
-    if (index == StdConc) {
-        m_main.Text4->setText(Text4->text());
-        if (m_session.LoadingConcFile == QLatin1String("q")) {
-            // The opened file's report fields stay.
-            m_session.LoadingConcFile = QStringLiteral("0");
-            return;
-        }
-    } else if (index == Factor) {
-        m_main.Text4->clear();
+    if (index == StdConc && m_session.LoadingConcFile == QLatin1String("q")) {
+        // The opened file's report fields stay.
+        m_session.LoadingConcFile = QStringLiteral("0");
+        return;
     }
     for (QLineEdit *f : {m_main.txtCUnit, m_main.txtStdConc, m_main.txtFactor,
                          static_cast<QLineEdit *>(m_main.txtOperator), static_cast<QLineEdit *>(m_main.txtSName),

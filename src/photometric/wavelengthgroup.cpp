@@ -7,10 +7,11 @@
 #include "tophighscrollbar.h"
 #include "twips.h"
 
+#include <cmath>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
-#include <cmath>
 
 namespace varnoket {
 
@@ -42,6 +43,20 @@ WavelengthGroup::WavelengthGroup(MainPanel &main, Dialogs &dialogs, Settings set
     connect(cmdWL, &QPushButton::clicked, this, &WavelengthGroup::cmdWL_Click);
     connect(txtWL, &EntryField::enterPressed, this, &WavelengthGroup::cmdWL_Click);
     txtWL->setLeaveCheck([this] { return txtWL_Validate(); });
+    // The scroll bar takes no focus, so using it would never leave the field.
+    VScroll1->installEventFilter(this);
+}
+
+// Using the scroll bar while the field still holds an unchecked value runs
+// the field's leave check first; a refused check refuses the scroll.
+bool WavelengthGroup::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type t = event->type();
+    if (watched == VScroll1 && VScroll1->isEnabled() &&
+        (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick || t == QEvent::Wheel) &&
+        txtWL->window()->focusWidget() == txtWL && !txtWL->leaveAllowed())
+        return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 void WavelengthGroup::cmdWL_Click()

@@ -40,6 +40,9 @@ public:
     void takeMainWavelength();
     void setEnabledAll(bool on);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void copyToMain();
 

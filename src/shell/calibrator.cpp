@@ -52,31 +52,15 @@ void Calibrator::start(Kind kind)
     if (bothDone())
         m_main.tmrDataGetShow.stop();
 
-    MainPanel &p = *m_main.Picture1;
     MeasurementWindow *active = activeWindow();
     const int mode = m_session.CurrentMode;
-    if (kind == Kind::Reference) {
-        if (active)
-            p.Text1->setText(active->txtWL->text());
-        DisableWavelengthControls(active);
-        p.Text2->setText(QStringLiteral("BLANK"));
-        p.Text3->setText(QStringLiteral("BLANK"));
-    }
-    if (mode == 1) {
+    DisableWavelengthControls(active);
+    if (mode == 1)
         DisablePhotometricControls(m_main);
-        if (auto *abs = static_cast<frmAbsfm1 *>(m_main.loadedWindow(1)); abs && kind == Kind::Reference) {
-            const bool concentration = abs->method() >= frmAbsfm1::StdConc;
-            p.showConcentration(concentration);
-            if (concentration)
-                p.Text4->setText(abs->Text4->text());
-        }
-    } else if (mode == 2) {
+    else if (mode == 2)
         DisableStdCurveControls(m_main);
-    } else if (mode == 5) {
+    else if (mode == 5)
         DisableTimeScanControls(m_main);
-    }
-    if (kind == Kind::Dark)
-        DisableWavelengthControls(active);
 
     // A reading still on its way would be taken for the acknowledgement.
     if (m_main.poll.waiting())
@@ -86,13 +70,26 @@ void Calibrator::start(Kind kind)
         exchange();
 }
 
+// After any waiting poll cycle has written its readouts, so these words stay.
 void Calibrator::exchange()
 {
     m_main.poll.abandon();
-    if (m_kind == Kind::Reference)
+    if (m_kind == Kind::Reference) {
+        MainPanel &p = *m_main.Picture1;
+        if (MeasurementWindow *active = activeWindow())
+            p.Text1->setText(active->txtWL->text());
+        p.Text2->setText(QStringLiteral("BLANK"));
+        p.Text3->setText(QStringLiteral("BLANK"));
+        if (auto *abs = static_cast<frmAbsfm1 *>(m_main.loadedWindow(1)); abs && m_session.CurrentMode == 1) {
+            const bool concentration = abs->method() >= frmAbsfm1::StdConc;
+            p.showConcentration(concentration);
+            if (concentration)
+                p.Text4->setText(abs->Text4->text());
+        }
         m_exchange.reference();
-    else
+    } else {
         m_exchange.dark();
+    }
 }
 
 void Calibrator::exchangeFinished(CalibrationOutcome outcome)

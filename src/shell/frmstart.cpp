@@ -4,6 +4,7 @@
 #include "twips.h"
 #include "version.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -56,6 +57,12 @@ void frmStart::Command1_Click()
 
 void frmStart::Command2_Click()
 {
+    emit exitRequested();
+}
+
+void frmStart::closeEvent(QCloseEvent *event)
+{
+    event->accept();
     emit exitRequested();
 }
 

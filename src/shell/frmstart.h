@@ -22,6 +22,11 @@ public:
 signals:
     void connectRequested();
     void exitRequested();
+
+protected:
+    // Closing the splash by its title bar leaves as "&Exit" does: no window
+    // would be left to end the program from.
+    void closeEvent(QCloseEvent *event) override;
 };
 
 } // namespace varnoket

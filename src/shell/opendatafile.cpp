@@ -1,14 +1,18 @@
 #include "opendatafile.h"
 
+#include "curvefile.h"
 #include "dialogs.h"
 #include "frmabsfm1.h"
+#include "frmconcfm2.h"
 #include "mdiform1.h"
 #include "photometricfile.h"
 #include "session.h"
 
+#include <array>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace varnoket {
@@ -35,6 +39,21 @@ MeasurementWindow &switchTo(mdiform1 &main, Session &session, int mode, const QS
     return *main.loadedWindow(mode);
 }
 
+// The report header fields every data file refills, in this order: wavelength,
+// sample name, operator, test mode, unit, factor.
+void commonEnd(mdiform1 &main, Session &session, const QString &path, const std::array<QString, 6> &report)
+{
+    MainPanel &p = *main.Picture1;
+    const std::array<QLineEdit *, 6> fields{p.txtWL,       p.txtSName, p.txtOperator,
+                                            p.txtTestMode, p.txtCUnit, p.txtFactor};
+    for (size_t i = 0; i < fields.size(); ++i)
+        fields[i]->setText(report[i]);
+    p.cmdPrint->setEnabled(true);
+    p.txtFName->setText(QDir::toNativeSeparators(path));
+    session.DataSaved = true;
+    session.PlotAvailable = false;
+}
+
 } // namespace
 
 void OpenDataFile(mdiform1 &main, Session &session, Dialogs &dialogs)
@@ -52,6 +71,10 @@ void OpenDataFile(mdiform1 &main, Session &session, Dialogs &dialogs)
                 return;
             current->Grid1->empty();
             current->Text6->setText(QStringLiteral("1"));
+            if (auto *abs = qobject_cast<frmAbsfm1 *>(current))
+                abs->txtNo->setText(QStringLiteral("1"));
+            if (auto *conc = qobject_cast<frmConcfm2 *>(current))
+                conc->cmdReset_Click();
         } else {
             session.DataSaved = true;
         }
@@ -81,20 +104,24 @@ void OpenDataFile(mdiform1 &main, Session &session, Dialogs &dialogs)
         }
         auto &abs = static_cast<frmAbsfm1 &>(switchTo(main, session, 1, QStringLiteral("A/T/C")));
         abs.refill(*f);
-        MainPanel &p = *main.Picture1;
-        p.txtWL->setText(f->wavelength);
-        p.txtSName->setText(f->sampleName);
-        p.txtOperator->setText(f->operatorName);
-        p.txtTestMode->setText(f->reportTestMode);
-        p.txtCUnit->setText(f->unit);
-        p.txtFactor->setText(f->factor);
-        p.cmdPrint->setEnabled(true);
-        p.txtFName->setText(QDir::toNativeSeparators(path));
-        session.DataSaved = true;
-        session.PlotAvailable = false;
+        commonEnd(main, session, path,
+                  {f->wavelength, f->sampleName, f->operatorName, f->reportTestMode, f->unit, f->factor});
         return;
     }
-    if (kind == QLatin1String("Varnoket2") || kind == QLatin1String("Varnoket7")) {
+    if (kind == CurveFile::Tag) {
+        const std::optional<CurveFile> f = CurveFile::parse(bytes, &error);
+        if (!f) {
+            openFailed(dialogs, error);
+            return;
+        }
+        auto &conc = static_cast<frmConcfm2 &>(switchTo(main, session, 2, QStringLiteral("Std. Curve")));
+        conc.refill(*f);
+        commonEnd(main, session, path,
+                  {f->wavelength, f->sampleName, f->operatorName, f->testMode, f->unit, f->factor});
+        conc.redrawStoredCurve();
+        return;
+    }
+    if (kind == QLatin1String("Varnoket7")) {
         dialogs.message(QStringLiteral("This is a %1 data file. This version of the program opens "
                                        "photometric (A/%T/C) data files only.")
                             .arg(kind == QLatin1String("Varnoket2") ? QStringLiteral("standard-curve")

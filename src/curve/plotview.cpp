@@ -1,0 +1,106 @@
+#include "plotview.h"
+
+#include "mainpanel.h"
+#include "twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+namespace varnoket {
+
+WrapButton::WrapButton(const QString &caption, double pointSize, QWidget *parent)
+    : QPushButton(caption, parent)
+{
+    QFont f(PlotCanvas::fontFamily());
+    f.setPointSizeF(pointSize);
+    f.setBold(true);
+    setFont(f);
+    setAccessibleName(caption.simplified());
+}
+
+void WrapButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    style()->drawControl(QStyle::CE_PushButton, &option, &p, this);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.drawText(rect().adjusted(3, 3, -3, -3), Qt::AlignCenter | Qt::TextWordWrap, text());
+}
+
+Form11::Form11(QWidget *parent) : PlotCanvas(WidthTwips, HeightTwips, parent)
+{
+    setObjectName(QStringLiteral("Form11"));
+    // Not the dark role of the client area below: its label would be drawn light on white.
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
+    setAccessibleName(QStringLiteral("Calibration plot"));
+    Label1 = new QLabel(QStringLiteral("Status:"), this);
+    QFont bold(fontFamily());
+    bold.setPointSizeF(9.75);
+    bold.setBold(true);
+    Label1->setFont(bold);
+    Text1 = new QLineEdit(this);
+    QFont plain(fontFamily());
+    plain.setPointSizeF(9.75);
+    Text1->setFont(plain);
+    Text1->setAccessibleName(QStringLiteral("Status:"));
+    Label1->setBuddy(Text1);
+    // Near the lower left corner; the text box's corner at (1500, 600).
+    const QPointF at = toPixels(1500, 600);
+    Text1->setGeometry(int(at.x()), int(at.y()), twips(2400), twips(330));
+    Label1->setGeometry(int(at.x()) - twips(900), int(at.y()), twips(870), twips(330));
+    showStatus(false);
+}
+
+void Form11::showStatus(bool show)
+{
+    Label1->setVisible(show);
+    Text1->setVisible(show);
+}
+
+Form9::Form9(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form9"));
+    setBackgroundRole(QPalette::Window);
+    setAutoFillBackground(true);
+    setGeometry(twips(LeftTwips), 0, twips(WidthTwips), twips(HeightTwips));
+    int top = 120;
+    const auto button = [this, &top](const QString &caption, double size) {
+        auto *b = new WrapButton(caption, size, this);
+        b->setGeometry(twipsRect(60, top, WidthTwips - 120, 690));
+        top += 750;
+        return b;
+    };
+    Command2 = button(QStringLiteral("  Linear     thru zero"), 8.25);
+    Command3 = button(QStringLiteral("Linear  square"), 8.25);
+    Command4 = button(QStringLiteral("Second  Order"), 8.25);
+    cmdSegmented = button(QStringLiteral("Segmented"), 8.25);
+    Command6 = button(QStringLiteral("Slope Intercept"), 8.25);
+    Command10 = button(QStringLiteral("Return/ Test"), 9);
+    const int half = (WidthTwips - 150) / 2;
+    cmdSave = pictureButton(this, style()->standardIcon(QStyle::SP_DialogSaveButton),
+                            QStringLiteral("Save image"), twipsRect(60, top + 150, half, 495));
+    cmdSave->setToolTip(QStringLiteral("保存图象"));
+    cmdPrint = pictureButton(this, printIcon(this), QStringLiteral("Print image"),
+                             twipsRect(90 + half, top + 150, half, 495));
+    cmdPrint->setToolTip(QStringLiteral("打印图象"));
+    cmdPrint->setEnabled(false);
+}
+
+QPushButton *Form9::methodButton(int k) const
+{
+    switch (k) {
+    case 1: return Command2;
+    case 2: return Command3;
+    case 3: return Command4;
+    case 4: return cmdSegmented;
+    default: return nullptr;
+    }
+}
+
+} // namespace varnoket

@@ -1,0 +1,58 @@
+#pragma once
+// The plot view of the standard-curve mode: the canvas Form11 on the left and
+// the method strip Form9 on its right.
+#include "plotcanvas.h"
+
+#include <QPushButton>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+
+namespace varnoket {
+
+// A button whose caption wraps inside it, blanks kept.
+class WrapButton : public QPushButton {
+    Q_OBJECT
+public:
+    WrapButton(const QString &caption, double pointSize, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+class Form11 : public PlotCanvas {
+    Q_OBJECT
+public:
+    static constexpr int WidthTwips = 8200;
+    static constexpr int HeightTwips = 6000;
+    explicit Form11(QWidget *parent);
+
+    QLabel *Label1;   // "Status:"
+    QLineEdit *Text1; // free text, read by nothing
+
+    void showStatus(bool show);
+};
+
+class Form9 : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int LeftTwips = 8200;
+    static constexpr int WidthTwips = 1205;
+    static constexpr int HeightTwips = 6000;
+    explicit Form9(QWidget *parent);
+
+    QPushButton *Command2;     // method 1
+    QPushButton *Command3;     // method 2
+    QPushButton *Command4;     // method 3
+    QPushButton *cmdSegmented; // method 4
+    QPushButton *Command6;     // slope/intercept dialog
+    QPushButton *Command10;    // "Return/ Test"
+    QPushButton *cmdSave;      // the plot image to a file
+    QPushButton *cmdPrint;     // the plot image to the printer
+
+    // The button of method 1..4.
+    [[nodiscard]] QPushButton *methodButton(int k) const;
+};
+
+} // namespace varnoket

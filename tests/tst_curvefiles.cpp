@@ -1,0 +1,222 @@
+// The standard-curve mode on the simulated instrument, end to end: standards
+// from the live reading, a curve, samples, a saved file, and the file opened
+// again after a restart with its curve drawn again.
+#include "apprig.h"
+#include "curvefile.h"
+#include "frmappsetup.h"
+#include "frmconcfm2.h"
+#include "plotview.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+using namespace varnoket;
+
+namespace {
+
+frmConcfm2 &chooseStdCurve(AppRig &rig)
+{
+    mdiform1 &m = rig.main();
+    m.cmdChoose_Click();
+    m.appSetup().optMode[1]->setChecked(true);
+    QTest::mouseClick(m.appSetup().Command1, Qt::LeftButton);
+    return m.concWindow();
+}
+
+// Waits until the live readout shows absorbance a.
+bool showing(AppRig &rig, double a)
+{
+    rig.instrument->setSample(a);
+    const QString shown = QString::number(a, 'f', 3);
+    return QTest::qWaitFor([&] { return rig.main().Picture1->Text2->text() == shown; }, 3000);
+}
+
+void open(AppRig &rig, const QString &path)
+{
+    rig.dialogs.expectFile(path);
+    QTest::mouseClick(rig.main().Picture1->cmdOpen, Qt::LeftButton);
+}
+
+QStringList column(const MeasurementWindow &w, int c)
+{
+    QStringList cells;
+    for (int r = 0; r < w.Grid1->Rows(); ++r)
+        cells << w.Grid1->TextMatrix(r, c);
+    return cells;
+}
+
+CurveFile storedFile(const QString &plotMethod, const QString &fitMethod)
+{
+    CurveFile f;
+    f.plotMethod = plotMethod;
+    f.fitMethod = fitMethod;
+    f.testMode = QStringLiteral("Abs");
+    f.wavelength = QStringLiteral("600");
+    f.factor = QStringLiteral("0.5");
+    f.stdConc = QStringLiteral("0.1");
+    f.unit = QStringLiteral("ppm");
+    f.standardCount = QStringLiteral("2");
+    f.sampleNumber = f.rowCounter = QStringLiteral("1");
+    f.stdConcs = QStringList{"1", "2", "", "", "", "", "", ""};
+    f.stdAbs = QStringList{"0.1", "0.2", "", "", "", "", "", ""};
+    return f;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+class tst_curvefiles : public QObject {
+    Q_OBJECT
+private slots:
+    void measureCurveSaveRestartOpen();
+    void storedMethodsComeBack_data();
+    void storedMethodsComeBack();
+    void unsavedResultsAreSavedAndTheWindowReset();
+};
+
+void tst_curvefiles::measureCurveSaveRestartOpen()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("CURVE.tst"));
+    {
+        AppRig rig;
+        QVERIFY(rig.connectAndCalibrate());
+        frmConcfm2 &c = chooseStdCurve(rig);
+        MainPanel &p = *rig.main().Picture1;
+        p.txtOperator->setText(QStringLiteral("Ann"));
+        c.txtNum->setText(QStringLiteral("3"));
+        c.txtUnit->setText(QStringLiteral("mg/L"));
+        for (int i = 0; i < 3; ++i) {
+            c.txtStdConc[i]->setText(QString::number(i + 1));
+            QVERIFY(showing(rig, 0.15 + 0.1 * i));
+            QTest::mouseDClick(c.txtAbs[i], Qt::LeftButton);
+        }
+        QCOMPARE(c.txtAbs[2]->text(), QStringLiteral("0.350"));
+        QTest::mouseClick(c.cmdCurve, Qt::LeftButton);
+        QTest::mouseClick(c.form9->Command3, Qt::LeftButton);
+        QVERIFY(c.form11->drawn().findText(QStringLiteral("A = 0.100 * C + 0.050")));
+        QTest::mouseClick(c.form9->Command10, Qt::LeftButton);
+        QCOMPARE(p.txtFactor->text(), QStringLiteral("0.100"));
+        for (double a : {0.25, 0.45}) {
+            QVERIFY(showing(rig, a));
+            QTest::mouseClick(c.cmdTest, Qt::LeftButton);
+        }
+        QCOMPARE(column(c, 3), (QStringList{"Conc.", "4.000", "2.000"}));
+        QVERIFY(!rig.session.DataSaved);
+        rig.dialogs.expectFile(path);
+        QTest::mouseClick(p.cmdSave, Qt::LeftButton);
+        QVERIFY(rig.session.DataSaved);
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("CURVE.xls"))));
+    }
+
+    AppRig rig;
+    QVERIFY(rig.connectAndCalibrate());
+    open(rig, path); // from the photometric mode
+    mdiform1 &m = rig.main();
+    QCOMPARE(rig.session.CurrentMode, 2);
+    QVERIFY(!m.loadedWindow(1));
+    QCOMPARE(m.windowTitle(), QStringLiteral("Std. Curve"));
+    frmConcfm2 &c = m.concWindow();
+    QCOMPARE(column(c, 3), (QStringList{"Conc", "4.000", "2.000"}));
+    QCOMPARE(c.txtNum->text(), QStringLiteral("3"));
+    QVERIFY(!c.txtAbs[2]->isHidden() && c.txtAbs[3]->isHidden());
+    QCOMPARE(m.Picture1->txtOperator->text(), QStringLiteral("Ann"));
+    QCOMPARE(m.Picture1->txtFName->text(), QDir::toNativeSeparators(path));
+    // The stored curve is drawn again in the plot view.
+    QVERIFY(c.form11->isVisible() && c.form9->isVisible());
+    QVERIFY(c.form11->drawn().findText(QStringLiteral("CURVE\tLINEAR SQUARES")));
+    QVERIFY(rig.session.PlotAvailable);
+    QVERIFY(rig.session.DataSaved);
+    QTest::mouseClick(c.form9->Command10, Qt::LeftButton);
+    QCOMPARE(m.Picture1->txtStdConc->text(), QStringLiteral("0.050"));
+    QVERIFY(showing(rig, 0.35));
+    QTest::mouseClick(c.cmdTest, Qt::LeftButton);
+    QCOMPARE(c.Grid1->TextMatrix(1, 0), QStringLiteral("3"));
+    QCOMPARE(c.Grid1->TextMatrix(1, 3), QStringLiteral("3.000"));
+}
+
+void tst_curvefiles::storedMethodsComeBack_data()
+{
+    QTest::addColumn<QString>("plotMethod");
+    QTest::addColumn<QString>("fitMethod");
+    QTest::addColumn<bool>("plotView");
+    QTest::addColumn<int>("fitAfter");
+    QTest::newRow("no curve drawn yet") << "0"
+                                        << "0" << false << 0;
+    QTest::newRow("segmented") << "4"
+                               << "4" << true << 4;
+    // Draw/Exchange after the curve: the curve comes back and is in force again.
+    QTest::newRow("drawn, then Draw/Exchange") << "3"
+                                               << "0" << true << 3;
+    QTest::newRow("slope/intercept") << "0"
+                                     << "5" << false << 5;
+    QTest::newRow("slope/intercept after a curve") << "2"
+                                                   << "5" << false << 5;
+}
+
+void tst_curvefiles::storedMethodsComeBack()
+{
+    QFETCH(QString, plotMethod);
+    QFETCH(QString, fitMethod);
+    QFETCH(bool, plotView);
+    QFETCH(int, fitAfter);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("S.tst"));
+    writeFile(path, storedFile(plotMethod, fitMethod).serialise());
+    AppRig rig;
+    QVERIFY(rig.connectAndCalibrate());
+    chooseStdCurve(rig);
+    open(rig, path);
+    frmConcfm2 &c = rig.main().concWindow();
+    QCOMPARE(c.form11->isVisible(), plotView);
+    QCOMPARE(rig.session.PlotAvailable, plotView);
+    QCOMPARE(rig.session.FitMethod, fitAfter);
+    // The plot view waits for "Return/ Test".
+    QCOMPARE(c.cmdTest->isEnabled(), !plotView);
+    MainPanel &p = *rig.main().Picture1;
+    QCOMPARE(p.Text1->text(), QStringLiteral("600"));
+    if (fitAfter == 5) {
+        // The typed line comes back through the report fields and converts.
+        QCOMPARE(p.txtFactor->text(), QStringLiteral("0.5"));
+        QCOMPARE(p.txtStdConc->text(), QStringLiteral("0.1"));
+        QVERIFY(showing(rig, 0.6));
+        QTest::mouseClick(c.cmdTest, Qt::LeftButton);
+        QCOMPARE(c.Grid1->TextMatrix(1, 3), QStringLiteral("1.000"));
+    }
+}
+
+void tst_curvefiles::unsavedResultsAreSavedAndTheWindowReset()
+{
+    QTemporaryDir dir;
+    AppRig rig;
+    QVERIFY(rig.connectAndCalibrate());
+    frmConcfm2 &c = chooseStdCurve(rig);
+    c.txtStdConc[0]->setText(QStringLiteral("1"));
+    c.txtAbs[0]->setText(QStringLiteral("0.1"));
+    c.txtStdConc[1]->setText(QStringLiteral("2"));
+    c.txtAbs[1]->setText(QStringLiteral("0.2"));
+    c.cmdTest->setEnabled(true);
+    QTest::mouseClick(c.cmdTest, Qt::LeftButton);
+    QVERIFY(!rig.session.DataSaved);
+    rig.dialogs.expect(Answer::Yes);
+    rig.dialogs.expectFile(dir.filePath(QStringLiteral("KEEP.tst")));
+    QTest::mouseClick(rig.main().Picture1->cmdOpen, Qt::LeftButton); // then cancels the open dialog
+    QCOMPARE(rig.dialogs.texts().last(), QStringLiteral("Save data or not?"));
+    QVERIFY(rig.dialogs.allAnswersUsed());
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("KEEP.tst"))));
+    QCOMPARE(c.Grid1->Rows(), 0);
+    QVERIFY(c.txtStdConc[0]->text().isEmpty());
+    QCOMPARE(c.Text6->text(), QStringLiteral("1"));
+    QVERIFY(rig.session.DataSaved);
+}
+
+QTEST_MAIN(tst_curvefiles)
+#include "tst_curvefiles.moc"

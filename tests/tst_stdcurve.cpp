@@ -1,0 +1,611 @@
+// The standards window at work: Draw/Exchange and its checks, the method
+// strip and its canvas, "Return/ Test", the sample test, Reset, the
+// slope/intercept dialog, and the window's save and refill.
+#include "curvefile.h"
+#include "frmconcfm2.h"
+#include "frmksetup.h"
+#include "mainpanel.h"
+#include "plotview.h"
+#include "twips.h"
+#include "windowrig.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace varnoket;
+
+namespace {
+
+struct Rig : WindowRig<frmConcfm2> {
+    Rig() : WindowRig(true) {}
+    // Standards as "conc/abs" texts, n taken from their number.
+    void enter(const QStringList &standards)
+    {
+        w->txtNum->setText(QString::number(standards.size()));
+        for (int i = 0; i < standards.size(); ++i) {
+            const QStringList pair = standards[i].split(QLatin1Char('/'));
+            w->txtStdConc[i]->setText(pair[0]);
+            w->txtAbs[i]->setText(pair.value(1));
+        }
+    }
+    [[nodiscard]] bool plotView() const { return !w->form9->isHidden() && !w->form11->isHidden(); }
+    [[nodiscard]] bool drawn(const QString &text) const
+    {
+        return w->form11->drawn().findText(text) != nullptr;
+    }
+    // One test with the live absorbance `a`; the new top row's cells.
+    QStringList test(const QString &a)
+    {
+        main->Text2->setText(a);
+        w->cmdTest_Click();
+        QStringList row;
+        for (int c = 0; c < 4; ++c)
+            row << w->Grid1->TextMatrix(1, c);
+        return row;
+    }
+};
+
+const QStringList line3{QStringLiteral("1/0.15"), QStringLiteral("2/0.25"), QStringLiteral("3/0.35")};
+
+} // namespace
+
+class tst_stdcurve : public QObject {
+    Q_OBJECT
+private slots:
+    void drawExchangeChecks_data();
+    void drawExchangeChecks();
+    void plotAvailableOnlySwitchesTheView();
+    void methodButtonDrawsAndReturnTestFillsTheReport_data();
+    void methodButtonDrawsAndReturnTestFillsTheReport();
+    void failedCheckHidesThePlotViewAndNextPressDraws();
+    void drawingFailuresReportInvalidData_data();
+    void drawingFailuresReportInvalidData();
+    void testRows_data();
+    void testRows();
+    void threeTestsNumberedFromTheTop();
+    void resetClearsAllButTheMethod();
+    void slopeInterceptDialog();
+    void slopeInterceptChecks_data();
+    void slopeInterceptChecks();
+    void saveWritesTheFileAndCompanion_data();
+    void saveWritesTheFileAndCompanion();
+    void refillRestoresTheWindow();
+};
+
+void tst_stdcurve::drawExchangeChecks_data()
+{
+    QTest::addColumn<QStringList>("standards");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("equal concentrations")
+        << QStringList{"1/0.100", "2/0.200", "2/0.300"} << "Please insert different samples"
+        << "Wrong";
+    QTest::newRow("equal absorbances") << QStringList{"1/0.2", "3/0.2"} << "Please insert different samples"
+                                       << "Wrong";
+    QTest::newRow("absorbance 0") << QStringList{"1/0", "2/0.2"} << "Abs. range 0~2.5A"
+                                  << "";
+    QTest::newRow("absorbance 2.501") << QStringList{"1/0.1", "2/2.501"} << "Abs. range 0~2.5A"
+                                      << "";
+    QTest::newRow("no reading yet") << QStringList{"1/------", "2/0.2"} << "Abs. range 0~2.5A"
+                                    << "";
+    QTest::newRow("concentration 2000") << QStringList{"1/0.1", "2000/0.2"} << "Conc. range 1~1999"
+                                        << "";
+    QTest::newRow("concentration -1") << QStringList{"-1/0.1", "2/0.2"} << "Conc. range 1~1999"
+                                      << "";
+    // A concentration of 0 passes the range and is refused by the validation.
+    QTest::newRow("concentration 0") << QStringList{"0/0.1", "2/0.2"} << "Invalid Conc. parameter "
+                                     << "Wrong";
+    QTest::newRow("absorbance 2.5, conc 0.5 pass") << QStringList{"0.5/0.1", "2/2.5"} << ""
+                                                   << "";
+}
+
+void tst_stdcurve::drawExchangeChecks()
+{
+    QFETCH(QStringList, standards);
+    QFETCH(QString, message);
+    QFETCH(QString, title);
+    Rig rig;
+    rig.enter(standards);
+    rig.session.FitMethod = 2;
+    rig.w->cmdTest->setEnabled(true);
+    rig.w->txtUnit->setText(QStringLiteral("mg/L"));
+    if (!message.isEmpty())
+        rig.dialogs.expect(Answer::Ok);
+    rig.w->cmdCurve_Click();
+    QCOMPARE(rig.dialogs.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+    if (!message.isEmpty()) {
+        QCOMPARE(rig.dialogs.messages[0].title, title);
+        QCOMPARE(rig.dialogs.messages[0].icon, Icon::Warning);
+        QVERIFY(!rig.plotView());
+        QVERIFY(!rig.w->StandardsInvalid);
+        QVERIFY(rig.main->height() > twips(MainPanel::PlotViewHeightTwips));
+        return;
+    }
+    QVERIFY(rig.plotView());
+    QCOMPARE(rig.main->height(), twips(MainPanel::PlotViewHeightTwips));
+    QVERIFY(rig.main->Frame1->isHidden());
+    QVERIFY(rig.main->cmdSave->isEnabled());
+    QVERIFY(!rig.w->cmdTest->isEnabled());
+    QCOMPARE(rig.session.FitMethod, 0);
+    QCOMPARE(rig.main->txtCUnit->text(), QStringLiteral("mg/L"));
+    QVERIFY(rig.w->form11->Label1->isHidden());
+}
+
+void tst_stdcurve::plotAvailableOnlySwitchesTheView()
+{
+    Rig rig;
+    // Entries that would fail every check: with a plot available none is made.
+    rig.enter({QStringLiteral("1/0"), QStringLiteral("1/0")});
+    rig.session.PlotAvailable = true;
+    rig.session.FitMethod = 4;
+    rig.w->cmdTest->setEnabled(true);
+    rig.w->cmdCurve_Click();
+    QVERIFY(rig.dialogs.messages.isEmpty());
+    QVERIFY(rig.plotView());
+    QVERIFY(rig.w->cmdTest->isEnabled());
+    QCOMPARE(rig.session.FitMethod, 4);
+}
+
+void tst_stdcurve::methodButtonDrawsAndReturnTestFillsTheReport_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("slope");
+    QTest::addColumn<QString>("intercept");
+    QTest::newRow("thru zero") << 1 << "LINEAR THRU ZERO"
+                               << "0.115"
+                               << "0.020";
+    QTest::newRow("least squares") << 2 << "LINEAR SQUARES"
+                                   << "0.100"
+                                   << "0.050";
+    // The other methods leave the report fields as the button emptied them.
+    QTest::newRow("second order") << 3 << "SECOND ORDER"
+                                  << ""
+                                  << "";
+    QTest::newRow("segmented") << 4 << "SEGMENTED"
+                               << ""
+                               << "";
+}
+
+void tst_stdcurve::methodButtonDrawsAndReturnTestFillsTheReport()
+{
+    QFETCH(int, method);
+    QFETCH(QString, title);
+    QFETCH(QString, slope);
+    QFETCH(QString, intercept);
+    Rig rig;
+    rig.enter(line3);
+    rig.w->cmdCurve_Click();
+    rig.main->txtFactor->setText(QStringLiteral("old"));
+    rig.main->txtStdConc->setText(QStringLiteral("old"));
+    QVERIFY(!rig.w->form9->cmdPrint->isEnabled());
+    rig.w->form9->methodButton(method)->click();
+    QVERIFY(rig.dialogs.messages.isEmpty());
+    QVERIFY(rig.drawn(QStringLiteral("CURVE\t") + title));
+    QVERIFY(rig.session.PlotAvailable);
+    QCOMPARE(rig.session.FitMethod, method);
+    QCOMPARE(int(rig.session.PlotMethod), method);
+    QVERIFY(rig.w->form9->cmdPrint->isEnabled());
+    QVERIFY(!rig.w->form11->Label1->isHidden());
+    QVERIFY(rig.main->txtFactor->text().isEmpty());
+    QVERIFY(!rig.w->plotImage().isNull());
+    // Pressed twice: the same plot, drawn afresh.
+    const std::vector<PlotOp> first = rig.w->form11->drawn().ops();
+    rig.w->form9->methodButton(method)->click();
+    QVERIFY(rig.w->form11->drawn().ops() == first);
+
+    rig.w->form9->Command10->click();
+    QCOMPARE(rig.main->txtFactor->text(), slope);
+    QCOMPARE(rig.main->txtStdConc->text(), intercept);
+    QVERIFY(rig.w->cmdTest->isEnabled());
+    QVERIFY(!rig.plotView());
+    QCOMPARE(rig.main->height(), twips(MainPanel::RestoredHeightTwips));
+    QVERIFY(!rig.main->Frame1->isHidden());
+    QCOMPARE(rig.session.CurrentMode, 2);
+}
+
+void tst_stdcurve::failedCheckHidesThePlotViewAndNextPressDraws()
+{
+    Rig rig;
+    QStringList eight;
+    for (int i = 1; i <= 8; ++i)
+        eight << QStringLiteral("%1/0.%2").arg(i).arg(i);
+    rig.enter(eight);
+    rig.w->cmdCurve_Click();
+    QVERIFY(rig.plotView());
+    // The eighth standard's absorbance goes bad behind the plot view.
+    rig.w->txtAbs[7]->setText(QStringLiteral("3"));
+    rig.dialogs.expect(Answer::Ok);
+    rig.w->form9->Command3->click();
+    QCOMPARE(rig.dialogs.texts(), QStringList{QStringLiteral("Abs. valid range 0~2.5A")});
+    QCOMPARE(rig.dialogs.messages[0].title, QStringLiteral("Wrong"));
+    QVERIFY(!rig.plotView());
+    QVERIFY(!rig.session.PlotAvailable);
+    QVERIFY(!rig.w->StandardsInvalid);
+    QCOMPARE(rig.session.FitMethod, 0);
+
+    rig.w->txtAbs[7]->setText(QStringLiteral("0.8"));
+    rig.w->cmdCurve_Click();
+    rig.w->form9->Command3->click();
+    QVERIFY(rig.drawn(QStringLiteral("CURVE\tLINEAR SQUARES")));
+    QCOMPARE(rig.session.FitMethod, 2);
+}
+
+void tst_stdcurve::drawingFailuresReportInvalidData_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("equal concentrations") << 2 << QStringList{"Invalid data"};
+    QTest::newRow("segmented") << 4 << QStringList{"Caculation Failed!", "Invalid data"};
+}
+
+void tst_stdcurve::drawingFailuresReportInvalidData()
+{
+    QFETCH(int, method);
+    QFETCH(QStringList, messages);
+    Rig rig;
+    rig.enter({QStringLiteral("1/0.1"), QStringLiteral("2/0.2")});
+    rig.w->cmdCurve_Click();
+    // Edited behind the plot view: equal concentrations and absorbances.
+    rig.w->txtStdConc[1]->setText(QStringLiteral("1"));
+    rig.w->txtAbs[1]->setText(QStringLiteral("0.1"));
+    for (int i = 0; i < messages.size(); ++i)
+        rig.dialogs.expect(Answer::Ok);
+    rig.w->form9->methodButton(method)->click();
+    QCOMPARE(rig.dialogs.texts(), messages);
+    QCOMPARE(rig.dialogs.messages.last().icon, Icon::Warning);
+    QVERIFY(rig.dialogs.messages.last().title.isEmpty());
+    QVERIFY(!rig.session.PlotAvailable);
+    QVERIFY(rig.w->plotImage().isNull());
+    // What was drawn so far stays: the absorbance axis.
+    QVERIFY(!rig.w->form11->drawn().empty());
+}
+
+void tst_stdcurve::testRows_data()
+{
+    QTest::addColumn<int>("fitMethod");
+    QTest::addColumn<QString>("factor");
+    QTest::addColumn<QString>("intercept");
+    QTest::addColumn<QString>("absorbance");
+    QTest::addColumn<QStringList>("row");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no curve yet") << 0 << ""
+                                  << ""
+                                  << "0.25" << QStringList{"1", "001", "0.250", "-.---"} << "Conc."
+                                  << "";
+    QTest::newRow("method 100") << 100 << ""
+                                << ""
+                                << "0.25" << QStringList{"1", "001", "0.250", "-.---"} << "Conc."
+                                << "";
+    QTest::newRow("least squares") << 2 << ""
+                                   << ""
+                                   << "0.30" << QStringList{"1", "001", "0.300", "2.500"} << "Conc."
+                                   << "";
+    QTest::newRow("second order: Conc") << 3 << ""
+                                        << ""
+                                        << "0.25" << QStringList{"1", "001", "0.250", "2.500"} << "Conc"
+                                        << "";
+    QTest::newRow("second order, no value") << 3 << ""
+                                            << ""
+                                            << "0" << QStringList{"1", "001", "0.000", "-.---"} << "Conc"
+                                            << "";
+    QTest::newRow("slope/intercept") << 5 << "0.5"
+                                     << "0.1"
+                                     << "0.600" << QStringList{"1", "001", "0.600", "1.000"} << "Conc."
+                                     << "";
+    QTest::newRow("slope 0: no division") << 5 << "0"
+                                          << "0.1"
+                                          << "0.600" << QStringList{"1", "001", "0.600", "-.---"} << "Conc."
+                                          << "";
+    QTest::newRow("four decimals") << 5 << "1"
+                                   << "0"
+                                   << "1.23456" << QStringList{"1", "001", "1.2346", "1.235"} << "Conc."
+                                   << "";
+    QTest::newRow("no reading") << 5 << "1"
+                                << "0"
+                                << "------" << QStringList{"1", "001", "------", "0.000"} << "Conc."
+                                << "";
+}
+
+void tst_stdcurve::testRows()
+{
+    QFETCH(int, fitMethod);
+    QFETCH(QString, factor);
+    QFETCH(QString, intercept);
+    QFETCH(QString, absorbance);
+    QFETCH(QStringList, row);
+    QFETCH(QString, header);
+    QFETCH(QString, message);
+    Rig rig;
+    rig.enter({QStringLiteral("1/0.1"), QStringLiteral("2/0.2"), QStringLiteral("3/0.3")});
+    rig.session.FitMethod = fitMethod;
+    rig.main->txtFactor->setText(factor);
+    rig.main->txtStdConc->setText(intercept);
+    // Least squares on (1, 0.1)..(3, 0.3) with 0.05 added: K = 0.1, B = 0.05.
+    if (fitMethod == 2)
+        for (int i = 0; i < 3; ++i)
+            rig.w->txtAbs[i]->setText(QString::number(0.1 * (i + 1) + 0.05));
+    QCOMPARE(rig.test(absorbance), row);
+    QCOMPARE(rig.w->Grid1->Rows(), 2);
+    QCOMPARE(rig.w->Grid1->TextMatrix(0, 3), header);
+    QVERIFY(rig.main->cmdSave->isEnabled());
+    QVERIFY(rig.main->cmdPrint->isEnabled());
+    QVERIFY(!rig.session.DataSaved);
+    QCOMPARE(rig.w->Text6->text(), QStringLiteral("2"));
+    QCOMPARE(rig.w->txtNo->text(), QStringLiteral("2"));
+    QCOMPARE(rig.dialogs.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+}
+
+void tst_stdcurve::threeTestsNumberedFromTheTop()
+{
+    Rig rig;
+    rig.enter({QStringLiteral("1/0.1"), QStringLiteral("2/0.2")});
+    rig.session.FitMethod = 4;
+    rig.test(QStringLiteral("0.1"));
+    rig.test(QStringLiteral("0.2"));
+    rig.test(QStringLiteral("0.15"));
+    QCOMPARE(rig.w->Grid1->Rows(), 4);
+    for (int r = 1; r <= 3; ++r) {
+        QCOMPARE(rig.w->Grid1->TextMatrix(r, 0), QString::number(4 - r));
+        QCOMPARE(rig.w->Grid1->TextMatrix(r, 1), QStringLiteral("00%1").arg(4 - r));
+    }
+    QCOMPARE(rig.w->Grid1->TextMatrix(3, 3), QStringLiteral("1.000"));
+    QCOMPARE(rig.w->Grid1->TextMatrix(2, 3), QStringLiteral("2.000"));
+
+    // Segmented with equal absorbances: the factor fails, the row still comes.
+    rig.w->txtAbs[1]->setText(QStringLiteral("0.1"));
+    rig.dialogs.expect(Answer::Ok);
+    QCOMPARE(rig.test(QStringLiteral("0.3")).value(3), QStringLiteral("-.---"));
+    QCOMPARE(rig.dialogs.texts(), QStringList{QStringLiteral("Caculation Failed!")});
+    QCOMPARE(rig.dialogs.messages[0].title, QStringLiteral("Error"));
+    QCOMPARE(rig.w->Grid1->Rows(), 5);
+}
+
+void tst_stdcurve::resetClearsAllButTheMethod()
+{
+    Rig rig;
+    rig.enter(line3);
+    rig.w->txtUnit->setText(QStringLiteral("ppm"));
+    rig.w->cmdCurve_Click();
+    rig.w->form9->Command3->click();
+    rig.w->form9->Command10->click();
+    rig.test(QStringLiteral("0.2"));
+    for (QLineEdit *f : {static_cast<QLineEdit *>(rig.main->txtOperator),
+                         static_cast<QLineEdit *>(rig.main->txtSName), rig.main->txtFName})
+        f->setText(QStringLiteral("x"));
+
+    rig.w->cmdReset_Click();
+    QVERIFY(rig.dialogs.messages.isEmpty());
+    QCOMPARE(rig.w->Grid1->Rows(), 0);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(rig.w->txtStdConc[i]->text().isEmpty() && rig.w->txtAbs[i]->text().isEmpty());
+    for (int i = 1; i <= 8; ++i)
+        QVERIFY(rig.session.StdConc[i] == 0 && rig.session.StdAbs[i] == 0);
+    for (QLineEdit *f : {static_cast<QLineEdit *>(rig.main->txtOperator),
+                         static_cast<QLineEdit *>(rig.main->txtSName), rig.main->txtFName,
+                         rig.main->txtStdConc, rig.main->txtFactor, static_cast<QLineEdit *>(rig.w->txtUnit)})
+        QVERIFY(f->text().isEmpty());
+    QVERIFY(!rig.w->cmdTest->isEnabled());
+    QVERIFY(!rig.main->cmdSave->isEnabled() && !rig.main->cmdPrint->isEnabled() &&
+            rig.main->cmdOpen->isEnabled());
+    QVERIFY(rig.w->form11->drawn().empty());
+    QCOMPARE(rig.w->txtNo->text(), QStringLiteral("1"));
+    QCOMPARE(rig.w->Text6->text(), QStringLiteral("1"));
+    QVERIFY(!rig.session.PlotAvailable);
+    QVERIFY(rig.session.DataSaved);
+    QCOMPARE(rig.session.FitMethod, 2);
+}
+
+void tst_stdcurve::slopeInterceptDialog()
+{
+    Rig rig;
+    rig.enter(line3);
+    rig.w->txtUnit->setText(QStringLiteral("ppm"));
+    rig.w->cmdCurve_Click();
+    rig.w->form9->Command3->click();
+    rig.w->form9->Command6->click();
+    QPointer<frmKSetup> d = rig.w->kSetup;
+    QVERIFY(d && d->isVisible());
+    QVERIFY(!d->isModal());
+    QVERIFY(d->windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(d->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    QCOMPARE(d->windowTitle(), QStringLiteral("Slope/Intercept"));
+    QCOMPARE(d->Text1->accessibleName(), QStringLiteral("Slope(K):"));
+    QCOMPARE(d->Text2->accessibleName(), QStringLiteral("Inter.(B):"));
+
+    // Cancel unloads it and changes nothing.
+    d->Text1->setText(QStringLiteral("0.5"));
+    d->Command2->click();
+    QTest::qWait(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!d);
+    QCOMPARE(rig.session.FitMethod, 2);
+
+    rig.w->form9->Command6->click();
+    d = rig.w->kSetup;
+    QVERIFY(d->Text1->text().isEmpty());
+    d->Text1->setText(QStringLiteral("0.5"));
+    d->Text2->setText(QStringLiteral("0.1"));
+    d->Command1->click();
+    QVERIFY(d && d->isHidden());
+    QCOMPARE(rig.session.FitMethod, 5);
+    QCOMPARE(rig.main->txtFactor->text(), QStringLiteral("0.5"));
+    QCOMPARE(rig.main->txtStdConc->text(), QStringLiteral("0.1"));
+    QVERIFY(rig.drawn(QStringLiteral("CURVE\tSLOPE INTER")));
+    QVERIFY(rig.drawn(QStringLiteral(" A = 0.500 * C + 0.100")));
+    QVERIFY(rig.drawn(QStringLiteral("(ppm)")));
+    QCOMPARE(int(rig.session.PlotMethod), 2);
+    QVERIFY(rig.session.PlotAvailable);
+    // Shown again with the last texts.
+    rig.w->form9->Command6->click();
+    QCOMPARE(rig.w->kSetup.data(), d.data());
+    QCOMPARE(d->Text2->text(), QStringLiteral("0.1"));
+
+    // "Return/ Test" keeps the typed texts; the test uses them.
+    rig.w->form9->Command10->click();
+    QCOMPARE(rig.main->txtFactor->text(), QStringLiteral("0.5"));
+    QCOMPARE(rig.test(QStringLiteral("0.600")).value(3), QStringLiteral("1.000"));
+
+    // OK after "Return/ Test" (the dialog blocks nothing) brings back the whole
+    // plot view, so the strip's "Return/ Test" is there to leave it again.
+    rig.w->form9->Command6->click();
+    d->Text2->setText(QStringLiteral("0"));
+    d->Command1->click();
+    QVERIFY(rig.plotView());
+    QCOMPARE(rig.main->height(), twips(MainPanel::PlotViewHeightTwips));
+    QVERIFY(rig.drawn(QStringLiteral(" A = 0.500 * C - 0.000")));
+}
+
+void tst_stdcurve::slopeInterceptChecks_data()
+{
+    QTest::addColumn<QString>("K");
+    QTest::addColumn<QString>("B");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("K empty") << ""
+                             << "0.1"
+                             << "" << false;
+    QTest::newRow("K 0") << "0"
+                         << "0.1"
+                         << "" << false;
+    QTest::newRow("B 2.6") << "1"
+                           << "2.6"
+                           << "Intercept range -0.5~2.5" << false;
+    QTest::newRow("B -0.51") << "1"
+                             << "-0.51"
+                             << "Intercept range -0.5~2.5" << false;
+    QTest::newRow("B 2.5") << "1"
+                           << "2.5"
+                           << "" << true;
+    QTest::newRow("B -0.5") << "1"
+                            << "-0.5"
+                            << "" << true;
+    QTest::newRow("K negative") << "-0.5"
+                                << "0.1"
+                                << "" << true;
+}
+
+void tst_stdcurve::slopeInterceptChecks()
+{
+    QFETCH(QString, K);
+    QFETCH(QString, B);
+    QFETCH(QString, message);
+    QFETCH(bool, accepted);
+    Rig rig;
+    QVERIFY(rig.show());
+    rig.w->form9->Command6->click();
+    frmKSetup *d = rig.w->kSetup;
+    QVERIFY(QTest::qWaitForWindowExposed(d));
+    d->Text1->setText(K);
+    d->Text2->setText(B);
+    if (!message.isEmpty())
+        rig.dialogs.expect(Answer::Ok);
+    d->Command1->click();
+    QCOMPARE(rig.dialogs.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+    if (!message.isEmpty()) {
+        QCOMPARE(rig.dialogs.messages[0].icon, Icon::Information);
+        QCOMPARE(rig.dialogs.messages[0].title, QStringLiteral("Wrong"));
+    }
+    QCOMPARE(rig.session.FitMethod == 5, accepted);
+    QCOMPARE(d->isHidden(), accepted);
+    if (!accepted) {
+        QTRY_VERIFY(d->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), message.isEmpty() ? d->Text1 : d->Text2);
+        QVERIFY(rig.main->txtFactor->text().isEmpty());
+    }
+}
+
+void tst_stdcurve::saveWritesTheFileAndCompanion_data()
+{
+    QTest::addColumn<int>("tests");
+    QTest::addColumn<bool>("finished");
+    QTest::newRow("no results") << 0 << false;
+    QTest::newRow("two results") << 2 << true;
+}
+
+void tst_stdcurve::saveWritesTheFileAndCompanion()
+{
+    QFETCH(int, tests);
+    QFETCH(bool, finished);
+    Rig rig;
+    rig.enter(line3);
+    rig.w->txtUnit->setText(QStringLiteral("ppm"));
+    rig.main->txtOperator->setText(QStringLiteral("Ann"));
+    rig.main->txtWL->setText(QStringLiteral("546"));
+    rig.w->cmdCurve_Click();
+    rig.w->form9->Command3->click();
+    rig.w->form9->Command10->click();
+    for (int i = 0; i < tests; ++i)
+        rig.test(QStringLiteral("0.25"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("CURVE1.tst"));
+    rig.dialogs.expectFile(path);
+    rig.w->Save();
+    QCOMPARE(rig.session.SaveFinished, finished);
+    QVERIFY(rig.session.DataSaved);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const std::optional<CurveFile> file = CurveFile::parse(f.readAll());
+    QVERIFY(file);
+    QCOMPARE(file->plotMethod, QStringLiteral("2"));
+    QCOMPARE(file->fitMethod, QStringLiteral("2"));
+    QCOMPARE(file->factor, QStringLiteral("0.100"));
+    QCOMPARE(file->stdConc, QStringLiteral("0.050"));
+    QCOMPARE(file->unit, QStringLiteral("ppm"));
+    QCOMPARE(file->operatorName, QStringLiteral("Ann"));
+    QCOMPARE(file->stdAbs.mid(0, 4), (QStringList{"0.15", "0.25", "0.35", ""}));
+    QCOMPARE(file->rows.size(), tests);
+    QCOMPARE(QFile::exists(dir.filePath(QStringLiteral("CURVE1.xls"))), tests > 0);
+    QCOMPARE(rig.main->txtFName->text(), QDir::toNativeSeparators(path));
+}
+
+void tst_stdcurve::refillRestoresTheWindow()
+{
+    CurveFile f;
+    f.plotMethod = QStringLiteral("2");
+    f.factor = QStringLiteral("0.100");
+    f.stdConc = QStringLiteral("0.050");
+    f.unit = QStringLiteral("ppm");
+    f.wavelength = QStringLiteral("610");
+    f.standardCount = QStringLiteral("3");
+    f.sampleNumber = QStringLiteral("3");
+    f.rowCounter = QStringLiteral("3");
+    f.stdConcs = QStringList{"1", "2", "3", "", "", "", "", ""};
+    f.stdAbs = QStringList{"0.15", "0.25", "0.35", "", "", "", "", ""};
+    f.fitMethod = QStringLiteral("2");
+    f.rows = {{"2", "002", "0.250", "2.000"}, {"1", "001", "0.150", "1.000"}};
+    Rig rig;
+    rig.w->refill(f);
+    QCOMPARE(rig.w->Grid1->Rows(), 3);
+    QCOMPARE(rig.w->Grid1->TextMatrix(0, 3), QStringLiteral("Conc"));
+    QCOMPARE(rig.w->Grid1->TextMatrix(2, 1), QStringLiteral("001"));
+    QCOMPARE(rig.w->txtNum->text(), QStringLiteral("3"));
+    QVERIFY(!rig.w->txtStdConc[2]->isHidden() && rig.w->txtStdConc[3]->isHidden());
+    QCOMPARE(rig.w->txtAbs[2]->text(), QStringLiteral("0.35"));
+    QCOMPARE(rig.main->Text1->text(), QStringLiteral("610"));
+    QCOMPARE(rig.w->txtUnit->text(), QStringLiteral("ppm"));
+    QVERIFY(rig.w->cmdTest->isEnabled());
+    QCOMPARE(rig.session.FitMethod, 2);
+    QCOMPARE(int(rig.session.PlotMethod), 2);
+    rig.w->redrawStoredCurve();
+    QVERIFY(rig.drawn(QStringLiteral("A = 0.100 * C + 0.050")));
+    QVERIFY(rig.session.PlotAvailable);
+
+    // A typed slope and intercept stay the curve in force: no fitted redraw.
+    Rig typed;
+    f.fitMethod = QStringLiteral("5");
+    f.factor = QStringLiteral("0.5");
+    typed.w->refill(f);
+    typed.w->redrawStoredCurve();
+    QVERIFY(!typed.plotView());
+    QCOMPARE(typed.session.FitMethod, 5);
+    QCOMPARE(typed.main->txtFactor->text(), QStringLiteral("0.5"));
+}
+
+QTEST_MAIN(tst_stdcurve)
+#include "tst_stdcurve.moc"

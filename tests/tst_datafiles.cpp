@@ -170,7 +170,7 @@ void tst_datafiles::badFilesChangeNothing_data()
     QTest::newRow("empty") << QByteArray() << "Open file failed";
     QTest::newRow("truncated") << truncated << "Open file failed";
     QTest::newRow("not a data file") << QByteArray("hello,world\r\n") << "Open file failed";
-    QTest::newRow("time-scan file") << QByteArray("\"Varnoket7\"\r\n3\r\n") << "time-scan";
+    QTest::newRow("truncated time-scan file") << QByteArray("\"Varnoket7\"\r\n3\r\n") << "Open file failed";
 }
 
 void tst_datafiles::badFilesChangeNothing()

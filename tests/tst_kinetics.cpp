@@ -1,12 +1,22 @@
 // The time-scan setup window as the operator meets it: its defaults, the
 // Enter walk through the parameters, the typing rules of the time parts and
 // the absorbance-range check of the plot range.
+#include "form14.h"
+#include "form21.h"
 #include "frmtimefm5.h"
 #include "mainpanel.h"
+#include "session.h"
+#include "textformat.h"
+#include "timeplot.h"
+#include "timescanfile.h"
+#include "twips.h"
 #include "windowrig.h"
 
+#include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -15,7 +25,62 @@ using namespace varnoket;
 namespace {
 
 struct Rig : WindowRig<frmTimefm5> {
-    Rig() : WindowRig(true) {}
+    Rig() : WindowRig(true)
+    {
+        // Tests tick the run by hand; the real timers must never get a turn.
+        w->form14->Timer1.setInterval(3600 * 1000);
+        w->form14->Timer2.setInterval(3600 * 1000);
+        live(QStringLiteral("0.301"));
+    }
+    Form14 &strip() const { return *w->form14; }
+    void live(const QString &absorbance) const { main->Text2->setText(absorbance); }
+    // "h:m:s" into the three parts of a time.
+    static void set(const std::array<EntryField *, 3> &parts, const QString &hms)
+    {
+        const QStringList p = hms.split(QLatin1Char(':'));
+        for (size_t i = 0; i < 3; ++i)
+            parts[i]->setText(p.value(int(i)));
+    }
+    [[nodiscard]] bool plotView() const
+    {
+        return w->form14->isVisibleTo(&host) && w->form21->isVisibleTo(&host) && main->Frame1->isHidden();
+    }
+    // "Start" with the test time and interval given, then "Run".
+    void startAndRun(const QString &test, const QString &interval,
+                     const QString &delay = QStringLiteral("0:0:0"))
+    {
+        set(w->txtTestTime, test);
+        set(w->txtInterval, interval);
+        set(w->txtDelayTime, delay);
+        w->cmdRun_Click();
+        QVERIFY(plotView());
+        strip().Command2_Click();
+    }
+    void ticks(int n) const
+    {
+        for (int i = 0; i < n; ++i)
+            strip().Timer2_Timer();
+    }
+    [[nodiscard]] QStringList column(int c) const
+    {
+        QStringList cells;
+        for (int r = 0; r < w->Grid1->Rows(); ++r)
+            cells << w->Grid1->TextMatrix(r, c);
+        return cells;
+    }
+    [[nodiscard]] QStringList row(int r) const
+    {
+        QStringList cells;
+        for (int c = 0; c < 4; ++c)
+            cells << w->Grid1->TextMatrix(r, c);
+        return cells;
+    }
+    // The last segment drawn on the canvas.
+    [[nodiscard]] QLineF lastSegment() const
+    {
+        const PlotOp &op = w->form21->drawn().ops().back();
+        return {op.x1, op.y1, op.x2, op.y2};
+    }
     // "test2", "interval0", "delay1", "Text8", "Start": controls by a short name.
     [[nodiscard]] QWidget *control(const QString &name) const
     {
@@ -56,6 +121,22 @@ private slots:
     void typingRules();
     void plotRangeIsCheckedOnLeaving_data();
     void plotRangeIsCheckedOnLeaving();
+    void startChecks_data();
+    void startChecks();
+    void startOffersToSaveUnsavedResults_data();
+    void startOffersToSaveUnsavedResults();
+    void resetAndSetupReturn();
+    void samplesEveryInterval_data();
+    void samplesEveryInterval();
+    void delayCountsUpToTheTestTime();
+    void samplesAreClippedDrawnAndConverted_data();
+    void samplesAreClippedDrawnAndConverted();
+    void readoutWithoutNumberRepeatsTheLastReading();
+    void stopDuringTheDelay();
+    void returnDuringSamplingKeepsTheRunGoing();
+    void runAgainReplacesTheResults();
+    void saveAfterReturnAndReopen();
+    void saveStopsARunInProgress();
 };
 
 void tst_kinetics::loadSetsDefaultsAndMainPanel()
@@ -254,6 +335,513 @@ void tst_kinetics::plotRangeIsCheckedOnLeaving()
         QCOMPARE(QApplication::focusWidget(), rig.w->Text8);
     }
     QCOMPARE(f->text(), value);
+}
+
+void tst_kinetics::startChecks_data()
+{
+    QTest::addColumn<QString>("test");
+    QTest::addColumn<QString>("interval");
+    QTest::addColumn<QString>("delay");
+    QTest::addColumn<QString>("high");
+    QTest::addColumn<QString>("low");
+    QTest::addColumn<QString>("live");
+    QTest::addColumn<QString>("message"); // empty: none
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("focus"); // empty: not checked
+    QTest::addColumn<bool>("plotView");
+
+    const int info = int(Icon::Information), warn = int(Icon::Warning);
+    QTest::newRow("defaults") << "0:1:0"
+                              << "0:0:1"
+                              << "0:0:0"
+                              << "2.5"
+                              << "0.0"
+                              << "0.301" << QString() << 0 << QString() << true;
+    QTest::newRow("no test time") << "::"
+                                  << "0:0:1"
+                                  << "0:0:0"
+                                  << "2.5"
+                                  << "0.0"
+                                  << "0.301"
+                                  << "Please input test time" << info << QString() << false;
+    QTest::newRow("no interval") << "0:1:0"
+                                 << "::"
+                                 << "0:0:0"
+                                 << "2.5"
+                                 << "0.0"
+                                 << "0.301"
+                                 << "Please input interval" << info << QString() << false;
+    QTest::newRow("no delay") << "0:1:0"
+                              << "0:0:1"
+                              << "::"
+                              << "2.5"
+                              << "0.0"
+                              << "0.301"
+                              << "Please input delay time" << info << QString() << false;
+    QTest::newRow("a single 0 is a test time") << "0::"
+                                               << "0:0:1"
+                                               << "0:0:0"
+                                               << "2.5"
+                                               << "0.0"
+                                               << "0.301" << QString() << 0 << "test2" << false;
+    QTest::newRow("no low") << "0:1:0"
+                            << "0:0:1"
+                            << "0:0:0"
+                            << "2.5"
+                            << ""
+                            << "0.301"
+                            << "Invalid coordinates" << info << QString() << false;
+    QTest::newRow("high 3") << "0:1:0"
+                            << "0:0:1"
+                            << "0:0:0"
+                            << "3"
+                            << "0.0"
+                            << "0.301"
+                            << "the Abs. range -0.1 ~ 2.5" << info << "Text14" << false;
+    QTest::newRow("low above high") << "0:1:0"
+                                    << "0:0:1"
+                                    << "0:0:0"
+                                    << "1"
+                                    << "1.5"
+                                    << "0.301"
+                                    << "Are you kidding me?" << warn << QString() << false;
+    QTest::newRow("high = low, reading outside") << "0:1:0"
+                                                 << "0:0:1"
+                                                 << "0:0:0"
+                                                 << "1"
+                                                 << "1"
+                                                 << "0.301"
+                                                 << "Axis value invalid" << warn << QString() << false;
+    QTest::newRow("high = low = reading") << "0:1:0"
+                                          << "0:0:1"
+                                          << "0:0:0"
+                                          << "1"
+                                          << "1"
+                                          << "1.000" << QString() << 0 << "Text2" << false;
+    QTest::newRow("before the first reading") << "0:1:0"
+                                              << "0:0:1"
+                                              << "0:0:0"
+                                              << "2.5"
+                                              << "0.0"
+                                              << "------"
+                                              << "Axis value invalid" << warn << QString() << false;
+    QTest::newRow("during a calibration") << "0:1:0"
+                                          << "0:0:1"
+                                          << "0:0:0"
+                                          << "2.5"
+                                          << "0.0"
+                                          << "BLANK"
+                                          << "Axis value invalid" << warn << QString() << false;
+    QTest::newRow("reading above high") << "0:1:0"
+                                        << "0:0:1"
+                                        << "0:0:0"
+                                        << "0.5"
+                                        << "0.0"
+                                        << "0.600"
+                                        << "Axis value invalid" << warn << QString() << false;
+    QTest::newRow("reading on high") << "0:1:0"
+                                     << "0:0:1"
+                                     << "0:0:0"
+                                     << "0.6"
+                                     << "0.0"
+                                     << "0.600" << QString() << 0 << QString() << true;
+    QTest::newRow("interval = test time") << "0:0:5"
+                                          << "0:0:5"
+                                          << "0:0:0"
+                                          << "2.5"
+                                          << "0.0"
+                                          << "0.301" << QString() << 0 << "test2" << false;
+    QTest::newRow("interval below test time") << "0:0:6"
+                                              << "0:0:5"
+                                              << "0:0:0"
+                                              << "2.5"
+                                              << "0.0"
+                                              << "0.301" << QString() << 0 << QString() << true;
+    QTest::newRow("letters read 0") << "ab:1:x"
+                                    << "0:0:1"
+                                    << "0:0:0"
+                                    << "2.5"
+                                    << "0.0"
+                                    << "0.301" << QString() << 0 << QString() << true;
+    QTest::newRow("100000 samples") << "27:46:40"
+                                    << "0:0:1"
+                                    << "0:0:0"
+                                    << "2.5"
+                                    << "0.0"
+                                    << "0.301" << QString() << 0 << QString() << true;
+    QTest::newRow("100001 samples")
+        << "27:46:41"
+        << "0:0:1"
+        << "0:0:0"
+        << "2.5"
+        << "0.0"
+        << "0.301"
+        << "A run can take at most 100000 samples.\nMake the interval longer or the test "
+           "time shorter."
+        << info << "interval2" << false;
+}
+
+void tst_kinetics::startChecks()
+{
+    QFETCH(QString, test);
+    QFETCH(QString, interval);
+    QFETCH(QString, delay);
+    QFETCH(QString, high);
+    QFETCH(QString, low);
+    QFETCH(QString, live);
+    QFETCH(QString, message);
+    QFETCH(int, icon);
+    QFETCH(QString, focus);
+    QFETCH(bool, plotView);
+    Rig rig;
+    QVERIFY(rig.show());
+    Rig::set(rig.w->txtTestTime, test);
+    Rig::set(rig.w->txtInterval, interval);
+    Rig::set(rig.w->txtDelayTime, delay);
+    rig.w->Text14->setText(high);
+    rig.w->Text2->setText(low);
+    rig.live(live);
+    if (!message.isEmpty())
+        rig.dialogs.expect(Answer::Ok);
+
+    rig.w->cmdRun_Click();
+
+    if (message.isEmpty()) {
+        QVERIFY(rig.dialogs.messages.isEmpty());
+    } else {
+        QCOMPARE(rig.dialogs.messages.size(), 1);
+        QCOMPARE(rig.dialogs.messages[0].text, message);
+        QCOMPARE(int(rig.dialogs.messages[0].icon), icon);
+        QVERIFY(rig.dialogs.messages[0].title.isEmpty());
+    }
+    if (!focus.isEmpty())
+        QCOMPARE(QApplication::focusWidget(), rig.control(focus));
+    QCOMPARE(rig.plotView(), plotView);
+    if (plotView) {
+        QVERIFY(rig.strip().Command2->isEnabled() && !rig.strip().Command3->isEnabled());
+        QCOMPARE(rig.strip().Text1->text(), QStringLiteral("0"));
+        QVERIFY(rig.w->form21->drawn().empty());
+        QVERIFY(!rig.w->form21->Label1->text().isEmpty());
+        QCOMPARE(rig.main->height(), twips(MainPanel::PlotViewHeightTwips));
+    }
+}
+
+void tst_kinetics::startOffersToSaveUnsavedResults_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("cancelDialog");
+    QTest::addColumn<QString>("counter");
+    QTest::addColumn<bool>("cleared");
+
+    QTest::newRow("No") << int(Answer::No) << false << "4" << true;
+    QTest::newRow("Yes, dialog cancelled") << int(Answer::Yes) << true << "4" << true;
+    QTest::newRow("Yes, counter 1: nothing written") << int(Answer::Yes) << false << "1" << false;
+}
+
+void tst_kinetics::startOffersToSaveUnsavedResults()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, cancelDialog);
+    QFETCH(QString, counter);
+    QFETCH(bool, cleared);
+    Rig rig;
+    rig.w->Grid1->setCols(5);
+    rig.w->Grid1->setRows(4);
+    rig.w->Text6->setText(counter);
+    rig.session.DataSaved = false;
+    rig.dialogs.expect(Answer(answer));
+    if (cancelDialog)
+        rig.dialogs.expectFile(QString());
+
+    rig.w->cmdRun_Click();
+
+    QCOMPARE(rig.dialogs.texts(), QStringList{"Save data or not?"});
+    QCOMPARE(rig.dialogs.messages[0].buttons, Buttons::YesNo);
+    QCOMPARE(rig.dialogs.messages[0].title, QStringLiteral("Save"));
+    QVERIFY(rig.dialogs.allAnswersUsed());
+    QCOMPARE(rig.w->Grid1->Rows(), cleared ? 0 : 4);
+    QCOMPARE(rig.plotView(), cleared);
+}
+
+void tst_kinetics::resetAndSetupReturn()
+{
+    Rig rig;
+    rig.startAndRun(QStringLiteral("0:0:10"), QStringLiteral("0:0:1"));
+    rig.ticks(10);
+    rig.strip().Command4_Click();
+    QVERIFY(!rig.plotView());
+    QVERIFY(rig.w->Command1->isEnabled());
+    // The setup window's "Return" shows the plot as it was left.
+    const size_t drawn = rig.w->form21->drawn().size();
+    rig.w->Command1_Click();
+    QVERIFY(rig.plotView());
+    QCOMPARE(rig.w->form21->drawn().size(), drawn);
+    rig.strip().Command4_Click();
+
+    rig.w->Text8->setText(QStringLiteral("2"));
+    rig.main->txtOperator->setText(QStringLiteral("Ann"));
+    rig.dialogs.expect(Answer::Cancel);
+    rig.w->cmdReset_Click();
+    QCOMPARE(rig.w->Grid1->Rows(), 11);
+    QCOMPARE(rig.w->Text8->text(), QStringLiteral("2"));
+    QVERIFY(!rig.session.DataSaved);
+
+    rig.dialogs.expect(Answer::No);
+    rig.w->cmdReset_Click();
+    QCOMPARE(rig.dialogs.messages.last().buttons, Buttons::YesNoCancel);
+    QCOMPARE(rig.w->Grid1->Rows(), 0);
+    QCOMPARE(rig.w->Text6->text(), QStringLiteral("1"));
+    QVERIFY(rig.w->Text8->text().isEmpty() && rig.main->txtOperator->text().isEmpty());
+    QCOMPARE(rig.time(rig.w->txtTestTime), QStringList({"0", "1", "0"}));
+    QVERIFY(!rig.w->Command1->isEnabled());
+    QVERIFY(rig.w->form21->drawn().empty());
+    QVERIFY(rig.session.DataSaved && !rig.session.PlotAvailable);
+    QVERIFY(rig.w->plotImage().isNull());
+}
+
+void tst_kinetics::samplesEveryInterval_data()
+{
+    QTest::addColumn<QString>("test");
+    QTest::addColumn<QString>("interval");
+    QTest::addColumn<int>("samples");
+    QTest::addColumn<int>("ticks"); // until the run ends
+
+    QTest::newRow("60 s every 5 s") << "0:1:0"
+                                    << "0:0:5" << 12 << 60;
+    QTest::newRow("62 s every 5 s") << "0:1:2"
+                                    << "0:0:5" << 12 << 62;
+    // 60.5 s: a run keeps whole seconds and ends.
+    QTest::newRow("60.5 s every 5 s") << "0:1:.5"
+                                      << "0:0:5" << 12 << 60;
+    QTest::newRow("10 s every 1 s") << "0:0:10"
+                                    << "0:0:1" << 10 << 10;
+}
+
+void tst_kinetics::samplesEveryInterval()
+{
+    QFETCH(QString, test);
+    QFETCH(QString, interval);
+    QFETCH(int, samples);
+    QFETCH(int, ticks);
+    Rig rig;
+    rig.startAndRun(test, interval);
+    const int t = ticks;
+    QCOMPARE(rig.strip().Text1->text(), QString::number(t));
+    QVERIFY(rig.strip().Timer2.isActive() && !rig.strip().Timer1.isActive());
+    QVERIFY(!rig.strip().Command2->isEnabled() && rig.strip().Command3->isEnabled());
+    QVERIFY(!rig.w->cmdRun->isEnabled() && !rig.w->cmdReset->isEnabled() && !rig.w->txtWL->isEnabled());
+    QVERIFY(!rig.strip().cmdSave->isEnabled() && !rig.strip().Command1->isEnabled());
+    QVERIFY(rig.session.PlotAvailable && !rig.session.DataSaved);
+
+    QStringList countdown;
+    for (int i = 1; i <= t; ++i) {
+        QVERIFY(rig.strip().Timer2.isActive());
+        rig.ticks(1);
+        countdown << rig.strip().Text1->text();
+    }
+    QCOMPARE(countdown.first(), QString::number(t - 1));
+    QCOMPARE(countdown.last(), QStringLiteral("0"));
+    QVERIFY(!rig.strip().Timer2.isActive());
+    QCOMPARE(rig.w->Grid1->Rows(), samples + 1);
+    const int step = int(TextValue(interval.section(QLatin1Char(':'), 2)));
+    QCOMPARE(rig.row(0), (QStringList{"No.", "Sec.", "Abs.", "Conc."}));
+    QCOMPARE(rig.row(1),
+             (QStringList{QString::number(samples), QString::number(samples * step) + ".", "0.301", ""}));
+    QCOMPARE(rig.row(samples), (QStringList{"1", QString::number(step) + ".", "0.301", ""}));
+    QCOMPARE(rig.w->Text6->text(), QString::number(samples + 1));
+    // Finished: the controls are back, the image buttons too.
+    QVERIFY(rig.strip().Command2->isEnabled() && !rig.strip().Command3->isEnabled());
+    QVERIFY(rig.strip().cmdSave->isEnabled() && rig.strip().Command1->isEnabled());
+    QVERIFY(rig.w->cmdRun->isEnabled() && rig.w->cmdReset->isEnabled() && rig.w->txtWL->isEnabled());
+    QVERIFY(rig.main->cmdSave->isEnabled() && rig.main->cmdPrint->isEnabled());
+    QVERIFY(!rig.w->plotImage().isNull());
+}
+
+void tst_kinetics::delayCountsUpToTheTestTime()
+{
+    Rig rig;
+    rig.startAndRun(QStringLiteral("0:1:0"), QStringLiteral("0:0:5"), QStringLiteral("0:0:3"));
+    QStringList shown{rig.strip().Text1->text()};
+    for (int i = 0; i < 3; ++i) {
+        rig.strip().Timer1_Timer();
+        shown << rig.strip().Text1->text();
+    }
+    QCOMPARE(shown, (QStringList{"-3", "-2", "-1", "60"}));
+    QVERIFY(!rig.strip().Timer1.isActive() && rig.strip().Timer2.isActive());
+    QCOMPARE(rig.w->Grid1->Rows(), 1); // sampling has begun: header only
+    rig.ticks(4);
+    QCOMPARE(rig.w->Grid1->Rows(), 1);
+    rig.ticks(1); // D + I seconds after "Run"
+    QCOMPARE(rig.row(1), (QStringList{"1", "5.", "0.301", ""}));
+}
+
+void tst_kinetics::samplesAreClippedDrawnAndConverted_data()
+{
+    QTest::addColumn<QString>("reading");
+    QTest::addColumn<QString>("factor");
+    QTest::addColumn<QString>("abs");
+    QTest::addColumn<QString>("conc");
+    QTest::addColumn<double>("y"); // canvas height of the point
+
+    QTest::newRow("in range") << "0.301"
+                              << ""
+                              << "0.301"
+                              << "" << 1000 + 0.301 * 1800;
+    QTest::newRow("factor 2") << "0.301"
+                              << "2"
+                              << "0.301"
+                              << "0.602" << 1000 + 0.301 * 1800;
+    QTest::newRow("above High") << "2.700"
+                                << ""
+                                << "2.500"
+                                << "" << 5500.0;
+    QTest::newRow("above High, factor 2") << "2.700"
+                                          << "2"
+                                          << "2.500"
+                                          << "5.000" << 5500.0;
+    QTest::newRow("below Low") << "-0.050"
+                               << ""
+                               << "0.000"
+                               << "" << 1000.0;
+}
+
+void tst_kinetics::samplesAreClippedDrawnAndConverted()
+{
+    QFETCH(QString, reading);
+    QFETCH(QString, factor);
+    QFETCH(QString, abs);
+    QFETCH(QString, conc);
+    QFETCH(double, y);
+    Rig rig;
+    rig.w->Text8->setText(factor);
+    rig.startAndRun(QStringLiteral("0:1:0"), QStringLiteral("0:0:5"));
+    const size_t frame = rig.w->form21->drawn().size();
+    rig.live(reading);
+    rig.ticks(5);
+    QCOMPARE(rig.row(1), (QStringList{"1", "5.", abs, conc}));
+    // One segment per sample; the first is horizontal, from time 0.
+    QCOMPARE(rig.w->form21->drawn().size(), frame + 1);
+    QCOMPARE(rig.lastSegment(), QLineF(1500, y, 1500 + 500, y));
+    rig.live(QStringLiteral("0.000"));
+    rig.ticks(5);
+    QCOMPARE(rig.w->form21->drawn().size(), frame + 2);
+    QCOMPARE(rig.lastSegment(), QLineF(2000, y, 2500, 1000));
+}
+
+void tst_kinetics::readoutWithoutNumberRepeatsTheLastReading()
+{
+    Rig rig;
+    rig.startAndRun(QStringLiteral("0:0:3"), QStringLiteral("0:0:1"));
+    rig.live(QStringLiteral("0.400"));
+    rig.ticks(1);
+    rig.live(QStringLiteral("------"));
+    rig.ticks(2);
+    QCOMPARE(rig.column(2), (QStringList{"Abs.", "0.400", "0.400", "0.400"}));
+}
+
+void tst_kinetics::stopDuringTheDelay()
+{
+    Rig rig;
+    rig.startAndRun(QStringLiteral("0:1:0"), QStringLiteral("0:0:5"), QStringLiteral("0:0:3"));
+    rig.strip().Timer1_Timer();
+    rig.strip().Command3_Click();
+    QVERIFY(!rig.strip().running());
+    QCOMPARE(rig.w->Grid1->Rows(), 0);
+    QVERIFY(rig.strip().Command2->isEnabled() && !rig.strip().Command3->isEnabled());
+    QVERIFY(rig.w->cmdRun->isEnabled() && rig.w->cmdReset->isEnabled());
+    QVERIFY(rig.main->cmdSave->isEnabled() && rig.main->cmdPrint->isEnabled());
+}
+
+void tst_kinetics::returnDuringSamplingKeepsTheRunGoing()
+{
+    Rig rig;
+    rig.startAndRun(QStringLiteral("0:1:0"), QStringLiteral("0:0:1"));
+    rig.ticks(3);
+    rig.strip().Command4_Click();
+    QVERIFY(!rig.plotView());
+    QCOMPARE(rig.main->height(), twips(MainPanel::RestoredHeightTwips));
+    QVERIFY(rig.strip().Timer2.isActive());
+    QCOMPARE(rig.w->Text6->text(), QStringLiteral("4"));
+    QCOMPARE(rig.row(0).mid(0, 3), (QStringList{"No.", "Sec.", "Abs."}));
+    rig.ticks(4);
+    QCOMPARE(rig.w->Grid1->Rows(), 8);
+    const size_t drawn = rig.w->form21->drawn().size();
+    rig.w->Command1_Click();
+    QVERIFY(rig.plotView());
+    QCOMPARE(rig.w->form21->drawn().size(), drawn);
+    QCOMPARE(rig.lastSegment().p2(), QPointF(1500 + 7 * 100, 1000 + 0.301 * 1800));
+}
+
+void tst_kinetics::runAgainReplacesTheResults()
+{
+    Rig rig;
+    rig.startAndRun(QStringLiteral("0:0:10"), QStringLiteral("0:0:1"));
+    rig.ticks(4);
+    rig.strip().Command3_Click();
+    rig.strip().Command2_Click();
+    QCOMPARE(rig.w->Grid1->Rows(), 1);
+    QCOMPARE(rig.w->Text6->text(), QStringLiteral("1"));
+    rig.ticks(2);
+    QCOMPARE(rig.column(0), (QStringList{"No.", "2", "1"}));
+    // A cleared canvas: the frame and the new run's two segments.
+    QCOMPARE(rig.w->form21->drawn().size(), TimePlot(2.5, 0, 10).frame().size() + 2);
+}
+
+void tst_kinetics::saveAfterReturnAndReopen()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("KIN.tst"));
+    Rig rig;
+    rig.w->Text8->setText(QStringLiteral("2"));
+    rig.w->Text18->setText(QStringLiteral("mg/L"));
+    rig.startAndRun(QStringLiteral("0:1:0"), QStringLiteral("0:0:5"));
+    rig.ticks(60);
+    rig.strip().Command4_Click();
+    QCOMPARE(rig.w->Text6->text(), QStringLiteral("13"));
+    rig.dialogs.expectFile(path);
+    rig.w->Save();
+    QVERIFY(rig.session.SaveFinished && rig.session.DataSaved);
+    QCOMPARE(rig.dialogs.fileRequests.last().filter, QStringLiteral("Data Files (*.tst)"));
+
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    QCOMPARE(lines.size(), 8 + 12 + 1); // the last line end leaves an empty piece
+    QCOMPARE(lines[1], QByteArray("13\r"));
+    QCOMPARE(lines[7], QByteArray("\"2\",\"mg/L\",\"2.5\",\"0.0\"\r"));
+    QCOMPARE(lines[8], QByteArray("\"12\",\"60.\",\"0.301\",\"0.602\"\r"));
+    QFile companion(dir.filePath(QStringLiteral("KIN.xls")));
+    QVERIFY(companion.open(QIODevice::ReadOnly));
+    QCOMPARE(companion.readAll().count('\n'), 13);
+
+    f.seek(0);
+    const auto file = TimeScanFile::parse(f.readAll());
+    QVERIFY(file);
+    Rig other;
+    other.w->refill(*file);
+    QCOMPARE(other.row(0), (QStringList{"No.", "Sec.", "Abs.", "Conc"}));
+    for (int r = 1; r <= 12; ++r)
+        QCOMPARE(other.row(r), rig.row(r));
+    QCOMPARE(other.w->Text6->text(), QStringLiteral("13"));
+    QCOMPARE(other.time(other.w->txtInterval), QStringList({"0", "0", "5"}));
+    QCOMPARE(other.w->Text8->text(), QStringLiteral("2"));
+    QCOMPARE(other.main->Text2->text(), QStringLiteral("BLANK"));
+    QVERIFY(!other.plotView());
+}
+
+void tst_kinetics::saveStopsARunInProgress()
+{
+    QTemporaryDir dir;
+    Rig rig;
+    rig.startAndRun(QStringLiteral("0:1:0"), QStringLiteral("0:0:1"));
+    rig.ticks(3);
+    rig.dialogs.expectFile(dir.filePath(QStringLiteral("PART.tst")));
+    rig.w->Save();
+    QVERIFY(!rig.strip().running());
+    // Stopped as by "Stop": nothing stays disabled.
+    QVERIFY(rig.strip().Command2->isEnabled() && rig.w->cmdRun->isEnabled() && rig.w->txtWL->isEnabled());
+    QVERIFY(rig.session.SaveFinished);
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("PART.tst"))));
 }
 
 QTEST_MAIN(tst_kinetics)

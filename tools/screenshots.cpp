@@ -3,8 +3,10 @@
 // would:   xvfb-run -a build/tools/screenshots OUTDIR
 #include "frmabsfm1.h"
 #include "frmappsetup.h"
+#include "form14.h"
 #include "frmconcfm2.h"
 #include "frmksetup.h"
+#include "frmtimefm5.h"
 #include "mdiform1.h"
 #include "plotview.h"
 #include "qtdialogs.h"
@@ -168,6 +170,31 @@ int main(int argc, char *argv[])
     });
     steps.push_back([&] {
         save(m(), QStringLiteral("main-timescan"));
+        // A reacting sample: absorbance 0.2 rising 0.1 a second, a 10-second run.
+        instrument.setKinetic(0.2, 6.0);
+        frmTimefm5 &w = m()->timeWindow();
+        w.txtTestTime[1]->setText(QStringLiteral("0"));
+        w.txtTestTime[2]->setText(QStringLiteral("10"));
+        w.Text14->setText(QStringLiteral("1.5"));
+        w.Text8->setText(QStringLiteral("2"));
+        w.cmdRun->click();
+    });
+    steps.push_back([&] {
+        save(m(), QStringLiteral("timescan-ready"));
+        m()->timeWindow().form14->Command2->click();
+    });
+    steps.push_back([] {});
+    steps.push_back([] {});
+    steps.push_back([&] { save(m(), QStringLiteral("timescan-running")); });
+    steps.push_back([] {});
+    steps.push_back([] {});
+    steps.push_back([] {});
+    steps.push_back([&] {
+        save(m(), QStringLiteral("timescan-finished"));
+        m()->timeWindow().form14->Command4->click();
+    });
+    steps.push_back([&] {
+        save(m(), QStringLiteral("timescan-setup-after-run"));
         app.quit();
     });
     for (size_t i = 0; i < steps.size(); ++i)

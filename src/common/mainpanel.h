@@ -12,6 +12,12 @@ class QPushButton;
 
 namespace varnoket {
 
+// A button that shows a picture and is named (tool tip, accessible name) by
+// `name`; it looks disabled when it is. Geometry in pixels.
+QPushButton *pictureButton(QWidget *parent, const QIcon &icon, const QString &name, QRect rect);
+// The printer picture of the print buttons.
+QIcon printIcon(const QWidget *w);
+
 class EntryField;
 
 // The printer picture: the theme's, or a plain one drawn by hand.

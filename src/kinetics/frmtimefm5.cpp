@@ -1,13 +1,20 @@
 #include "frmtimefm5.h"
 
 #include "dialogs.h"
+#include "form14.h"
+#include "form21.h"
 #include "mainpanel.h"
 #include "session.h"
 #include "textformat.h"
+#include "timeplot.h"
+#include "timescanfile.h"
 #include "twips.h"
 
+#include <cmath>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace varnoket {
 
@@ -102,6 +109,22 @@ frmTimefm5::frmTimefm5(Session &session, Dialogs &dialogs, MainPanel &main, QWid
 
     for (EntryField *f : {Text14, Text2})
         connect(f, &EntryField::focusLost, this, [this, f] { checkAbsorbanceRange(f); });
+    connect(cmdRun, &QPushButton::clicked, this, &frmTimefm5::cmdRun_Click);
+    connect(Command1, &QPushButton::clicked, this, &frmTimefm5::Command1_Click);
+    connect(cmdReset, &QPushButton::clicked, this, &frmTimefm5::cmdReset_Click);
+
+    // The plot view covers this window in the same client area.
+    form21 = new Form21(parent);
+    form14 = new Form14(session, main, *this, *form21, parent);
+    form21->hide();
+    form14->hide();
+}
+
+frmTimefm5::~frmTimefm5()
+{
+    // Siblings, not children: they go with this window.
+    delete form14;
+    delete form21;
 }
 
 void frmTimefm5::Form_Load()
@@ -123,14 +146,285 @@ void frmTimefm5::Form_Load()
 
     // Also writes the report's "Test WL.".
     wavelength->takeMainWavelength();
+    setDefaultTimes();
+    Text14->setText(QStringLiteral("2.5"));
+    Text2->setText(QStringLiteral("0.0"));
+
+    form14->Form_Load();
+    form21->Form_Load();
+}
+
+void frmTimefm5::setDefaultTimes()
+{
     for (const auto &time : {txtTestTime, txtInterval, txtDelayTime})
         for (EntryField *part : time)
             part->setText(QStringLiteral("0"));
     // One minute of readings, one a second, no delay.
     txtTestTime[1]->setText(QStringLiteral("1"));
     txtInterval[2]->setText(QStringLiteral("1"));
-    Text14->setText(QStringLiteral("2.5"));
+}
+
+namespace {
+
+double seconds(const std::array<EntryField *, 3> &parts)
+{
+    return timeSeconds(parts[0]->text(), parts[1]->text(), parts[2]->text());
+}
+
+bool allEmpty(const std::array<EntryField *, 3> &parts)
+{
+    return std::all_of(parts.begin(), parts.end(), [](const EntryField *p) { return p->text().isEmpty(); });
+}
+
+} // namespace
+
+double frmTimefm5::testTime() const
+{
+    return seconds(txtTestTime);
+}
+double frmTimefm5::intervalTime() const
+{
+    return seconds(txtInterval);
+}
+double frmTimefm5::delayTime() const
+{
+    return seconds(txtDelayTime);
+}
+double frmTimefm5::high() const
+{
+    return TextValue(Text14->text());
+}
+double frmTimefm5::low() const
+{
+    return TextValue(Text2->text());
+}
+
+void frmTimefm5::cmdRun_Click()
+{
+    const std::pair<const std::array<EntryField *, 3> &, const char *> times[] = {
+        {txtTestTime, "Please input test time"},
+        {txtInterval, "Please input interval"},
+        {txtDelayTime, "Please input delay time"}};
+    for (const auto &[parts, text] : times) {
+        if (allEmpty(parts)) {
+            m_dialogs.message(QString::fromLatin1(text), Icon::Information);
+            return;
+        }
+    }
+    if (Text2->text().isEmpty() || Text14->text().isEmpty()) {
+        m_dialogs.message(QStringLiteral("Invalid coordinates"), Icon::Information);
+        return;
+    }
+    const double hi = high();
+    const double lo = low();
+    if (lo > HighestAbs || lo < LowestAbs || hi > HighestAbs || hi < LowestAbs) {
+        m_dialogs.message(QStringLiteral("the Abs. range -0.1 ~ 2.5"), Icon::Information);
+        Text14->setFocus();
+        return;
+    }
+    if (lo > hi) {
+        m_dialogs.message(QStringLiteral("Are you kidding me?"), Icon::Warning);
+        return;
+    }
+    // A run starts only while the reading lies inside the plot range.
+    const QString live = m_main.Text2->text();
+    if (!IsNumeric(live) || TextValue(live) > hi || TextValue(live) < lo) {
+        m_dialogs.message(QStringLiteral("Axis value invalid"), Icon::Warning);
+        return;
+    }
+    m_main.cmdSave->setEnabled(true);
+    m_main.cmdPrint->setEnabled(true);
+    form14->Command2->setEnabled(true);
+    form14->Command3->setEnabled(false);
+
+    const double t = testTime();
+    const double i = intervalTime();
+    if (i >= t || i <= 0 || t <= 0) {
+        txtTestTime[2]->setFocus();
+        return;
+    }
+    if (std::floor(std::floor(t) / i) > Form14::MaxSamples) {
+        m_dialogs.message(
+            QStringLiteral("A run can take at most %1 samples.\nMake the interval longer or the "
+                           "test time shorter.")
+                .arg(Form14::MaxSamples),
+            Icon::Information);
+        txtInterval[2]->setFocus();
+        return;
+    }
+    if (hi == lo) {
+        Text2->setFocus();
+        return;
+    }
+    if (Grid1->Rows() > 0) {
+        if (!m_session.DataSaved &&
+            m_dialogs.message(QStringLiteral("Save data or not?"), Icon::Question, Buttons::YesNo,
+                              QStringLiteral("Save")) == Answer::Yes) {
+            Save();
+            if (!m_session.SaveFinished)
+                return;
+        }
+        Grid1->empty();
+    }
+
+    Text6->setText(QStringLiteral("1"));
+    form14->RunHasSamples = false;
+    form14->Timer1.stop();
+    form14->Timer2.stop();
+    form14->Text1->setText(QStringLiteral("0"));
+    m_main.txtCUnit->setText(Text18->text());
+    m_main.txtFactor->setText(Text8->text());
+
+    showPlotView(true);
+    form21->Label1->setText(generalDateNow());
+    form21->clear();
+}
+
+void frmTimefm5::Command1_Click()
+{
+    const double t = testTime();
+    const double i = intervalTime();
+    if (i > t - delayTime() || i == 0 || t == 0)
+        return;
+    if (high() <= low())
+        return;
+    if (low() < LowestAbs)
+        Text2->setText(QStringLiteral("-0.1"));
+    if (high() > HighestAbs)
+        Text14->setText(QStringLiteral("2.5"));
+    // The canvas shows what was drawn, also while the run went on unseen.
+    showPlotView(true);
+}
+
+void frmTimefm5::cmdReset_Click()
+{
+    if (!m_session.DataSaved) {
+        const Answer a = m_dialogs.message(QStringLiteral("Save data or not?"), Icon::Question,
+                                           Buttons::YesNoCancel, QStringLiteral("Save"));
+        if (a == Answer::Cancel)
+            return;
+        if (a == Answer::Yes) {
+            Save();
+            // Samples that could not be written are kept.
+            if (!m_session.SaveFinished && TextValue(Text6->text()) != 1)
+                return;
+        }
+    }
+    m_main.cmdSave->setEnabled(false);
+    m_main.cmdPrint->setEnabled(false);
+    for (QLineEdit *f :
+         {static_cast<QLineEdit *>(m_main.txtOperator), static_cast<QLineEdit *>(m_main.txtSName),
+          m_main.txtFName, m_main.txtStdConc, m_main.txtFactor, m_main.txtCUnit})
+        f->clear();
+
+    Command1->setEnabled(false);
+    txtWL->setEnabled(true);
+    VScroll1->setEnabled(true);
+    Grid1->setRows(0);
+    Text6->setText(QStringLiteral("1"));
+    setDefaultTimes();
     Text2->setText(QStringLiteral("0.0"));
+    Text8->clear();
+    Text14->setText(QStringLiteral("2.5"));
+    Text18->clear();
+
+    form21->clear();
+    m_session.DataSaved = true;
+    m_session.PlotAvailable = false;
+}
+
+void frmTimefm5::showPlotView(bool plot)
+{
+    m_main.setPlotView(plot);
+    for (QWidget *w : {static_cast<QWidget *>(form21), static_cast<QWidget *>(form14)}) {
+        w->setVisible(plot);
+        if (plot)
+            w->raise();
+    }
+}
+
+void frmTimefm5::setRunControls(bool on)
+{
+    if (timeScanControls)
+        timeScanControls(on);
+    wavelength->setEnabledAll(on);
+}
+
+void frmTimefm5::stopRun()
+{
+    if (form14->running())
+        form14->Command3_Click();
+}
+
+void frmTimefm5::Save()
+{
+    m_session.SaveFinished = false;
+    // A run is not saved while it still adds samples.
+    stopRun();
+    if (TextValue(Text6->text()) == 1 || Grid1->Rows() == 0)
+        return;
+    const QString path = askSavePath(QStringLiteral("Data Files (*.tst)"));
+    if (path.isEmpty()) {
+        m_session.DataSaved = true;
+        m_session.SaveFinished = true;
+        return;
+    }
+    TimeScanFile file;
+    file.gridRows = QString::number(Grid1->Rows());
+    file.sampleName = m_main.txtSName->text();
+    file.wavelength = m_main.txtWL->text();
+    file.operatorName = m_main.txtOperator->text();
+    file.testMode = m_main.txtTestMode->text();
+    file.unit = m_main.txtCUnit->text();
+    file.factor = m_main.txtFactor->text();
+    for (int i = 0; i < 3; ++i) {
+        file.testTime.append(txtTestTime[size_t(i)]->text());
+        file.interval.append(txtInterval[size_t(i)]->text());
+        file.delayTime.append(txtDelayTime[size_t(i)]->text());
+        file.header[i] = Grid1->TextMatrix(0, i);
+    }
+    file.scanFactor = Text8->text();
+    file.scanUnit = Text18->text();
+    file.axisHigh = Text14->text();
+    file.axisLow = Text2->text();
+    for (int r = 1; r < Grid1->Rows(); ++r)
+        file.rows.append({Grid1->TextMatrix(r, 0), Grid1->TextMatrix(r, 1), Grid1->TextMatrix(r, 2),
+                          Grid1->TextMatrix(r, 3)});
+    const QByteArray companion = file.serialiseCompanion();
+    if (!writeResults(path, file.serialise(), &companion))
+        return;
+    m_session.SaveFinished = true;
+    txtWL->setFocus();
+    m_main.txtFName->setText(QDir::toNativeSeparators(path));
+    m_session.DataSaved = true;
+}
+
+void frmTimefm5::refill(const TimeScanFile &file)
+{
+    fillGrid({QStringLiteral("No."), QStringLiteral("Sec."), QStringLiteral("Abs."), QStringLiteral("Conc")},
+             file.rows);
+
+    Text6->setText(file.gridRows);
+    txtWL->setText(file.wavelength);
+    for (int i = 0; i < 3; ++i) {
+        txtTestTime[size_t(i)]->setText(file.testTime.value(i));
+        txtInterval[size_t(i)]->setText(file.interval.value(i));
+        txtDelayTime[size_t(i)]->setText(file.delayTime.value(i));
+    }
+    Text8->setText(file.scanFactor);
+    Text18->setText(file.scanUnit);
+    Text14->setText(file.axisHigh);
+    Text2->setText(file.axisLow);
+    m_main.Text2->setText(QStringLiteral("BLANK"));
+    m_main.Text3->setText(QStringLiteral("BLANK"));
+    m_main.Text1->setText(txtWL->text());
+    // No plot is drawn for an opened file: its grid is what the operator sees.
+    showPlotView(false);
+}
+
+QImage frmTimefm5::plotImage() const
+{
+    return m_session.PlotAvailable ? form21->image() : QImage();
 }
 
 void frmTimefm5::checkAbsorbanceRange(EntryField *field)

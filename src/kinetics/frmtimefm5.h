@@ -4,35 +4,78 @@
 #include "measurementwindow.h"
 
 #include <array>
+#include <functional>
+#include <QPointer>
 
 class QLabel;
 class QPushButton;
 
 namespace varnoket {
 
+class Form14;
+class Form21;
+struct TimeScanFile;
+
 class frmTimefm5 : public MeasurementWindow {
     Q_OBJECT
 public:
     frmTimefm5(Session &session, Dialogs &dialogs, MainPanel &main, QWidget *parent);
+    ~frmTimefm5() override;
     [[nodiscard]] int mode() const override { return 5; }
     void Form_Load() override;
+    // Stops a run in progress, writes the run's parameters and samples.
+    void Save() override;
+    [[nodiscard]] QImage plotImage() const override;
 
     // Hours, minutes, seconds (indices 0, 1, 2).
     std::array<EntryField *, 3> txtTestTime;  // "TestTime:"
     std::array<EntryField *, 3> txtInterval;  // "Interval:"
     std::array<EntryField *, 3> txtDelayTime; // "DelayTime"
-    EntryField *Text8;      // "Factor"
-    EntryField *Text18;     // "C. Unit:"
-    EntryField *Text14;     // "High"
-    EntryField *Text2;      // "Low:"
-    QPushButton *cmdRun;    // "Start"
-    QPushButton *cmdReset;  // "Reset"
-    QPushButton *Command1;  // "Return"
-    QLineEdit *txtNo;       // hidden, not used in this mode
+    EntryField *Text8;                        // "Factor"
+    EntryField *Text18;                       // "C. Unit:"
+    EntryField *Text14;                       // "High"
+    EntryField *Text2;                        // "Low:"
+    QPushButton *cmdRun;                      // "Start"
+    QPushButton *cmdReset;                    // "Reset"
+    QPushButton *Command1;                    // "Return"
+    QLineEdit *txtNo;                         // hidden, not used in this mode
+
+    // The plot view: run strip and canvas, siblings of this window in the
+    // main window's client area (they are taller than this window).
+    QPointer<Form14> form14;
+    QPointer<Form21> form21;
+
+    // Set by the main window: the time-scan control states (on when a run
+    // stops or ends, off when it starts).
+    std::function<void(bool)> timeScanControls;
+
+    void cmdRun_Click();
+    void Command1_Click();
+    void cmdReset_Click();
+
+    // The run's parameters as they read now: times in seconds, the plot range.
+    [[nodiscard]] double testTime() const;
+    [[nodiscard]] double intervalTime() const;
+    [[nodiscard]] double delayTime() const;
+    [[nodiscard]] double high() const;
+    [[nodiscard]] double low() const;
+
+    // Plot view (run strip and canvas, the main panel folded) or setup view.
+    void showPlotView(bool plot);
+    // The time-scan and wavelength controls around a run.
+    void setRunControls(bool on);
+    // Stops a run in progress as "Stop" does (before a save or an open).
+    void stopRun();
+    // Refills the window from an opened file; no plot is drawn for it.
+    void refill(const TimeScanFile &file);
 
     // On leaving "High" or "Low": a value outside -0.1..2.5 is reported and
     // the focus goes back to the field.
     void checkAbsorbanceRange(EntryField *field);
+
+private:
+    // Test time 0:1:0, interval 0:0:1, delay 0:0:0.
+    void setDefaultTimes();
 };
 
 } // namespace varnoket

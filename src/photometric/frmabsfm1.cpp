@@ -364,20 +364,11 @@ void frmAbsfm1::refill(const PhotometricFile &file)
     selectMethod(index);
     optMethod_Click(index);
 
-    Grid1->setRedraw(false);
-    Grid1->Clear();
-    Grid1->setCols(5);
-    Grid1->setRows(int(file.rows.size()) + 1);
-    for (int r = 0; r < file.rows.size(); ++r)
-        for (int c = 0; c < 4; ++c)
-            Grid1->setTextMatrix(r + 1, c, file.rows[r].value(c));
     const bool concentration = index == StdConc || index == Factor;
-    const QStringList header{QStringLiteral("No."), QStringLiteral("ID"),
-                             index == Trans ? QStringLiteral("Trans") : QStringLiteral("Abs."),
-                             concentration ? QStringLiteral("Conc") : QString()};
-    for (int c = 0; c < 4; ++c)
-        Grid1->setTextMatrix(0, c, header[c]);
-    Grid1->setRedraw(true);
+    fillGrid({QStringLiteral("No."), QStringLiteral("ID"),
+              index == Trans ? QStringLiteral("Trans") : QStringLiteral("Abs."),
+              concentration ? QStringLiteral("Conc") : QString()},
+             file.rows);
 
     m_main.showConcentration(concentration);
     if (index == StdConc) {

@@ -65,6 +65,20 @@ bool MeasurementWindow::writeResults(const QString &path, const QByteArray &data
     return false;
 }
 
+void MeasurementWindow::fillGrid(const QStringList &header, const QList<QStringList> &rows)
+{
+    Grid1->setRedraw(false);
+    Grid1->Clear();
+    Grid1->setCols(5);
+    Grid1->setRows(int(rows.size()) + 1);
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < 4; ++c)
+            Grid1->setTextMatrix(r + 1, c, rows[r].value(c));
+    for (int c = 0; c < 4; ++c)
+        Grid1->setTextMatrix(0, c, header.value(c));
+    Grid1->setRedraw(true);
+}
+
 EntryField *MeasurementWindow::addField(const QString &caption, QRect captionTwips, QRect fieldTwips,
                                         EntryField::Kind kind, bool selectAll, int maxLength,
                                         QLabel **captionOut)

@@ -58,6 +58,10 @@ protected:
     // the operator why they could not be written.
     [[nodiscard]] bool writeResults(const QString &path, const QByteArray &data, const QByteArray *companion);
 
+    // The grid of an opened file: 5 columns, the header row, then the rows
+    // (four cells each) as the file lists them.
+    void fillGrid(const QStringList &header, const QList<QStringList> &rows);
+
     // A field with its caption beside it: the caption is its buddy and its
     // accessible name. Geometry in twips.
     EntryField *addField(const QString &caption, QRect captionTwips, QRect fieldTwips, EntryField::Kind kind,

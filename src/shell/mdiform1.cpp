@@ -1,5 +1,6 @@
 #include "mdiform1.h"
 
+#include "controlstates.h"
 #include "dialogs.h"
 #include "frmabsfm1.h"
 #include "frmappsetup.h"
@@ -12,6 +13,7 @@
 #include "twips.h"
 
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QDate>
 #include <QLineEdit>
 #include <QLocale>
@@ -164,6 +166,8 @@ void mdiform1::cmdOpen_Click()
 {
     if (m_session.CurrentMode == 0)
         return;
+    if (m_session.CurrentMode == 5 && m_time)
+        m_time->stopRun();
     OpenDataFile(*this, m_session, m_dialogs);
 }
 
@@ -236,7 +240,12 @@ frmConcfm2 &mdiform1::concWindow()
 }
 frmTimefm5 &mdiform1::timeWindow()
 {
-    return load(m_time);
+    if (!m_time) {
+        load(m_time).timeScanControls = [this](bool on) {
+            on ? EnableTimeScanControls(*this) : DisableTimeScanControls(*this);
+        };
+    }
+    return *m_time;
 }
 
 MeasurementWindow *mdiform1::loadedWindow(int mode) const
@@ -270,6 +279,9 @@ void mdiform1::unloadWindow(int mode)
     case 5: delete m_time; break;
     default: break;
     }
+    // A plot view goes with its window.
+    if (Picture1->Frame1->isHidden())
+        Picture1->setPlotView(false);
 }
 
 } // namespace varnoket

@@ -4,9 +4,11 @@
 #include "dialogs.h"
 #include "frmabsfm1.h"
 #include "frmconcfm2.h"
+#include "frmtimefm5.h"
 #include "mdiform1.h"
 #include "photometricfile.h"
 #include "session.h"
+#include "timescanfile.h"
 
 #include <array>
 #include <QCoreApplication>
@@ -75,6 +77,8 @@ void OpenDataFile(mdiform1 &main, Session &session, Dialogs &dialogs)
                 abs->txtNo->setText(QStringLiteral("1"));
             if (auto *conc = qobject_cast<frmConcfm2 *>(current))
                 conc->cmdReset_Click();
+            if (auto *time = qobject_cast<frmTimefm5 *>(current))
+                time->cmdReset_Click();
         } else {
             session.DataSaved = true;
         }
@@ -108,6 +112,18 @@ void OpenDataFile(mdiform1 &main, Session &session, Dialogs &dialogs)
                   {f->wavelength, f->sampleName, f->operatorName, f->reportTestMode, f->unit, f->factor});
         return;
     }
+    if (kind == TimeScanFile::Tag) {
+        const std::optional<TimeScanFile> f = TimeScanFile::parse(bytes, &error);
+        if (!f) {
+            openFailed(dialogs, error);
+            return;
+        }
+        auto &time = static_cast<frmTimefm5 &>(switchTo(main, session, 5, QStringLiteral("Time VS Abs.")));
+        time.refill(*f);
+        commonEnd(main, session, path,
+                  {f->wavelength, f->sampleName, f->operatorName, f->testMode, f->unit, f->factor});
+        return;
+    }
     if (kind == CurveFile::Tag) {
         const std::optional<CurveFile> f = CurveFile::parse(bytes, &error);
         if (!f) {
@@ -119,14 +135,6 @@ void OpenDataFile(mdiform1 &main, Session &session, Dialogs &dialogs)
         commonEnd(main, session, path,
                   {f->wavelength, f->sampleName, f->operatorName, f->testMode, f->unit, f->factor});
         conc.redrawStoredCurve();
-        return;
-    }
-    if (kind == QLatin1String("Varnoket7")) {
-        dialogs.message(QStringLiteral("This is a %1 data file. This version of the program opens "
-                                       "photometric (A/%T/C) data files only.")
-                            .arg(kind == QLatin1String("Varnoket2") ? QStringLiteral("standard-curve")
-                                                                    : QStringLiteral("time-scan")),
-                        Icon::Warning, Buttons::Ok);
         return;
     }
     openFailed(dialogs, kind.isEmpty() ? QString() : QStringLiteral("not a data file of this program"));

@@ -1,0 +1,254 @@
+#include "form14.h"
+
+#include "form21.h"
+#include "frmtimefm5.h"
+#include "mainpanel.h"
+#include "session.h"
+#include "textformat.h"
+#include "twips.h"
+
+#include <cmath>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+namespace varnoket {
+
+Form14::Form14(Session &session, MainPanel &main, frmTimefm5 &setup, Form21 &canvas, QWidget *parent)
+    : QWidget(parent), m_session(session), m_main(main), m_setup(setup), m_canvas(canvas)
+{
+    setObjectName(QStringLiteral("Form14"));
+    // A plain window colour, not the dark client area behind it.
+    setBackgroundRole(QPalette::Window);
+    setAutoFillBackground(true);
+    setFixedSize(twips(WidthTwips, HeightTwips));
+
+    Text1 = new QLineEdit(QStringLiteral("0"), this);
+    Text1->setGeometry(twipsRect(105, 300, 995, 450));
+    Text1->setEnabled(false);
+    Text1->setAlignment(Qt::AlignCenter);
+    Text1->setAccessibleName(QStringLiteral("Countdown"));
+    QFont bold = Text1->font();
+    bold.setBold(true);
+    Text1->setFont(bold);
+
+    cmdSave = pictureButton(this, style()->standardIcon(QStyle::SP_DialogSaveButton),
+                            QStringLiteral("Save image"), twipsRect(105, 1050, 480, 450));
+    cmdSave->setToolTip(QStringLiteral("保存图象"));
+    Command1 =
+        pictureButton(this, printIcon(this), QStringLiteral("Print image"), twipsRect(620, 1050, 480, 450));
+    Command1->setToolTip(QStringLiteral("打印图象"));
+
+    auto button = [this](const QString &caption, int top) {
+        auto *b = new QPushButton(caption, this);
+        b->setGeometry(twipsRect(105, top, 995, 495));
+        return b;
+    };
+    Command2 = button(QStringLiteral("Run"), 2400);
+    Command3 = button(QStringLiteral("Stop"), 3150);
+    Command4 = button(QStringLiteral("Return"), 3900);
+    Command3->setEnabled(false);
+
+    Timer1.setInterval(1000);
+    Timer2.setInterval(1000);
+    connect(Command2, &QPushButton::clicked, this, &Form14::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form14::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &Form14::Command4_Click);
+    connect(&Timer1, &RunTimer::timeout, this, &Form14::Timer1_Timer);
+    connect(&Timer2, &RunTimer::timeout, this, &Form14::Timer2_Timer);
+}
+
+void Form14::Form_Load()
+{
+    move(twips(LeftTwips), 0);
+    // The live concentration readout is not updated in this mode.
+    m_session.ConcFactor.clear();
+    RunHasSamples = false;
+}
+
+void Form14::Command2_Click()
+{
+    for (QPushButton *b : {cmdSave, Command1, Command2})
+        b->setEnabled(false);
+    Command3->setEnabled(true);
+    m_setup.cmdReset->setEnabled(false);
+    m_setup.cmdRun->setEnabled(false);
+    m_setup.setRunControls(false);
+    m_main.cmdSave->setEnabled(false);
+    m_main.cmdPrint->setEnabled(false);
+
+    // A run counts whole seconds: a test time or delay typed with a fraction
+    // is cut to its whole seconds, so the countdown meets 0 and the run ends.
+    m_testTime = std::floor(m_setup.testTime());
+    m_delay = std::floor(m_setup.delayTime());
+    m_canvas.clear();
+    m_plot.emplace(m_setup.high(), m_setup.low(), m_testTime);
+    m_canvas.draw(m_plot->frame());
+    const QString readout = m_main.Text2->text();
+    m_lastReading = IsNumeric(readout) ? TextValue(readout) : 0;
+
+    if (m_delay <= 0) {
+        Countdown = m_testTime;
+        if (m_testTime <= 0) {
+            runOver();
+            return;
+        }
+        showCountdown();
+        beginSampling();
+        Timer2.start();
+    } else {
+        Countdown = -m_delay;
+        showCountdown();
+        DelayElapsed = 0;
+        Timer1.start();
+    }
+    m_session.PlotAvailable = true;
+    m_session.DataSaved = false;
+}
+
+void Form14::Timer1_Timer()
+{
+    ++Countdown;
+    ++DelayElapsed;
+    showCountdown();
+    if (DelayElapsed < m_delay)
+        return;
+    Timer1.stop();
+    Countdown = m_testTime;
+    if (m_testTime <= 0) {
+        runOver();
+        return;
+    }
+    beginSampling();
+    // Sampling goes on in the delay's step: sample n is due D + n x I seconds after "Run".
+    Timer2.startAfter(Timer1);
+    showCountdown();
+}
+
+void Form14::Timer2_Timer()
+{
+    --Countdown;
+    showCountdown();
+    ++SinceSample;
+    const double interval = m_setup.intervalTime();
+    if (SinceSample >= interval) {
+        if (SampleNo > MaxSamples)
+            Countdown = 0; // the run ends at the limit of its sample storage
+        else
+            takeSample(interval);
+    }
+    if (Countdown <= 0) {
+        Timer2.stop();
+        runOver();
+    }
+}
+
+void Form14::beginSampling()
+{
+    ResultGrid &grid = *m_setup.Grid1;
+    grid.empty();
+    grid.setCols(5);
+    grid.setRows(1);
+    const QStringList header{QStringLiteral("No."), QStringLiteral("Sec."), QStringLiteral("Abs."),
+                             QStringLiteral("Conc.")};
+    for (int c = 0; c < header.size(); ++c)
+        grid.setTextMatrix(0, c, header[c]);
+    m_setup.Text6->setText(QStringLiteral("1"));
+    SampleNo = 1;
+    SinceSample = 0;
+    SampleTime = 0;
+    m_session.PlotX[0] = 0;
+}
+
+void Form14::takeSample(double interval)
+{
+    const int n = SampleNo;
+    SampleTime += interval;
+
+    // A readout that holds no number repeats the last reading of the run, as
+    // the poll itself does when a reply is missing.
+    const QString readout = m_main.Text2->text();
+    if (IsNumeric(readout))
+        m_lastReading = TextValue(readout);
+    const double a = m_lastReading;
+    // A reading outside the plot range is recorded as the limit it crossed.
+    double value = a;
+    QString shown = formatPattern(a, QStringLiteral("0.000"));
+    for (const auto &[crossed, limit] :
+         {std::pair{a > m_setup.high(), m_setup.Text14}, std::pair{a < m_setup.low(), m_setup.Text2}}) {
+        if (crossed) {
+            value = TextValue(limit->text());
+            shown = formatPattern(limit->text(), QStringLiteral("0.000"));
+        }
+    }
+
+    std::vector<double> &x = m_session.PlotX;
+    std::vector<double> &y = m_session.PlotY;
+    y[size_t(n)] = m_plot->y(value);
+    x[size_t(n)] = m_plot->x(SampleTime);
+    // The curve starts at time 0 at the height of the first sample.
+    y[0] = y[1];
+    m_canvas.draw(TimePlot::segment(x[size_t(n) - 1], y[size_t(n) - 1], x[size_t(n)], y[size_t(n)]));
+    RunHasSamples = true;
+
+    ResultGrid &grid = *m_setup.Grid1;
+    const QString number = formatPattern(double(n), QStringLiteral("0"));
+    const QString seconds = formatPattern(n * interval, QStringLiteral("0."));
+    if (n == 1) {
+        grid.setRows(2);
+        grid.setTextMatrix(1, 0, number);
+        grid.setTextMatrix(1, 1, seconds);
+        grid.setTextMatrix(1, 2, shown);
+    } else {
+        grid.AddItem(number + QLatin1Char('\t') + seconds + QLatin1Char('\t') + shown, 1);
+    }
+    const double factor = TextValue(m_setup.Text8->text());
+    grid.setTextMatrix(1, 3,
+                       factor != 0 ? formatPattern(factor * value, QStringLiteral("0.000")) : QString());
+
+    SampleNo = n + 1;
+    SinceSample = 0;
+    // The counter follows the grid, so a save or a mode change during or
+    // right after the run knows these results exist.
+    m_setup.Text6->setText(QString::number(SampleNo));
+    emit sampleTaken(n);
+}
+
+void Form14::runOver()
+{
+    for (QPushButton *b : {cmdSave, Command1, Command2})
+        b->setEnabled(true);
+    Command3->setEnabled(false);
+    m_setup.cmdRun->setEnabled(true);
+    m_setup.cmdReset->setEnabled(true);
+    m_setup.setRunControls(true);
+    m_main.cmdSave->setEnabled(true);
+    m_main.cmdPrint->setEnabled(true);
+}
+
+void Form14::Command3_Click()
+{
+    runOver();
+    Timer1.stop();
+    Timer2.stop();
+}
+
+void Form14::Command4_Click()
+{
+    m_setup.Command1->setEnabled(true);
+    if (RunHasSamples) {
+        m_setup.Text6->setText(QString::number(SampleNo));
+        const QStringList header{QStringLiteral("No."), QStringLiteral("Sec."), QStringLiteral("Abs.")};
+        for (int c = 0; c < header.size(); ++c)
+            m_setup.Grid1->setTextMatrix(0, c, header[c]);
+    }
+    // A run in progress goes on behind the setup view.
+    m_setup.showPlotView(false);
+}
+
+void Form14::showCountdown()
+{
+    Text1->setText(formatPattern(Countdown, QStringLiteral("0")));
+}
+
+} // namespace varnoket

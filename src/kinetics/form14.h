@@ -1,0 +1,85 @@
+#pragma once
+// The time-scan run strip beside the canvas: "Run", "Stop", "Return", the
+// countdown and the plot image buttons. It runs a kinetics measurement: the
+// delay countdown, then one sample of the live absorbance every interval until
+// the test time has run out, each drawn as a segment and put on top of the
+// setup window's grid.
+#include "runtimer.h"
+#include "timeplot.h"
+
+#include <optional>
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+
+namespace varnoket {
+
+struct Session;
+class MainPanel;
+class frmTimefm5;
+class Form21;
+
+class Form14 : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int LeftTwips = 8200;
+    static constexpr int WidthTwips = 1205;
+    static constexpr int HeightTwips = 6000;
+    // Samples one run can take (sample storage is indexed 0..100000).
+    static constexpr int MaxSamples = 100000;
+
+    Form14(Session &session, MainPanel &main, frmTimefm5 &setup, Form21 &canvas, QWidget *parent);
+    void Form_Load();
+
+    QLineEdit *Text1;      // countdown, whole seconds
+    QPushButton *cmdSave;  // save the plot image
+    QPushButton *Command1; // print the plot image
+    QPushButton *Command2; // "Run"
+    QPushButton *Command3; // "Stop"
+    QPushButton *Command4; // "Return"
+    RunTimer Timer1;       // delay, one tick a second
+    RunTimer Timer2;       // sampling, one tick a second
+
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Timer1_Timer();
+    void Timer2_Timer();
+
+    // Whether a run is counting its delay or sampling.
+    [[nodiscard]] bool running() const { return Timer1.isActive() || Timer2.isActive(); }
+
+    // Run state, kept from one event to the next.
+    bool RunHasSamples = false;
+    double Countdown = 0;
+    int DelayElapsed = 0;
+    int SinceSample = 0;
+    int SampleNo = 1;
+    double SampleTime = 0;
+
+signals:
+    // Sample n is in the grid and on the canvas.
+    void sampleTaken(int n);
+
+private:
+    void beginSampling();
+    void takeSample(double interval);
+    // Controls back as they are between runs (the run stopped or ended).
+    void runOver();
+    void showCountdown();
+
+    Session &m_session;
+    MainPanel &m_main;
+    frmTimefm5 &m_setup;
+    Form21 &m_canvas;
+    // Scales of the run in progress or last run.
+    std::optional<TimePlot> m_plot;
+    // The run's whole seconds: test time and delay.
+    double m_testTime = 0;
+    double m_delay = 0;
+    // The last readout of this run that held a number.
+    double m_lastReading = 0;
+};
+
+} // namespace varnoket

@@ -1,0 +1,25 @@
+#pragma once
+// The time-scan canvas: the absorbance-against-time plot, with a date label in
+// its upper right part.
+#include "plotcanvas.h"
+
+class QLabel;
+
+namespace varnoket {
+
+class Form21 : public PlotCanvas {
+    Q_OBJECT
+public:
+    static constexpr int WidthTwips = 8200;
+    static constexpr int HeightTwips = 6000;
+
+    explicit Form21(QWidget *parent);
+    void Form_Load();
+
+    QLabel *Label1; // date, or date and time of the last "Start"
+};
+
+// The current date and time as the system writes them: short date, then the time with seconds.
+[[nodiscard]] QString generalDateNow();
+
+} // namespace varnoket

@@ -1,0 +1,195 @@
+// Kinetics through the whole program on the simulated instrument: a real run
+// on a reacting sample, its control states, saving and reopening it through
+// the main window, and the plot view leaving with its window.
+#include "apprig.h"
+#include "form14.h"
+#include "form21.h"
+#include "frmabsfm1.h"
+#include "frmappsetup.h"
+#include "frmtimefm5.h"
+#include "textformat.h"
+#include "timescanfile.h"
+#include "twips.h"
+
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+using namespace varnoket;
+
+namespace {
+
+void chooseMode(AppRig &rig, int option)
+{
+    frmAppSetup &setup = rig.main().appSetup();
+    setup.optMode[size_t(option)]->setChecked(true);
+    QTest::mouseClick(setup.Command1, Qt::LeftButton);
+}
+
+QStringList column(const MeasurementWindow &w, int c)
+{
+    QStringList cells;
+    for (int r = 0; r < w.Grid1->Rows(); ++r)
+        cells << w.Grid1->TextMatrix(r, c);
+    return cells;
+}
+
+} // namespace
+
+class tst_timescan : public QObject {
+    Q_OBJECT
+private slots:
+    void reactingSampleRunSavedAndReopened();
+    void openingATimeScanFile();
+    void openAfterSavingResetsTheWindow();
+    void modeChangeInThePlotViewUnfoldsThePanel();
+};
+
+void tst_timescan::reactingSampleRunSavedAndReopened()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("RATE.tst"));
+    AppRig rig;
+    QVERIFY(rig.connectAndCalibrate());
+    chooseMode(rig, 2);
+    mdiform1 &m = rig.main();
+    MainPanel &p = *m.Picture1;
+    frmTimefm5 &w = m.timeWindow();
+    Form14 &strip = *w.form14;
+    QCOMPARE(rig.session.CurrentMode, 5);
+
+    // Absorbance 0.2 rising 0.1 a second.
+    rig.instrument->setKinetic(0.2, 6.0);
+    QVERIFY(QTest::qWaitFor([&] { return IsNumeric(p.Text2->text()); }, 3000));
+    w.txtTestTime[1]->setText(QStringLiteral("0"));
+    w.txtTestTime[2]->setText(QStringLiteral("4"));
+    QTest::mouseClick(w.cmdRun, Qt::LeftButton);
+    QVERIFY(strip.isVisible() && w.form21->isVisible() && p.Frame1->isHidden());
+    QTest::mouseClick(strip.Command2, Qt::LeftButton);
+
+    // During the run the instrument and the mode stay as they are.
+    for (QWidget *c :
+         std::initializer_list<QWidget *>{p.Command3, p.Command4, p.cmdChoose, p.cmdOpen, p.cmdExit, w.cmdRun,
+                                          w.cmdReset, w.txtWL, w.Text14, w.txtTestTime[2]})
+        QVERIFY2(!c->isEnabled(), qPrintable(c->accessibleName()));
+    QVERIFY(QTest::qWaitFor([&] { return !strip.running(); }, 8000));
+    for (QWidget *c :
+         std::initializer_list<QWidget *>{p.Command3, p.Command4, p.cmdChoose, p.cmdOpen, p.cmdExit, w.cmdRun,
+                                          w.cmdReset, w.txtWL, w.Text14, w.txtTestTime[2]})
+        QVERIFY2(c->isEnabled(), qPrintable(c->accessibleName()));
+
+    QCOMPARE(column(w, 1), (QStringList{"Sec.", "4.", "3.", "2.", "1."}));
+    const QStringList shown = column(w, 2);
+    QList<double> abs;
+    for (int r = 4; r >= 1; --r)
+        abs << TextValue(shown[r]);
+    // One sample a second: each 0.1 above the one before (poll and timer are
+    // not synchronised, so a reading may be up to one poll old).
+    for (int i = 1; i < abs.size(); ++i)
+        QVERIFY2(std::abs(abs[i] - abs[i - 1] - 0.1) < 0.03, qPrintable(shown.join(QLatin1Char(' '))));
+    QVERIFY(abs.first() > 0.25 && abs.first() < 0.6);
+    QVERIFY(!w.plotImage().isNull());
+
+    QTest::mouseClick(strip.Command4, Qt::LeftButton);
+    QVERIFY(!p.Frame1->isHidden());
+    rig.dialogs.expectFile(path);
+    QTest::mouseClick(p.cmdSave, Qt::LeftButton);
+    QVERIFY(rig.session.DataSaved);
+    QCOMPARE(p.txtFName->text(), QDir::toNativeSeparators(path));
+
+    const QStringList saved = column(w, 2);
+    rig.dialogs.expectFile(path);
+    QTest::mouseClick(p.cmdOpen, Qt::LeftButton);
+    QVERIFY(rig.dialogs.allAnswersUsed());
+    QCOMPARE(column(w, 2), saved);
+    QCOMPARE(w.Grid1->TextMatrix(0, 3), QStringLiteral("Conc"));
+    QCOMPARE(w.Text6->text(), QStringLiteral("5"));
+    QVERIFY(!rig.session.PlotAvailable);
+}
+
+void tst_timescan::openingATimeScanFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("T.tst"));
+    TimeScanFile f;
+    f.gridRows = QStringLiteral("3");
+    f.wavelength = QStringLiteral("610");
+    f.sampleName = QStringLiteral("Enzyme");
+    f.testMode = QStringLiteral("Abs");
+    f.testTime = {"0", "0", "10"};
+    f.interval = {"0", "0", "5"};
+    f.delayTime = {"0", "0", "0"};
+    f.axisHigh = QStringLiteral("1.0");
+    f.axisLow = QStringLiteral("0.0");
+    f.rows = {{"2", "10.", "0.500", ""}, {"1", "5.", "0.400", ""}};
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(f.serialise());
+    out.close();
+
+    AppRig rig;
+    QVERIFY(rig.connectAndCalibrate());
+    rig.dialogs.expectFile(path);
+    QTest::mouseClick(rig.main().Picture1->cmdOpen, Qt::LeftButton);
+    QCOMPARE(rig.session.CurrentMode, 5);
+    QVERIFY(!rig.main().loadedWindow(1));
+    QCOMPARE(rig.main().windowTitle(), QStringLiteral("Time VS Abs."));
+    frmTimefm5 &w = rig.main().timeWindow();
+    QCOMPARE(column(w, 2), (QStringList{"Abs.", "0.500", "0.400"}));
+    QCOMPARE(w.txtWL->text(), QStringLiteral("610"));
+    QCOMPARE(w.Text14->text(), QStringLiteral("1.0"));
+    QCOMPARE(rig.main().Picture1->txtSName->text(), QStringLiteral("Enzyme"));
+    QVERIFY(rig.main().Picture1->cmdPrint->isEnabled());
+}
+
+void tst_timescan::openAfterSavingResetsTheWindow()
+{
+    QTemporaryDir dir;
+    AppRig rig;
+    QVERIFY(rig.connectAndCalibrate());
+    chooseMode(rig, 2);
+    frmTimefm5 &w = rig.main().timeWindow();
+    rig.instrument->setSample(0.5);
+    QVERIFY(
+        QTest::qWaitFor([&] { return rig.main().Picture1->Text2->text() == QStringLiteral("0.500"); }, 3000));
+    w.Text8->setText(QStringLiteral("3"));
+    w.txtTestTime[1]->setText(QStringLiteral("0"));
+    w.txtTestTime[2]->setText(QStringLiteral("5"));
+    w.cmdRun_Click();
+    w.form14->Timer2.setInterval(3600 * 1000);
+    w.form14->Command2_Click();
+    for (int i = 0; i < 5; ++i)
+        w.form14->Timer2_Timer();
+    w.form14->Command4_Click();
+    QVERIFY(!rig.session.DataSaved);
+
+    rig.dialogs.expect(Answer::Yes);
+    rig.dialogs.expectFile(dir.filePath(QStringLiteral("R.tst")));
+    rig.dialogs.expectFile(QString()); // the open dialog, cancelled
+    QTest::mouseClick(rig.main().Picture1->cmdOpen, Qt::LeftButton);
+    QVERIFY(rig.dialogs.allAnswersUsed());
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("R.tst"))));
+    QCOMPARE(w.Grid1->Rows(), 0);
+    QVERIFY(w.Text8->text().isEmpty());
+    QVERIFY(!w.Command1->isEnabled());
+}
+
+void tst_timescan::modeChangeInThePlotViewUnfoldsThePanel()
+{
+    AppRig rig;
+    QVERIFY(rig.connectAndCalibrate());
+    chooseMode(rig, 2);
+    MainPanel &p = *rig.main().Picture1;
+    rig.instrument->setSample(0.5);
+    QVERIFY(QTest::qWaitFor([&] { return p.Text2->text() == QStringLiteral("0.500"); }, 3000));
+    rig.main().timeWindow().cmdRun_Click();
+    QVERIFY(p.Frame1->isHidden());
+    chooseMode(rig, 0);
+    QVERIFY(!p.Frame1->isHidden());
+    QCOMPARE(p.height(), twips(MainPanel::RestoredHeightTwips));
+    QVERIFY(!rig.main().loadedWindow(5));
+}
+
+QTEST_MAIN(tst_timescan)
+#include "tst_timescan.moc"

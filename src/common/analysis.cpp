@@ -28,12 +28,12 @@ QString decimalsPattern(int decimals)
     return decimals <= 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(decimals, QLatin1Char('0'));
 }
 
-QString shown(const std::optional<double> &v, int decimals)
+} // namespace
+
+QString valueText(const std::optional<double> &v, int decimals)
 {
     return v ? formatPattern(*v, decimalsPattern(decimals)) : QStringLiteral("-");
 }
-
-} // namespace
 
 ColumnValues columnValues(const QStringList &cells)
 {
@@ -88,9 +88,10 @@ QString replicateStatsText(const QString &column, bool selected, const QStringLi
                             selected ? QStringLiteral("selected rows") : QStringLiteral("all rows"))
                        .arg(s.n);
     if (s.n > 0)
-        text += QStringLiteral("   mean = %1   SD = %2   CV = %3")
-                    .arg(shown(s.mean, decimals), shown(s.sd, decimals),
-                         s.cvPercent ? shown(s.cvPercent, 2) + QStringLiteral(" %") : QStringLiteral("-"));
+        text +=
+            QStringLiteral("   mean = %1   SD = %2   CV = %3")
+                .arg(valueText(s.mean, decimals), valueText(s.sd, decimals),
+                     s.cvPercent ? valueText(s.cvPercent, 2) + QStringLiteral(" %") : QStringLiteral("-"));
     if (s.leftOut > 0)
         text += QStringLiteral("   (%1 not a number, left out)").arg(s.leftOut);
     return text;
@@ -214,13 +215,13 @@ QString fitStatusText(const FitDiagnostics &d)
     for (const StandardCheck &s : d.standards)
         back.append(backText(s));
     return QStringLiteral("r² = %1   range %2   back-calc.: %3")
-        .arg(shown(d.rSquared, 4), rangeText(d), back.join(QStringLiteral(", ")));
+        .arg(valueText(d.rSquared, 4), rangeText(d), back.join(QStringLiteral(", ")));
 }
 
 QString fitStatusDetail(const FitDiagnostics &d)
 {
     QStringList lines;
-    lines.append(QStringLiteral("r² of the back-calculated standards = %1").arg(shown(d.rSquared, 4)) +
+    lines.append(QStringLiteral("r² of the back-calculated standards = %1").arg(valueText(d.rSquared, 4)) +
                  (d.rSquared && d.rSquaredOf < d.standards.size()
                       ? QStringLiteral(" (%1 of %2 standards)").arg(d.rSquaredOf).arg(d.standards.size())
                       : QString()));

@@ -22,6 +22,9 @@ struct ColumnValues {
 };
 [[nodiscard]] ColumnValues columnValues(const QStringList &cells);
 
+// A value with a fixed number of decimals, "-" for none.
+[[nodiscard]] QString valueText(const std::optional<double> &v, int decimals);
+
 struct ReplicateStats {
     int n = 0;
     std::optional<double> mean;      // n >= 1

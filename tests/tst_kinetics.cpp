@@ -137,6 +137,7 @@ private slots:
     void runAgainReplacesTheResults();
     void saveAfterReturnAndReopen();
     void saveStopsARunInProgress();
+    void rateOverTheChosenTimeWindow();
 };
 
 void tst_kinetics::loadSetsDefaultsAndMainPanel()
@@ -842,6 +843,36 @@ void tst_kinetics::saveStopsARunInProgress()
     QVERIFY(rig.strip().Command2->isEnabled() && rig.w->cmdRun->isEnabled() && rig.w->txtWL->isEnabled());
     QVERIFY(rig.session.SaveFinished);
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("PART.tst"))));
+}
+
+void tst_kinetics::rateOverTheChosenTimeWindow()
+{
+    Rig rig;
+    QLabel *rate = rig.strip().lblRate;
+    QCOMPARE(rate->accessibleName(), QStringLiteral("Kinetic rate"));
+    QCOMPARE(rate->text(), QStringLiteral("ΔA/min\n-\nr² -"));
+    rig.w->Text8->setText(QStringLiteral("2"));
+    rig.startAndRun(QStringLiteral("0:1:0"), QStringLiteral("0:0:10"));
+    QCOMPARE(rate->text(), QStringLiteral("ΔA/min\n-\nr² -\nC/min\n-"));
+    // A lag, 0.1 A every 10 s, and a plateau.
+    for (const char *a : {"0.100", "0.100", "0.200", "0.300", "0.400", "0.400"}) {
+        rig.live(QString::fromLatin1(a));
+        rig.ticks(10);
+    }
+    QVERIFY(rate->text().startsWith(QStringLiteral("ΔA/min\n0.4")));
+    rig.strip().txtRateFrom->setText(QStringLiteral("20"));
+    rig.strip().txtRateTo->setText(QStringLiteral("50"));
+    QCOMPARE(rate->text(), QStringLiteral("ΔA/min\n0.6000\nr² 1.0000\nC/min\n1.2000"));
+
+    // A reading clipped to the plot range is no reading: it stays out of the fit.
+    Rig clipped;
+    clipped.startAndRun(QStringLiteral("0:0:30"), QStringLiteral("0:0:10"));
+    for (const char *a : {"0.100", "0.200", "2.700"}) {
+        clipped.live(QString::fromLatin1(a));
+        clipped.ticks(10);
+    }
+    QCOMPARE(clipped.column(2).value(1), QStringLiteral("2.500"));
+    QCOMPARE(clipped.strip().lblRate->text(), QStringLiteral("ΔA/min\n0.6000\nr² 1.0000"));
 }
 
 QTEST_MAIN(tst_kinetics)

@@ -3,6 +3,7 @@
 #include "entryfield.h"
 #include "frmabsfm1.h"
 #include "mainpanel.h"
+#include "replicatestatsline.h"
 #include "scripteddialogs.h"
 #include "session.h"
 #include "windowrig.h"
@@ -113,6 +114,7 @@ private slots:
     void failedSaveIsReportedAndNothingCountsAsSaved();
     void saveFaultsKeepOldFilesAndResults_data();
     void saveFaultsKeepOldFilesAndResults();
+    void replicateStatisticsFollowRowsAndSelection();
 };
 
 void tst_photometric::enterSetsWavelength_data()
@@ -830,6 +832,49 @@ void tst_photometric::saveFaultsKeepOldFilesAndResults()
         after += rig.column(c);
     QCOMPARE(after, shown);
     QCOMPARE(rig.w->Grid1->Rows(), 4);
+}
+
+void tst_photometric::replicateStatisticsFollowRowsAndSelection()
+{
+    AbsRig rig;
+    ResultGrid *grid = rig.w->Grid1;
+    QLabel *line = rig.w->lblStatistics;
+    QCOMPARE(line->accessibleName(), QStringLiteral("Replicate statistics"));
+    QVERIFY(line->textInteractionFlags() & Qt::TextSelectableByMouse);
+    QCOMPARE(line->text(), QString()); // no grid yet
+
+    rig.confirm();
+    QTRY_COMPARE(line->text(), QStringLiteral("Abs. (all rows): n = 0"));
+    for (const char *a : {"0.512", "0.515", "0.509"})
+        rig.test(QString::fromLatin1(a));
+    QTRY_COMPARE(line->text(), QStringLiteral("Abs. (all rows): n = 3   mean = 0.5120   SD = 0.0030   CV = 0.59 %"));
+
+    // Rows 1 and 2 (0.509, 0.515) picked by click and Ctrl+click.
+    const auto clickRow = [grid](int row, Qt::KeyboardModifiers keys) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, keys,
+                          grid->visualRect(grid->model()->index(row - 1, 1)).center());
+    };
+    clickRow(1, {});
+    clickRow(2, Qt::ControlModifier);
+    QTRY_COMPARE(line->text(),
+                 QStringLiteral("Abs. (selected rows): n = 2   mean = 0.5120   SD = 0.0042   CV = 0.83 %"));
+
+    // A test before a reading is left out and counted.
+    grid->clearSelection();
+    rig.test(QStringLiteral("------"));
+    QTRY_COMPARE(line->text(), QStringLiteral("Abs. (all rows): n = 3   mean = 0.5120   SD = 0.0030   CV = 0.59 %"
+                                              "   (1 not a number, left out)"));
+
+    // With a factor the concentration column counts; a method change empties the line.
+    rig.dialogs.expect(Answer::No); // "Save data or not?"
+    rig.choose(frmAbsfm1::Factor);
+    QTRY_COMPARE(line->text(), QString());
+    rig.w->Text5->setText(QStringLiteral("2"));
+    rig.confirm();
+    rig.test(QStringLiteral("0.100"));
+    rig.test(QStringLiteral("0.200"));
+    QTRY_COMPARE(line->text(),
+                 QStringLiteral("Conc. (all rows): n = 2   mean = 0.3000   SD = 0.1414   CV = 47.14 %"));
 }
 
 QTEST_MAIN(tst_photometric)

@@ -7,6 +7,7 @@
 #include "mainpanel.h"
 #include "pdftools.h"
 #include "plotview.h"
+#include "replicatestatsline.h"
 #include "twips.h"
 #include "windowrig.h"
 
@@ -76,6 +77,9 @@ private slots:
     void saveWritesTheFileAndCompanion();
     void refillRestoresTheWindow();
     void stripSavesAndPrintsThePlot();
+    void statusShowsFitDiagnostics_data();
+    void statusShowsFitDiagnostics();
+    void samplesOutsideTheStandardsAreFlagged();
 };
 
 void tst_stdcurve::drawExchangeChecks_data()
@@ -635,6 +639,82 @@ void tst_stdcurve::stripSavesAndPrintsThePlot()
     QCOMPARE(pdfPages(pdf), 3);
     QCOMPARE(pdfImages(pdf), 3);
     QCOMPARE(rig.dialogs.messages.size(), 1);
+}
+
+void tst_stdcurve::statusShowsFitDiagnostics_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QString>("status");
+    // K = 0.2 / 2 = 0.1, B = 0.2067 - 0.2; back (A - B) / K: 0.933, 2.133, 2.933;
+    // residuals 0.0044 + 0.0178 + 0.0044 of a total of 2.
+    QTest::newRow("linear least squares")
+        << 2
+        << "r² = 0.9867   range 0.100 to 0.300   back-calc.: 0.933 (-6.7 %), 2.133 (+6.7 %), 2.933 (-2.2 %)";
+    // The interpolating curves meet every standard.
+    QTest::newRow("second order") << 3
+                                  << "r² = 1.0000   range 0.100 to 0.300   back-calc.: 1.000 (+0.0 %), "
+                                     "2.000 (+0.0 %), 3.000 (+0.0 %)";
+    QTest::newRow("segmented") << 4
+                               << "r² = 1.0000   range 0.100 to 0.300   back-calc.: 1.000 (+0.0 %), "
+                                  "2.000 (+0.0 %), 3.000 (+0.0 %)";
+    QTest::newRow("linear through zero") << 1 << "";
+}
+
+void tst_stdcurve::statusShowsFitDiagnostics()
+{
+    QFETCH(int, method);
+    QFETCH(QString, status);
+    Rig rig;
+    rig.enter({QStringLiteral("1/0.10"), QStringLiteral("2/0.22"), QStringLiteral("3/0.30")});
+    rig.w->cmdCurve_Click();
+    rig.w->form9->methodButton(method)->click();
+    QLineEdit *field = rig.w->form11->Text1;
+    QVERIFY(!field->isHidden());
+    if (status.isEmpty())
+        QVERIFY(field->text().startsWith(QStringLiteral("r² = 0.9")));
+    else
+        QCOMPARE(field->text(), status);
+    QCOMPARE(field->cursorPosition(), 0); // read from its start
+    const QStringList detail = field->toolTip().split(QLatin1Char('\n'));
+    QCOMPARE(detail.size(), 5);
+    QVERIFY(detail[4].startsWith(QStringLiteral("A3 0.300: 3 → ")));
+    QCOMPARE(field->accessibleDescription(), field->toolTip());
+    // Nothing of it goes into the plot image.
+    QVERIFY(!rig.drawn(QStringLiteral("back-calc.")));
+}
+
+void tst_stdcurve::samplesOutsideTheStandardsAreFlagged()
+{
+    Rig rig;
+    rig.enter(line3); // A = 0.1 C + 0.05, absorbances 0.15 to 0.35
+    rig.w->cmdCurve_Click();
+    rig.w->form9->Command3->click();
+    rig.w->form9->Command10->click();
+    const auto flag = [&rig] { return rig.w->Grid1->TextMatrix(1, 4); };
+    QCOMPARE(rig.test(QStringLiteral("0.100")).value(3), QStringLiteral("0.500"));
+    QCOMPARE(flag(), QStringLiteral("below range"));
+    rig.test(QStringLiteral("0.150"));
+    QCOMPARE(flag(), QString()); // the lowest standard is inside
+    rig.test(QStringLiteral("0.400"));
+    QCOMPARE(flag(), QStringLiteral("above range"));
+    rig.test(QStringLiteral("------"));
+    QCOMPARE(flag(), QString());                                             // no reading, nothing to judge
+    QCOMPARE(rig.w->Grid1->TextMatrix(4, 4), QStringLiteral("below range")); // moved down with its row
+
+    // Concentrations 0.500, 1.000, 3.500, -0.500: the statistics line counts them.
+    QTRY_COMPARE(rig.w->lblStatistics->text(),
+                 QStringLiteral("Conc. (all rows): n = 4   mean = 1.1250   SD = 1.7017   CV = 151.26 %"));
+
+    // The flag is the window's: the data file and its companion never hold it.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("flags.tst"));
+    rig.dialogs.expectFile(path);
+    rig.w->Save();
+    for (const QString &file : {path, dir.filePath(QStringLiteral("flags.xls"))}) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(!f.readAll().contains("range"));
+    }
 }
 
 QTEST_MAIN(tst_stdcurve)

@@ -87,15 +87,24 @@ int main(int argc, char *argv[])
     });
     steps.push_back([&] {
         m()->absWindow().cmdTest->click();
-        instrument.setSample(0.25);
+        instrument.setSample(0.503);
     });
     steps.push_back([&] {
         m()->absWindow().cmdTest->click();
-        instrument.setSample(1.2);
+        instrument.setSample(0.498);
     });
     steps.push_back([&] {
+        // Three replicates of one sample: the line under the grid shows their statistics.
         m()->absWindow().cmdTest->click();
+        QCoreApplication::processEvents();
         save(m(), QStringLiteral("main-three-tests"));
+        ResultGrid *grid = m()->absWindow().Grid1;
+        for (int row : {0, 1})
+            grid->selectionModel()->select(grid->model()->index(row, 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    });
+    steps.push_back([&] {
+        save(m(), QStringLiteral("main-two-selected"));
         m()->session().DataSaved = true;
         m()->cmdChoose_Click();
     });

@@ -127,6 +127,20 @@ ResultGrid::ResultGrid(QWidget *parent) : QTableView(parent), m_model(this)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
+    // After the header has made its sections anew.
+    connect(&m_model, &QAbstractItemModel::modelReset, this, &ResultGrid::applyWidths);
+}
+
+void ResultGrid::fitToContents(int col)
+{
+    m_fitted = col;
+    applyWidths();
+}
+
+void ResultGrid::applyWidths()
+{
+    if (m_fitted >= 0 && m_fitted < horizontalHeader()->count())
+        horizontalHeader()->setSectionResizeMode(m_fitted, QHeaderView::ResizeToContents);
 }
 
 } // namespace varnoket

@@ -64,9 +64,15 @@ public:
         setRows(0);
         setCols(0);
     }
+    // Column `col` as wide as its longest text (a column of flags), the
+    // others sharing the rest.
+    void fitToContents(int col);
 
 private:
+    void applyWidths();
+
     ResultGridModel m_model;
+    int m_fitted = -1;
 };
 
 } // namespace varnoket

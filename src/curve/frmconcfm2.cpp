@@ -1,5 +1,6 @@
 #include "frmconcfm2.h"
 
+#include "analysis.h"
 #include "calibrationplot.h"
 #include "curvefile.h"
 #include "dialogs.h"
@@ -49,7 +50,9 @@ frmConcfm2::frmConcfm2(Session &session, Dialogs &dialogs, MainPanel &main, QWid
     : MeasurementWindow(session, dialogs, main, {4, 325, QStringLiteral("WL. range 325~1000nm")}, parent)
 {
     setObjectName(QStringLiteral("frmConcfm2"));
-    Grid1->setGeometry(twipsRect(60, 60, 4560, 5610));
+    lblStatistics = addStatisticsLine([] { return 3; });
+    // Room for "above range" and "below range".
+    Grid1->fitToContents(4);
     wavelength->move(twips(Left), twips(180));
 
     txtNum = addField(QStringLiteral("Sample Count:"), {Left, 840, 1260, RowHeight},
@@ -326,16 +329,48 @@ bool frmConcfm2::ValidateStandards()
         StandardsInvalid = true;
         return false;
     };
+    if (const auto invalid = invalidStandard())
+        return fail(invalid->first, invalid->second);
+    return true;
+}
+
+std::optional<std::pair<EntryField *, QString>> frmConcfm2::invalidStandard() const
+{
     for (int i = 0; i < MaxStandards; ++i) {
         if (txtStdConc[i]->isHidden())
             continue;
         if (TextValue(txtStdConc[i]->text()) == 0)
-            return fail(txtStdConc[i], QStringLiteral("Invalid Conc. parameter "));
+            return std::pair{txtStdConc[i], QStringLiteral("Invalid Conc. parameter ")};
         const double a = TextValue(txtAbs[i]->text());
         if (!(a > 0 && a <= 2.5))
-            return fail(txtAbs[i], QStringLiteral("Abs. valid range 0~2.5A"));
+            return std::pair{txtAbs[i], QStringLiteral("Abs. valid range 0~2.5A")};
     }
-    return true;
+    return std::nullopt;
+}
+
+std::optional<FitDiagnostics> frmConcfm2::diagnostics(int fitMethod) const
+{
+    if (fitMethod < FitThroughZero || fitMethod > FitSlopeIntercept || invalidStandard())
+        return std::nullopt;
+    const Standards s = readStandards();
+    const Line typed{TextValue(m_main.txtFactor->text()), TextValue(m_main.txtStdConc->text())};
+    QList<double> conc, abs;
+    for (int i = 1; i <= s.n; ++i) {
+        conc.append(s.conc[i]);
+        abs.append(s.abs[i]);
+    }
+    return fitDiagnostics(conc, abs, [&](double a) { return ConcForSample(fitMethod, s, typed, a).value; });
+}
+
+void frmConcfm2::showFitDiagnostics(int fitMethod)
+{
+    const std::optional<FitDiagnostics> d = diagnostics(fitMethod);
+    QLineEdit *status = form11->Text1;
+    status->setText(d ? fitStatusText(*d) : QString());
+    // The whole of it, a standard a line, on hovering and for a screen reader.
+    status->setToolTip(d ? fitStatusDetail(*d) : QString());
+    status->setAccessibleDescription(status->toolTip());
+    status->setCursorPosition(0);
 }
 
 void frmConcfm2::DrawCalibrationPlot(int k)
@@ -361,6 +396,7 @@ void frmConcfm2::DrawCalibrationPlot(int k)
         m_session.CurveIntercept = plot.line.B;
     }
     form11->draw(plot.ops);
+    showFitDiagnostics(plot.outcome == CalibrationPlot::Outcome::Drawn ? k : FitNone);
     // The status field comes with the texts at the top, once the curve is computed.
     if (plot.ops.size() > 1) {
         form11->showStatus(true);
@@ -396,6 +432,7 @@ void frmConcfm2::slopeInterceptAccepted(const QString &slope, const QString &int
     const CalibrationPlot plot =
         DrawSlopeInterceptPlot({TextValue(slope), TextValue(intercept)}, txtUnit->text());
     form11->draw(plot.ops);
+    showFitDiagnostics(plot.outcome == CalibrationPlot::Outcome::Drawn ? FitSlopeIntercept : FitNone);
     form11->showStatus(true);
     form11->Text1->setFocus();
     if (plot.outcome != CalibrationPlot::Outcome::Drawn)
@@ -466,6 +503,11 @@ void frmConcfm2::testSample(const QString &concHeader)
     } else {
         Grid1->AddItem(cells.join(QLatin1Char('\t')), 1);
     }
+    // A sample outside the standards is flagged in the last column, which no
+    // file or report reads.
+    const std::optional<FitDiagnostics> curve = diagnostics(m_session.FitMethod);
+    if (curve && curve->range && IsNumeric(absorbance))
+        Grid1->setTextMatrix(1, 4, rangeFlagText(rangeFlag(TextValue(absorbance), *curve->range)));
     Text6->setText(plainNumber(TextValue(Text6->text()) + 1));
     txtNo->setText(plainNumber(TextValue(txtNo->text()) + 1));
     m_session.DataSaved = false;

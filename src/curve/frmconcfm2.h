@@ -17,6 +17,8 @@ struct CurveFile;
 class Form9;
 class Form11;
 class frmKSetup;
+class ReplicateStatsLine;
+struct FitDiagnostics;
 
 class frmConcfm2 : public MeasurementWindow {
     Q_OBJECT
@@ -43,6 +45,8 @@ public:
     QPushButton *cmdTest;  // "Test"
     QPushButton *Command8; // hidden
     QPushButton *Command9; // hidden
+    // Under the grid: n, mean, SD and CV of the concentrations.
+    ReplicateStatsLine *lblStatistics;
 
     // Number of standards changed (typed, or written by VScroll2_Change).
     void txtNum_Change();
@@ -99,6 +103,13 @@ protected:
 
 private:
     void testSample(const QString &concHeader);
+    // The first visible standard entry that fails its check, and why.
+    [[nodiscard]] std::optional<std::pair<EntryField *, QString>> invalidStandard() const;
+    // How the curve of `fitMethod` meets the standards 1..n; none without a
+    // curve or with a standard that fails its check.
+    [[nodiscard]] std::optional<FitDiagnostics> diagnostics(int fitMethod) const;
+    // The diagnostics of the curve just drawn in the canvas's status field.
+    void showFitDiagnostics(int fitMethod);
     void showPlotView();
 };
 

@@ -52,7 +52,8 @@ Form11::Form11(QWidget *parent) : PlotCanvas(WidthTwips, HeightTwips, parent)
     Label1->setBuddy(Text1);
     // Near the lower left corner; the text box's corner at (1500, 600).
     const QPointF at = toPixels(1500, 600);
-    Text1->setGeometry(int(at.x()), int(at.y()), twips(2400), twips(330));
+    // Wide enough for the fit diagnostics it shows.
+    Text1->setGeometry(int(at.x()), int(at.y()), twips(WidthTwips - 120) - int(at.x()), twips(330));
     Label1->setGeometry(int(at.x()) - twips(900), int(at.y()), twips(870), twips(330));
     showStatus(false);
 }

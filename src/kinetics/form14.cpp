@@ -1,5 +1,7 @@
 #include "form14.h"
 
+#include "analysis.h"
+#include "entryfield.h"
 #include "form21.h"
 #include "frmtimefm5.h"
 #include "mainpanel.h"
@@ -9,6 +11,8 @@
 #include "twips.h"
 
 #include <cmath>
+#include <limits>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -50,6 +54,28 @@ Form14::Form14(Session &session, Dialogs &dialogs, MainPanel &main, frmTimefm5 &
     Command3 = button(QStringLiteral("Stop"), 3150);
     Command4 = button(QStringLiteral("Return"), 3900);
     Command3->setEnabled(false);
+
+    // The rate's time window between the image buttons and "Run".
+    const auto windowField = [this](const QString &caption, const QString &name, int top) {
+        auto *l = new QLabel(caption, this);
+        l->setGeometry(twipsRect(105, top, 420, 330));
+        auto *f = new EntryField(this, EntryField::Kind::Decimal, true);
+        f->setGeometry(twipsRect(540, top, 560, 330));
+        f->setAccessibleName(name);
+        f->setToolTip(name + QStringLiteral(", empty for the whole run"));
+        l->setBuddy(f);
+        connect(f, &QLineEdit::textChanged, this, &Form14::showRate);
+        return f;
+    };
+    txtRateFrom = windowField(QStringLiteral("From"), QStringLiteral("Rate fit from (s)"), 1620);
+    txtRateTo = windowField(QStringLiteral("To"), QStringLiteral("Rate fit to (s)"), 1995);
+    lblRate = new QLabel(this);
+    lblRate->setGeometry(twipsRect(105, 4470, 995, 1470));
+    lblRate->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblRate->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblRate->setAccessibleName(QStringLiteral("Kinetic rate"));
+    connect(m_setup.Text8, &QLineEdit::textChanged, this, &Form14::showRate);
+    showRate();
 
     Timer1.setInterval(1000);
     Timer2.setInterval(1000);
@@ -173,6 +199,8 @@ void Form14::beginSampling()
     SinceSample = 0;
     SampleTime = 0;
     m_session.PlotX[0] = 0;
+    m_samples.clear();
+    showRate();
 }
 
 void Form14::takeSample(double interval)
@@ -196,6 +224,8 @@ void Form14::takeSample(double interval)
             shown = formatPattern(limit->text(), QStringLiteral("0.000"));
         }
     }
+
+    m_samples.append({SampleTime, value == a ? value : qQNaN()});
 
     std::vector<double> &x = m_session.PlotX;
     std::vector<double> &y = m_session.PlotY;
@@ -226,7 +256,27 @@ void Form14::takeSample(double interval)
     // The counter follows the grid, so a save or a mode change during or
     // right after the run knows these results exist.
     m_setup.Text6->setText(QString::number(SampleNo));
+    showRate();
     emit sampleTaken(n);
+}
+
+void Form14::showRate()
+{
+    const auto bound = [](const QLineEdit *f, double none) {
+        return f->text().trimmed().isEmpty() ? none : TextValue(f->text());
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const RateFit r = kineticRate(m_samples, bound(txtRateFrom, -inf), bound(txtRateTo, inf));
+    QStringList lines{QStringLiteral("ΔA/min"), valueText(r.slopePerMin, 4),
+                      QStringLiteral("r² ") + valueText(r.rSquared, 4)};
+    const double factor = TextValue(m_setup.Text8->text());
+    if (factor != 0) {
+        std::optional<double> conc;
+        if (r.slopePerMin)
+            conc = *r.slopePerMin * factor;
+        lines << QStringLiteral("C/min") << valueText(conc, 4);
+    }
+    lblRate->setText(lines.join(QLatin1Char('\n')));
 }
 
 void Form14::runOver()

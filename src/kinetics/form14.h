@@ -8,8 +8,11 @@
 #include "timeplot.h"
 
 #include <optional>
+#include <QList>
+#include <QPointF>
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -17,6 +20,7 @@ namespace varnoket {
 
 struct Session;
 class Dialogs;
+class EntryField;
 class MainPanel;
 class frmTimefm5;
 class Form21;
@@ -40,8 +44,14 @@ public:
     QPushButton *Command2; // "Run"
     QPushButton *Command3; // "Stop"
     QPushButton *Command4; // "Return"
-    RunTimer Timer1;       // delay, one tick a second
-    RunTimer Timer2;       // sampling, one tick a second
+    // The time window of the rate fit, in seconds; empty: from the start, to the end.
+    EntryField *txtRateFrom;
+    EntryField *txtRateTo;
+    // The least-squares rate of the samples in the window: ΔA/min, its r², and
+    // the concentration per minute when a factor is set.
+    QLabel *lblRate;
+    RunTimer Timer1; // delay, one tick a second
+    RunTimer Timer2; // sampling, one tick a second
 
     void Command2_Click();
     void Command3_Click();
@@ -73,6 +83,7 @@ private:
     // Controls back as they are between runs (the run stopped or ended).
     void runOver();
     void showCountdown();
+    void showRate();
 
     Session &m_session;
     Dialogs &m_dialogs;
@@ -86,6 +97,9 @@ private:
     double m_delay = 0;
     // The last readout of this run that held a number.
     double m_lastReading = 0;
+    // The samples of the run as (seconds, absorbance); a clipped one has no
+    // absorbance (NaN), so the rate leaves it out.
+    QList<QPointF> m_samples;
 };
 
 } // namespace varnoket

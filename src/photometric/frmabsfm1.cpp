@@ -25,7 +25,8 @@ frmAbsfm1::frmAbsfm1(Session &session, Dialogs &dialogs, MainPanel &main, QWidge
     : MeasurementWindow(session, dialogs, main, {0, 350, QStringLiteral("WL. range 350~1000nm")}, parent)
 {
     setObjectName(QStringLiteral("frmAbsfm1"));
-    Grid1->setGeometry(twipsRect(60, 60, 4560, 5630));
+    // The concentration column where the method has one, else Abs. or Trans.
+    lblStatistics = addStatisticsLine([this] { return Grid1->TextMatrix(0, 3).isEmpty() ? 2 : 3; });
 
     const int x = 4800;
     wavelength->move(twips(x), twips(150));

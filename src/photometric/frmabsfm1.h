@@ -13,6 +13,8 @@ class QRadioButton;
 
 namespace varnoket {
 
+class ReplicateStatsLine;
+
 class frmAbsfm1 : public MeasurementWindow {
     Q_OBJECT
 public:
@@ -35,6 +37,8 @@ public:
     QPushButton *cmdConfirm;
     EntryField *txtNo; // "Sample ID", always disabled
     QPushButton *cmdTest;
+    // Under the grid: n, mean, SD and CV of the measured column.
+    ReplicateStatsLine *lblStatistics;
 
     void optMethod_Click(int index);
     void Text4_Change();

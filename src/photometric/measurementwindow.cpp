@@ -1,5 +1,6 @@
 #include "measurementwindow.h"
 
+#include "replicatestatsline.h"
 #include "session.h"
 #include "twips.h"
 
@@ -106,6 +107,14 @@ QPushButton *MeasurementWindow::addButton(const QString &caption, QRect g)
     auto *b = new QPushButton(caption, this);
     b->setGeometry(twipsRect(g.x(), g.y(), g.width(), g.height()));
     return b;
+}
+
+ReplicateStatsLine *MeasurementWindow::addStatisticsLine(std::function<int()> column)
+{
+    Grid1->setGeometry(twipsRect(60, 60, 4560, 5100));
+    auto *line = new ReplicateStatsLine(Grid1, std::move(column), this);
+    line->setGeometry(twipsRect(60, 5220, WidthTwips - 120, 480));
+    return line;
 }
 
 } // namespace varnoket

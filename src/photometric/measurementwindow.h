@@ -17,6 +17,7 @@ namespace varnoket {
 struct Session;
 class Dialogs;
 class MainPanel;
+class ReplicateStatsLine;
 
 class MeasurementWindow : public QWidget {
     Q_OBJECT
@@ -67,6 +68,9 @@ protected:
                          bool selectAll, int maxLength = 0, QLabel **captionOut = nullptr);
     QLabel *addLabel(const QString &text, QRect twipsGeometry);
     QPushButton *addButton(const QString &caption, QRect twipsGeometry);
+    // The replicate statistics of grid column `column()` on a line under the
+    // grid, which is shortened to make room for it.
+    ReplicateStatsLine *addStatisticsLine(std::function<int()> column);
 
     Session &m_session;
     Dialogs &m_dialogs;

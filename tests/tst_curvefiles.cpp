@@ -33,20 +33,6 @@ bool showing(AppRig &rig, double a)
     return QTest::qWaitFor([&] { return rig.main().Picture1->Text2->text() == shown; }, 3000);
 }
 
-void open(AppRig &rig, const QString &path)
-{
-    rig.dialogs.expectFile(path);
-    QTest::mouseClick(rig.main().Picture1->cmdOpen, Qt::LeftButton);
-}
-
-QStringList column(const MeasurementWindow &w, int c)
-{
-    QStringList cells;
-    for (int r = 0; r < w.Grid1->Rows(); ++r)
-        cells << w.Grid1->TextMatrix(r, c);
-    return cells;
-}
-
 CurveFile storedFile(const QString &plotMethod, const QString &fitMethod)
 {
     CurveFile f;
@@ -62,13 +48,6 @@ CurveFile storedFile(const QString &plotMethod, const QString &fitMethod)
     f.stdConcs = QStringList{"1", "2", "", "", "", "", "", ""};
     f.stdAbs = QStringList{"0.1", "0.2", "", "", "", "", "", ""};
     return f;
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
 }
 
 } // namespace

@@ -31,27 +31,6 @@ void measure(AppRig &rig, const QList<double> &absorbances)
     }
 }
 
-QStringList column(const MeasurementWindow &w, int c)
-{
-    QStringList cells;
-    for (int r = 0; r < w.Grid1->Rows(); ++r)
-        cells << w.Grid1->TextMatrix(r, c);
-    return cells;
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-void open(AppRig &rig, const QString &path)
-{
-    rig.dialogs.expectFile(path);
-    QTest::mouseClick(rig.main().Picture1->cmdOpen, Qt::LeftButton);
-}
-
 PhotometricFile transFile()
 {
     PhotometricFile f;

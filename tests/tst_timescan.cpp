@@ -28,14 +28,6 @@ void chooseMode(AppRig &rig, int option)
     QTest::mouseClick(setup.Command1, Qt::LeftButton);
 }
 
-QStringList column(const MeasurementWindow &w, int c)
-{
-    QStringList cells;
-    for (int r = 0; r < w.Grid1->Rows(); ++r)
-        cells << w.Grid1->TextMatrix(r, c);
-    return cells;
-}
-
 } // namespace
 
 class tst_timescan : public QObject {

@@ -3,11 +3,13 @@
 // message boxes and the start-up sequence, ready to press "&Connect".
 #include "calibrator.h"
 #include "mdiform1.h"
+#include "measurementwindow.h"
 #include "scripteddialogs.h"
 #include "session.h"
 #include "simulator.h"
 #include "startup.h"
 
+#include <QFile>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -66,5 +68,28 @@ struct AppRig {
         return press(main().Picture1->Command3) && session.DarkDone && session.ReferenceDone;
     }
 };
+
+// The texts of one grid column, row 0 (the headers) first.
+inline QStringList column(const MeasurementWindow &w, int c)
+{
+    QStringList cells;
+    for (int r = 0; r < w.Grid1->Rows(); ++r)
+        cells << w.Grid1->TextMatrix(r, c);
+    return cells;
+}
+
+inline void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Opens `path` through the main window's open button.
+inline void open(AppRig &rig, const QString &path)
+{
+    rig.dialogs.expectFile(path);
+    QTest::mouseClick(rig.main().Picture1->cmdOpen, Qt::LeftButton);
+}
 
 } // namespace varnoket

@@ -16,10 +16,12 @@ program. At the start the reference is in the cell holder.
   pause MS                  MS milliseconds between the "G"/"T" letter and
                             the count (default 300)
   paced on|off              replies one character at a time at 9600 baud
+  split MS                  replies one character every MS milliseconds (0: off)
   silent on|off             no reply to anything
   garbage on|off            "P" answers five non-digit characters
   noack on|off              "G"/"T" answer the count without the letter first
   light on|off              "T" reports light even with the occluder in
+  flood on|off              junk streamed without end, as fast as the line takes it
   vanish                    the device disappears, like a pulled USB adapter
   help                      list the commands
   quit                      end the program
@@ -60,7 +62,8 @@ public:
         if (cmd == QLatin1String("help"))
             return QStringLiteral(
                 "commands: occluder, reference, sample A, kinetic A0 RATE_PER_MIN, noise N, "
-                "delay MS, pause MS, paced|silent|garbage|noack|light on|off, vanish, help, quit");
+                "delay MS, pause MS, split MS, paced|silent|garbage|noack|light|flood on|off, vanish, help, "
+                "quit");
         if (cmd == QLatin1String("quit")) {
             m_quit = true;
             QCoreApplication::quit();
@@ -100,7 +103,8 @@ public:
                 m_sim.setKinetic(v[0], v[1]);
             return QStringLiteral("ok");
         }
-        if (cmd == QLatin1String("noise") || cmd == QLatin1String("delay") || cmd == QLatin1String("pause")) {
+        if (cmd == QLatin1String("noise") || cmd == QLatin1String("delay") || cmd == QLatin1String("pause") ||
+            cmd == QLatin1String("split")) {
             bool good = args.size() == 1;
             const int n = good ? args[0].toInt(&good) : 0;
             if (!good || n < 0)
@@ -110,6 +114,8 @@ public:
                 m_sim.setNoise(n);
             else if (cmd == QLatin1String("delay"))
                 m_sim.setReplyDelay(n);
+            else if (cmd == QLatin1String("split"))
+                m_sim.setSplitPause(n);
             else
                 m_sim.setAckPause(n);
             return QStringLiteral("ok");
@@ -127,6 +133,8 @@ public:
             m_sim.setGarbage(on);
         else if (cmd == QLatin1String("noack"))
             m_sim.setMissingAck(on);
+        else if (cmd == QLatin1String("flood"))
+            m_sim.setFlood(on);
         else
             m_sim.setLightLeak(on);
         return QStringLiteral("ok");
@@ -161,7 +169,7 @@ private:
     {
         static const QStringList all = {"occluder", "reference", "sample", "kinetic", "noise",
                                         "delay",    "pause",     "paced",  "silent",  "garbage",
-                                        "noack",    "light",     "vanish"};
+                                        "noack",    "light",     "vanish", "split",   "flood"};
         return all.contains(cmd);
     }
 

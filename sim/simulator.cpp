@@ -1,5 +1,6 @@
 #include "simulator.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -24,6 +25,8 @@ constexpr int kMaxCount = 99999;                  // five digits is all the line
 constexpr qint64 kCharNs = 10'000'000'000 / 9600; // start + 8 data + stop bits at 9600 baud
 const QByteArray kGarbage = QByteArrayLiteral("x?#!*");
 const QByteArray kLight = QByteArrayLiteral("LIGHT");
+// Holds none of the letters a calibration looks for.
+const QByteArray kFlood = kGarbage.repeated(100);
 
 QString systemError(const char *what)
 {
@@ -45,6 +48,8 @@ struct InstrumentSimulator::Impl {
         paceTimer.setSingleShot(true);
         paceTimer.setTimerType(Qt::PreciseTimer);
         QObject::connect(&paceTimer, &QTimer::timeout, q, [this] { paceNext(); });
+        floodTimer.setInterval(1);
+        QObject::connect(&floodTimer, &QTimer::timeout, q, [this] { writeNow(kFlood); });
         kineticClock.start();
     }
 
@@ -55,7 +60,10 @@ struct InstrumentSimulator::Impl {
     int slaveFd = -1;
     std::unique_ptr<QSocketNotifier> notifier;
     bool vanished = false;
+    // Replies due from before a re-plug belong to the old device.
+    int generation = 0;
     QString path;
+    QString stablePath;
     QString error;
 
     Cell cell = Cell::Reference; // an empty holder lets all the light through
@@ -78,6 +86,9 @@ struct InstrumentSimulator::Impl {
     bool garbage = false;
     bool missingAck = false;
     bool lightLeak = false;
+    int splitPause = 0;
+    bool flooding = false;
+    QTimer floodTimer;
 
     QByteArray received;
 
@@ -138,8 +149,8 @@ struct InstrumentSimulator::Impl {
     // the flag keeps a vanished device quiet.
     void after(int ms, std::function<void()> action)
     {
-        QTimer::singleShot(ms, Qt::PreciseTimer, q, [this, action = std::move(action)] {
-            if (!vanished)
+        QTimer::singleShot(ms, Qt::PreciseTimer, q, [this, action = std::move(action), g = generation] {
+            if (!vanished && g == generation)
                 action();
         });
     }
@@ -196,7 +207,7 @@ struct InstrumentSimulator::Impl {
 
     void send(const QByteArray &bytes)
     {
-        if (!paced && pending.isEmpty()) {
+        if (!paced && splitPause == 0 && pending.isEmpty()) {
             writeNow(bytes);
             return;
         }
@@ -220,17 +231,30 @@ struct InstrumentSimulator::Impl {
         // Timers count whole milliseconds; aiming at the running due time keeps
         // the average at 1.04 ms without ever sending two characters in one go.
         const qint64 now = paceClock.nsecsElapsed();
-        nextDueNs = std::max(nextDueNs + kCharNs, now);
+        nextDueNs = std::max(nextDueNs + (splitPause > 0 ? splitPause * 1'000'000LL : kCharNs), now);
         paceTimer.start(int(std::max<qint64>(1, (nextDueNs - now + 999'999) / 1'000'000)));
     }
 
     void closeAll()
     {
         paceTimer.stop();
+        floodTimer.stop();
         pending.clear();
         notifier.reset();  // before the fd closes, so the notifier never watches a dead fd
         closeFd(masterFd); // the program's end now reads EIO, as with a pulled adapter
         closeFd(slaveFd);
+        if (!stablePath.isEmpty())
+            ::unlink(QFile::encodeName(stablePath).constData());
+    }
+
+    bool linkStablePath()
+    {
+        const QByteArray link = QFile::encodeName(stablePath);
+        ::unlink(link.constData());
+        if (::symlink(QFile::encodeName(path).constData(), link.constData()) == 0)
+            return true;
+        error = systemError("Cannot make the device link");
+        return false;
     }
 };
 
@@ -280,9 +304,15 @@ bool InstrumentSimulator::start()
     }
     d->path = QString::fromLocal8Bit(name);
     d->error.clear();
+    if (!d->stablePath.isEmpty() && !d->linkStablePath()) {
+        d->closeAll();
+        return false;
+    }
 
     d->notifier = std::make_unique<QSocketNotifier>(master, QSocketNotifier::Read);
     connect(d->notifier.get(), &QSocketNotifier::activated, this, [this] { d->onReadable(); });
+    if (d->flooding)
+        d->floodTimer.start();
     return true;
 }
 
@@ -381,6 +411,34 @@ void InstrumentSimulator::setMissingAck(bool on)
 void InstrumentSimulator::setLightLeak(bool on)
 {
     d->lightLeak = on;
+}
+
+void InstrumentSimulator::setSplitPause(int ms)
+{
+    d->splitPause = std::max(0, ms);
+}
+
+void InstrumentSimulator::setFlood(bool on)
+{
+    d->flooding = on;
+    if (on && d->masterFd >= 0)
+        d->floodTimer.start();
+    else
+        d->floodTimer.stop();
+}
+
+bool InstrumentSimulator::setStablePath(const QString &path)
+{
+    d->stablePath = path;
+    return d->masterFd < 0 || d->linkStablePath();
+}
+
+bool InstrumentSimulator::replug()
+{
+    d->closeAll();
+    d->vanished = false;
+    ++d->generation;
+    return start();
 }
 
 void InstrumentSimulator::vanish()

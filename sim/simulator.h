@@ -61,8 +61,21 @@ public:
     void setGarbage(bool on);    // replies to "P" are non-numeric junk of 5 characters
     void setMissingAck(bool on); // "G"/"T": the count comes without the letter first
     void setLightLeak(bool on);  // "T": second reply contains "L" even with the occluder in
+    // Every reply goes out one character at a time with `ms` between
+    // characters, as from an instrument that stalls mid-reply (0: off).
+    void setSplitPause(int ms);
+    // Streams junk without end, as fast as the line takes it, until switched off.
+    void setFlood(bool on);
     // The device vanishes (as a USB adapter pulled): the pty is closed.
     void vanish();
+
+    // A stable device name for the current pty, as udev gives a USB adapter:
+    // a symbolic link at `path`, removed when the device vanishes and made
+    // again by replug(). False (and errorString()) when the link cannot be made.
+    [[nodiscard]] bool setStablePath(const QString &path);
+    // The adapter is plugged in again: a new pty, the stable link pointing at
+    // it, the cell and the settings as before. False when start() fails.
+    [[nodiscard]] bool replug();
 
     // Commands received so far, in order ("P", "G", "T", or other bytes).
     [[nodiscard]] QByteArray received() const;

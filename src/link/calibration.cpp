@@ -33,7 +33,7 @@ void CalibrationExchange::begin(Step step, const char *command)
 {
     if (!m_link.isOpen() && !m_link.open()) {
         m_step = step;
-        finish(CalibrationOutcome::Lost);
+        finish(CalibrationOutcome::NoPort);
         return;
     }
     m_link.discardInput();
@@ -69,23 +69,47 @@ void CalibrationExchange::onReceived()
             finish(CalibrationOutcome::LightLeak);
             return;
         }
+        // An instrument that streams without end sends no count.
+        if (m_reply.size() > SerialLink::ReadBufferSize) {
+            finish(CalibrationOutcome::BadCount);
+            return;
+        }
         m_quiet.start();
         return;
     case Step::Idle: return;
     }
 }
 
+namespace {
+// Junk stored as a count would turn every later reading into a wrong number.
+bool isCount(const QString &text)
+{
+    const QString t = text.trimmed();
+    return !t.isEmpty() && t.front().isDigit();
+}
+} // namespace
+
 void CalibrationExchange::onQuiet()
 {
-    if (m_step == Step::ReferenceCount) {
-        if (m_reply.size() < 5)
-            return; // a count has five characters at least: wait on
-        m_session.ReferenceCount = m_reply; // the whole text, as it came
-    } else if (m_step == Step::DarkCount) {
-        m_session.LastReading = m_reply;
-        m_session.DarkCount = m_reply.right(5);
-    } else {
+    if (m_step != Step::ReferenceCount && m_step != Step::DarkCount)
         return;
+    // A count has five characters at least: a reply cut by a pause is not
+    // one yet, so wait on (the limit bounds the wait).
+    if (m_reply.size() < 5)
+        return;
+    if (m_step == Step::ReferenceCount) {
+        if (!isCount(m_reply)) {
+            finish(CalibrationOutcome::BadCount);
+            return;
+        }
+        m_session.ReferenceCount = m_reply; // the whole text, as it came
+    } else {
+        m_session.LastReading = m_reply;
+        if (!isCount(m_reply.right(5))) {
+            finish(CalibrationOutcome::BadCount);
+            return;
+        }
+        m_session.DarkCount = m_reply.right(5);
     }
     finish(CalibrationOutcome::Stored);
 }

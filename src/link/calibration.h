@@ -2,8 +2,8 @@
 // One calibration exchange with the instrument: "G" takes the reference count
 // (0A/100%T), "T" the dark count (0%T). The instrument answers with its letter
 // first and the count after a pause; the parts are told apart by time.
-#include "session.h"
 #include "seriallink.h"
+#include "session.h"
 
 #include <QObject>
 #include <QTimer>
@@ -14,8 +14,10 @@ enum class CalibrationOutcome {
     Stored,    // the count was stored
     NoAck,     // the first reply lacked the command's letter
     LightLeak, // "T": the second reply says light reached the detector
+    BadCount,  // the count part holds no count
     Timeout,   // the instrument stopped answering within the bound
     Lost,      // the line itself was lost
+    NoPort,    // the port was closed and could not be opened again
 };
 
 class CalibrationExchange : public QObject {

@@ -22,18 +22,28 @@ void Form4::Form_Load()
 void Form4::probeFrom(int port)
 {
     for (;;) {
+        if (port == 1)
+            m_openProblems.clear();
         for (; port <= 2; ++port) {
             Comm1.setCommPort(port);
-            if (!Comm1.open())
-                continue; // absent or in use: skipped without a word
+            if (!Comm1.open()) {
+                // Skipped without a word; said only if no port answers, and
+                // only where the operator can do something about it.
+                if (Comm1.openFailure() != SerialLink::OpenFailure::NoDevice)
+                    m_openProblems << Comm1.openFailureText();
+                continue;
+            }
             Comm1.output(QByteArrayLiteral("P"));
             ProbeSeconds = 0;
             m_probing = port;
             return;
         }
         m_probing = 0;
-        const Answer a = m_dialogs.message(QStringLiteral("No Ports for using,please check and try later..."),
-                                           Icon::Warning, Buttons::RetryCancel, QStringLiteral("Wrong"));
+        QString text = QStringLiteral("No Ports for using,please check and try later...");
+        if (!m_openProblems.isEmpty())
+            text += QStringLiteral("\n\n") + m_openProblems.join(QLatin1Char('\n'));
+        const Answer a =
+            m_dialogs.message(text, Icon::Warning, Buttons::RetryCancel, QStringLiteral("Wrong"));
         if (a != Answer::Retry)
             break;
         port = 1;

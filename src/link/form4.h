@@ -5,6 +5,7 @@
 #include "seriallink.h"
 
 #include <QObject>
+#include <QStringList>
 #include <QTimer>
 
 namespace varnoket {
@@ -36,6 +37,8 @@ private:
 
     Dialogs &m_dialogs;
     int m_probing = 0;
+    // Ports of this scan that could not be opened for a reason the operator can fix.
+    QStringList m_openProblems;
 };
 
 } // namespace varnoket

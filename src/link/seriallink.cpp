@@ -1,5 +1,11 @@
 #include "seriallink.h"
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace varnoket {
 
 PortMap PortMap::defaults()
@@ -17,17 +23,70 @@ SerialLink::SerialLink(PortMap map, QObject *parent) : QObject(parent), m_map(st
     connect(&m_serial, &QSerialPort::errorOccurred, this, &SerialLink::onError);
 }
 
+namespace {
+
+// The port reports a device held by another program (its lock file, or the
+// kernel's exclusive mode) and a device we may not open alike; the file's
+// modes tell them apart.
+bool mayNotOpen([[maybe_unused]] const QString &device)
+{
+#ifdef Q_OS_UNIX
+    return ::faccessat(AT_FDCWD, device.toLocal8Bit().constData(), R_OK | W_OK, AT_EACCESS) != 0 &&
+           errno == EACCES;
+#else
+    return false;
+#endif
+}
+
+} // namespace
+
 bool SerialLink::open()
 {
-    if (m_serial.isOpen())
-        return false; // already open counts as in use, as for any other program
-    m_serial.setPortName(m_map.device(m_port));
+    m_openError.clear();
+    if (m_serial.isOpen()) {
+        m_openFailure = OpenFailure::InUse; // already open counts as in use, as for any other program
+        return false;
+    }
+    const QString device = m_map.device(m_port);
+    m_serial.setPortName(device);
     m_serial.setBaudRate(QSerialPort::Baud9600);
     m_serial.setDataBits(QSerialPort::Data8);
     m_serial.setParity(QSerialPort::NoParity);
     m_serial.setStopBits(QSerialPort::OneStop);
     m_serial.setFlowControl(QSerialPort::NoFlowControl);
-    return m_serial.open(QIODevice::ReadWrite);
+    m_serial.setReadBufferSize(ReadBufferSize);
+    if (m_serial.open(QIODevice::ReadWrite)) {
+        m_openFailure = OpenFailure::None;
+        return true;
+    }
+    switch (m_serial.error()) {
+    case QSerialPort::DeviceNotFoundError: m_openFailure = OpenFailure::NoDevice; break;
+    case QSerialPort::PermissionError:
+        m_openFailure = mayNotOpen(device) ? OpenFailure::NoPermission : OpenFailure::InUse;
+        break;
+    default:
+        m_openFailure = OpenFailure::Other;
+        m_openError = m_serial.errorString();
+        break;
+    }
+    return false;
+}
+
+QString SerialLink::openFailureText() const
+{
+    const QString port = QStringLiteral("Port %1 (%2)").arg(m_port).arg(m_map.device(m_port));
+    switch (m_openFailure) {
+    case OpenFailure::None: return {};
+    case OpenFailure::NoDevice:
+        return port + QStringLiteral(" does not exist. Check the cable and the USB adapter, then try again.");
+    case OpenFailure::InUse:
+        return port + QStringLiteral(" is in use by another program. Close that program, then try again.");
+    case OpenFailure::NoPermission:
+        return port + QStringLiteral(" may not be used by your user. Add your user to the dialout group "
+                                     "(sudo usermod -aG dialout $USER), then log in again.");
+    case OpenFailure::Other: return port + QStringLiteral(" cannot be opened: %1.").arg(m_openError);
+    }
+    return {};
 }
 
 void SerialLink::close()
@@ -64,8 +123,10 @@ void SerialLink::onError(QSerialPort::SerialPortError error)
 {
     // Opening reports NoError, and setting DTR/RTS fails on some devices
     // (pseudo-terminals); neither is a fault of the line. A vanished device
-    // reports ResourceError again and again until the port is closed.
-    if (error != QSerialPort::ResourceError || !m_serial.isOpen())
+    // reports ResourceError or, when its hang-up reads as end of file,
+    // ReadError (the port picks by a stale errno), again and again until the
+    // port is closed.
+    if ((error != QSerialPort::ResourceError && error != QSerialPort::ReadError) || !m_serial.isOpen())
         return;
     const QString reason = m_serial.errorString();
     m_serial.close();

@@ -26,9 +26,19 @@ public:
     [[nodiscard]] int commPort() const { return m_port; }
     [[nodiscard]] const PortMap &portMap() const { return m_map; }
 
+    // Replies are a few characters; an instrument that streams without end
+    // must not fill memory while nobody reads (before the calibrations, say).
+    static constexpr qint64 ReadBufferSize = 1024;
+
+    // Why the last open() failed.
+    enum class OpenFailure { None, NoDevice, InUse, NoPermission, Other };
+
     // Opens the chosen port at 9600 baud, 8 data bits, no parity, 1 stop bit.
-    // False when the device is absent, in use or refuses us.
+    // False when the device is absent, in use or refuses us; openFailure() says which.
     [[nodiscard]] bool open();
+    [[nodiscard]] OpenFailure openFailure() const { return m_openFailure; }
+    // What the operator can do about the last failed open(), in one sentence or two.
+    [[nodiscard]] QString openFailureText() const;
     void close();
     [[nodiscard]] bool isOpen() const { return m_serial.isOpen(); }
 
@@ -50,6 +60,8 @@ private:
     PortMap m_map;
     int m_port = 1;
     QSerialPort m_serial;
+    OpenFailure m_openFailure = OpenFailure::None;
+    QString m_openError;
 };
 
 } // namespace varnoket

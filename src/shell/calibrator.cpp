@@ -18,7 +18,8 @@ const QString occluderHint =
 }
 
 Calibrator::Calibrator(mdiform1 &main, Session &session, Dialogs &dialogs, SerialLink &link)
-    : QObject(&main), m_main(main), m_session(session), m_dialogs(dialogs), m_exchange(session, link)
+    : QObject(&main), m_main(main), m_session(session), m_dialogs(dialogs), m_link(link),
+      m_exchange(session, link)
 {
     connect(&m_exchange, &CalibrationExchange::finished, this, &Calibrator::exchangeFinished);
 }
@@ -111,6 +112,7 @@ void Calibrator::exchangeFinished(CalibrationOutcome outcome)
         break;
     case CalibrationOutcome::NoAck:
     case CalibrationOutcome::Timeout:
+    case CalibrationOutcome::BadCount:
         if (reference)
             m_dialogs.message(QStringLiteral("Adjust 0A failed,please try again"), Icon::Warning, Buttons::Ok,
                               wrong);
@@ -119,6 +121,9 @@ void Calibrator::exchangeFinished(CalibrationOutcome outcome)
                               Buttons::Ok, wrong);
         break;
     case CalibrationOutcome::Lost: break; // the main window has said the line is gone
+    case CalibrationOutcome::NoPort:      // the adapter is still out, or another program took the port
+        m_dialogs.message(m_link.openFailureText(), Icon::Warning, Buttons::Ok, wrong);
+        break;
     }
 
     MeasurementWindow *active = activeWindow();

@@ -38,6 +38,7 @@ private:
     mdiform1 &m_main;
     Session &m_session;
     Dialogs &m_dialogs;
+    SerialLink &m_link;
     CalibrationExchange m_exchange;
     Kind m_kind = Kind::None;
 };

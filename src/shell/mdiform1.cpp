@@ -139,11 +139,16 @@ void mdiform1::instrumentLost()
 {
     tmrDataGetShow.stop();
     poll.abandon();
+    // Samples of a readout that no longer changes would look like measurements.
+    if (m_time)
+        m_time->stopRun();
     // The port's own error text after a pulled adapter is a stale errno
-    // ("Resource temporarily unavailable"), so it is not shown.
+    // ("Resource temporarily unavailable"), so it is not shown. A calibration
+    // opens the port again once the adapter is back.
     m_dialogs.message(QStringLiteral("The instrument is no longer connected.\n"
-                                     "Readings have stopped. Your results are kept: save them, "
-                                     "check the cable, then start the program again."),
+                                     "Readings have stopped. Your results are kept. Check the cable and "
+                                     "reconnect the instrument, then calibrate again (0%T, then 0A / 100%T): "
+                                     "readings resume."),
                       Icon::Critical, Buttons::Ok, QStringLiteral("Error"));
 }
 

@@ -170,6 +170,7 @@ QString RecoveryJournal::start(const DataFile &file)
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
         return out.errorString();
     m_mode = modeOf(file);
+    m_results = rows.size();
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append))
         return m_file.errorString();
     return {};
@@ -190,9 +191,12 @@ QString RecoveryJournal::add(const QStringList &row, const std::function<DataFil
     QByteArray head = headOf(header);
     const bool changed = head != m_head;
     const QString error = writeLine(resultLine(changed ? head : QByteArray(), row));
-    if (error.isEmpty() && changed)
+    if (!error.isEmpty())
+        return error;
+    ++m_results;
+    if (changed)
         m_head = std::move(head);
-    return error;
+    return {};
 }
 
 QString RecoveryJournal::writeLine(const QByteArray &line)
@@ -216,6 +220,7 @@ void RecoveryJournal::discard()
     m_file.close();
     QFile::remove(m_path);
     m_mode = 0;
+    m_results = 0;
     m_head.clear();
 }
 

@@ -69,6 +69,8 @@ public:
     [[nodiscard]] const QString &path() const { return m_path; }
     // The mode of the results this program run keeps in the journal, 0 for none.
     [[nodiscard]] int mode() const { return m_mode; }
+    // How many results it holds.
+    [[nodiscard]] qsizetype results() const { return m_results; }
 
     // Starts the journal afresh with every result `file` holds; an earlier
     // journal is replaced whole or not at all. The reason when it failed.
@@ -95,6 +97,7 @@ private:
     QString m_path;
     QFile m_file;
     int m_mode = 0;
+    qsizetype m_results = 0;
     // The header as last written, to write it again only when it changes.
     QByteArray m_head;
     DiskSync m_sync;

@@ -10,6 +10,7 @@
 #include "seriallink.h"
 #include "session.h"
 #include "testreport.h"
+#include "textformat.h"
 #include "twips.h"
 
 #include <QCloseEvent>
@@ -225,6 +226,10 @@ void mdiform1::keepSafe(MeasurementWindow &window, MeasurementWindow::Results wh
         journal.discard();
         return;
     }
+    // Results that went from the screen without a word: the journal starts
+    // afresh with what the window shows.
+    if (journal.results() != qsizetype(TextValue(window.Text6->text())) - 2)
+        journal.discard();
     QStringList newest;
     for (int c = 0; c < 4; ++c)
         newest.append(window.Grid1->TextMatrix(1, c));

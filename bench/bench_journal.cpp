@@ -48,9 +48,15 @@ std::pair<Figures, Figures> perRow(RecoveryJournal &journal, const DataFile &hea
             std::get<PhotometricFile>(h).sampleNumber = QString::number(i + 1);
         t.start();
         const QString error = journal.add(row, [&](bool all) { return all ? withRows(h, {row}) : h; });
-        us.push_back(double(t.nsecsElapsed()) / 1e3);
+        const double caller = double(t.nsecsElapsed()) / 1e3;
         journal.waitForDisk();
-        durable.push_back(double(t.nsecsElapsed()) / 1e3);
+        // The first row starts the journal (a whole new file, synced before add() returns).
+        if (i == 1)
+            std::printf("  first row (journal started): %.1f us\n", caller);
+        else {
+            us.push_back(caller);
+            durable.push_back(double(t.nsecsElapsed()) / 1e3);
+        }
         if (!error.isEmpty()) {
             std::fprintf(stderr, "journal: %s\n", qPrintable(error));
             std::exit(1);
@@ -83,6 +89,7 @@ int main(int argc, char *argv[])
     std::printf("journal in %s, %d rows each\n", qPrintable(QDir::toNativeSeparators(folder)), rows);
     for (const auto &[name, header, changes] : {std::tuple{"time-scan sample", DataFile(scan), false},
                                                 std::tuple{"photometric test", DataFile(tests), true}}) {
+        std::printf("%s\n", name);
         RecoveryJournal journal(path);
         const auto [f, d] = perRow(journal, header, rows, changes);
         std::printf(

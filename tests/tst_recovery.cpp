@@ -100,7 +100,9 @@ QList<QStringList> killChildAfter(const QString &dataHome, const QByteArray &wha
             return announced.size() >= rows || child.state() == QProcess::NotRunning;
         },
         60000);
-    ::kill(pid_t(child.processId()), SIGKILL);
+    // The child by its own id only (an id of 0 would mean the whole process group).
+    if (const qint64 pid = child.processId(); pid > 0)
+        ::kill(pid_t(pid), SIGKILL);
     child.waitForFinished(5000);
     if (!enough || announced.size() < rows)
         qWarning("the child announced %d rows (exit code %d)", int(announced.size()), child.exitCode());

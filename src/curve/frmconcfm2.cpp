@@ -511,6 +511,7 @@ void frmConcfm2::testSample(const QString &concHeader)
     Text6->setText(plainNumber(TextValue(Text6->text()) + 1));
     txtNo->setText(plainNumber(TextValue(txtNo->text()) + 1));
     m_session.DataSaved = false;
+    tell(Results::Added);
 }
 
 void frmConcfm2::cmdReset_Click()
@@ -531,6 +532,7 @@ void frmConcfm2::cmdReset_Click()
     m_session.StdAbs.fill(0);
     cmdTest->setEnabled(false);
     Grid1->empty();
+    tell(Results::Settled);
     form11->clear();
     form11->Text1->clear();
     txtNo->setText(QStringLiteral("1"));
@@ -563,6 +565,18 @@ void frmConcfm2::Save()
         m_session.SaveFinished = true;
         return;
     }
+    const auto file = std::get<CurveFile>(dataFile(true));
+    const QByteArray companion = file.serialiseCompanion();
+    if (!writeResults(path, file.serialise(), file.hasCompanion() ? &companion : nullptr))
+        return;
+    m_session.SaveFinished = !file.rows.isEmpty();
+    m_main.txtFName->setText(QDir::toNativeSeparators(path));
+    m_session.DataSaved = true;
+    txtWL->setFocus();
+}
+
+DataFile frmConcfm2::dataFile(bool results) const
+{
     CurveFile file;
     file.plotMethod = QString::number(m_session.PlotMethod);
     file.operatorName = m_main.txtOperator->text();
@@ -581,20 +595,14 @@ void frmConcfm2::Save()
     }
     file.fitMethod = QString::number(m_session.FitMethod);
     file.gridHasRows = Grid1->Rows() > 0;
-    const int results = int(TextValue(Text6->text())) - 1;
-    for (int r = 1; r <= results && r < Grid1->Rows(); ++r) {
+    const int count = results ? int(TextValue(Text6->text())) - 1 : 0;
+    for (int r = 1; r <= count && r < Grid1->Rows(); ++r) {
         QStringList row;
         for (int c = 0; c < 4; ++c)
             row.append(Grid1->TextMatrix(r, c));
         file.rows.append(row);
     }
-    const QByteArray companion = file.serialiseCompanion();
-    if (!writeResults(path, file.serialise(), file.hasCompanion() ? &companion : nullptr))
-        return;
-    m_session.SaveFinished = !file.rows.isEmpty();
-    m_main.txtFName->setText(QDir::toNativeSeparators(path));
-    m_session.DataSaved = true;
-    txtWL->setFocus();
+    return file;
 }
 
 void frmConcfm2::refill(const CurveFile &file)

@@ -91,6 +91,7 @@ public:
     [[nodiscard]] Standards readStandards() const;
 
     void Save() override;
+    [[nodiscard]] DataFile dataFile(bool results) const override;
     // The window refilled from a standard-curve file (the main report's common
     // fields are the caller's).
     void refill(const CurveFile &file);

@@ -188,6 +188,7 @@ void Form14::beginSampling()
 {
     ResultGrid &grid = *m_setup.Grid1;
     grid.empty();
+    m_setup.tell(MeasurementWindow::Results::Settled);
     grid.setCols(5);
     grid.setRows(1);
     const QStringList header{QStringLiteral("No."), QStringLiteral("Sec."), QStringLiteral("Abs."),
@@ -256,6 +257,7 @@ void Form14::takeSample(double interval)
     // The counter follows the grid, so a save or a mode change during or
     // right after the run knows these results exist.
     m_setup.Text6->setText(QString::number(SampleNo));
+    m_setup.tell(MeasurementWindow::Results::Added);
     showRate();
     emit sampleTaken(n);
 }

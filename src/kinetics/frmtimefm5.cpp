@@ -266,6 +266,7 @@ void frmTimefm5::cmdRun_Click()
                 return;
         }
         Grid1->empty();
+        tell(Results::Settled);
     }
 
     Text6->setText(QStringLiteral("1"));
@@ -322,6 +323,7 @@ void frmTimefm5::cmdReset_Click()
     txtWL->setEnabled(true);
     VScroll1->setEnabled(true);
     Grid1->setRows(0);
+    tell(Results::Settled);
     Text6->setText(QStringLiteral("1"));
     setDefaultTimes();
     Text2->setText(QStringLiteral("0.0"));
@@ -370,6 +372,18 @@ void frmTimefm5::Save()
         m_session.SaveFinished = true;
         return;
     }
+    const auto file = std::get<TimeScanFile>(dataFile(true));
+    const QByteArray companion = file.serialiseCompanion();
+    if (!writeResults(path, file.serialise(), &companion))
+        return;
+    m_session.SaveFinished = true;
+    txtWL->setFocus();
+    m_main.txtFName->setText(QDir::toNativeSeparators(path));
+    m_session.DataSaved = true;
+}
+
+DataFile frmTimefm5::dataFile(bool results) const
+{
     TimeScanFile file;
     file.gridRows = QString::number(Grid1->Rows());
     file.sampleName = m_main.txtSName->text();
@@ -388,16 +402,10 @@ void frmTimefm5::Save()
     file.scanUnit = Text18->text();
     file.axisHigh = Text14->text();
     file.axisLow = Text2->text();
-    for (int r = 1; r < Grid1->Rows(); ++r)
+    for (int r = 1; results && r < Grid1->Rows(); ++r)
         file.rows.append({Grid1->TextMatrix(r, 0), Grid1->TextMatrix(r, 1), Grid1->TextMatrix(r, 2),
                           Grid1->TextMatrix(r, 3)});
-    const QByteArray companion = file.serialiseCompanion();
-    if (!writeResults(path, file.serialise(), &companion))
-        return;
-    m_session.SaveFinished = true;
-    txtWL->setFocus();
-    m_main.txtFName->setText(QDir::toNativeSeparators(path));
-    m_session.DataSaved = true;
+    return file;
 }
 
 void frmTimefm5::refill(const TimeScanFile &file)

@@ -25,6 +25,7 @@ public:
     void Form_Load() override;
     // Stops a run in progress, writes the run's parameters and samples.
     void Save() override;
+    [[nodiscard]] DataFile dataFile(bool results) const override;
     [[nodiscard]] QImage plotImage() const override;
     // The plot's image saved as a bitmap, offered after the data files.
     void SavePic();

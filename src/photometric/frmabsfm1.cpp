@@ -141,6 +141,7 @@ void frmAbsfm1::optMethod_Click(int index)
         }
         Grid1->empty();
         Text6->setText(QStringLiteral("1"));
+        tell(Results::Settled);
     }
     m_main.txtFName->clear();
     selectMethod(index);
@@ -271,6 +272,7 @@ void frmAbsfm1::cmdConfirm_Click()
     Grid1->setRows(2);
     for (int c = 0; c < 4; ++c)
         Grid1->setTextMatrix(1, c, QString());
+    tell(Results::Settled);
     Grid1->setTextMatrix(0, 0, QStringLiteral("No."));
     Grid1->setTextMatrix(0, 1, QStringLiteral("ID"));
     Grid1->setTextMatrix(0, 2, m == Trans ? QStringLiteral("Trans.") : QStringLiteral("Abs."));
@@ -311,6 +313,7 @@ void frmAbsfm1::cmdTest_Click()
         m_main.Text4->setText(concentration);
     Text6->setText(plainNumber(TextValue(Text6->text()) + 1));
     txtNo->setText(plainNumber(TextValue(txtNo->text()) + 1));
+    tell(Results::Added);
 }
 
 void frmAbsfm1::Save()
@@ -324,6 +327,19 @@ void frmAbsfm1::Save()
         m_session.SaveFinished = true;
         return;
     }
+    const auto file = std::get<PhotometricFile>(dataFile(true));
+    const int results = int(TextValue(Text6->text())) - 1;
+    const QByteArray companion = file.serialiseCompanion();
+    if (!writeResults(path, file.serialise(), &companion))
+        return;
+    m_session.SaveFinished = results >= 1;
+    txtWL->setFocus();
+    m_main.txtFName->setText(QDir::toNativeSeparators(path));
+    m_session.DataSaved = true;
+}
+
+DataFile frmAbsfm1::dataFile(bool results) const
+{
     PhotometricFile file;
     file.testMode = m_main.txtTestMode->text();
     file.rowCounter = Text6->text();
@@ -337,20 +353,14 @@ void frmAbsfm1::Save()
     file.reportTestMode = m_main.txtTestMode->text();
     for (int c = 0; c < 4; ++c)
         file.header.append(Grid1->TextMatrix(0, c));
-    const int results = int(TextValue(Text6->text())) - 1;
-    for (int r = 1; r <= results; ++r) {
+    const int count = results ? int(TextValue(Text6->text())) - 1 : 0;
+    for (int r = 1; r <= count; ++r) {
         QStringList row;
         for (int c = 0; c < 4; ++c)
             row.append(Grid1->TextMatrix(r, c));
         file.rows.append(row);
     }
-    const QByteArray companion = file.serialiseCompanion();
-    if (!writeResults(path, file.serialise(), &companion))
-        return;
-    m_session.SaveFinished = results >= 1;
-    txtWL->setFocus();
-    m_main.txtFName->setText(QDir::toNativeSeparators(path));
-    m_session.DataSaved = true;
+    return file;
 }
 
 void frmAbsfm1::refill(const PhotometricFile &file)

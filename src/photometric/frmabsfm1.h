@@ -23,6 +23,7 @@ public:
     [[nodiscard]] int mode() const override { return 1; }
     void Form_Load() override;
     void Save() override;
+    [[nodiscard]] DataFile dataFile(bool results) const override;
 
     enum Method { Abs = 0, Trans = 1, StdConc = 2, Factor = 3, None = -1 };
     [[nodiscard]] int method() const;

@@ -56,8 +56,10 @@ bool MeasurementWindow::writeResults(const QString &path, const QByteArray &data
     if (companion)
         files.append({companionPath(path), *companion});
     const QString error = writeFiles(files);
-    if (error.isEmpty())
+    if (error.isEmpty()) {
+        tell(Results::Settled);
         return true;
+    }
     m_dialogs.message(QStringLiteral("The results could not be saved:\n%1\n\nThey are still here; "
                                      "choose another folder or free some space and save again.")
                           .arg(error),

@@ -2,6 +2,7 @@
 // What the three measurement windows share: their place and size in the main
 // window, the wavelength group, the result grid, the hidden row counter and Save.
 #include "entryfield.h"
+#include "recoveryjournal.h"
 #include "resultgrid.h"
 #include "wavelengthgroup.h"
 
@@ -34,6 +35,9 @@ public:
     virtual void Form_Load() = 0;
     // Writes the window's results; leaves Session::SaveFinished.
     virtual void Save();
+    // The data file of what the window shows, as Save writes it; without
+    // its result rows when `results` is false.
+    [[nodiscard]] virtual DataFile dataFile(bool results) const = 0;
     // The plot picture of this window for the report and image save, or a null image when no
     // plot exists.
     [[nodiscard]] virtual QImage plotImage() const { return {}; }
@@ -42,6 +46,16 @@ public:
     // switch the reading poll on.
     std::function<void()> openPort;
     std::function<void()> startPoll;
+    // Set by the main window, which keeps unsaved results safe from a crash:
+    // a result has just gone in as grid row 1 (Added), or the results on
+    // screen were written to a file or dropped (Settled).
+    enum class Results { Added, Settled };
+    std::function<void(Results)> resultsChanged;
+    void tell(Results what)
+    {
+        if (resultsChanged)
+            resultsChanged(what);
+    }
 
     WavelengthGroup *wavelength;
     EntryField *txtWL;

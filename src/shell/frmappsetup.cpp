@@ -74,6 +74,7 @@ void frmAppSetup::Command1_Click()
                     return;
                 }
                 w->Grid1->empty();
+                w->tell(MeasurementWindow::Results::Settled);
                 w->Text6->setText(QStringLiteral("1"));
             }
         }

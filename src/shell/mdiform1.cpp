@@ -10,6 +10,7 @@
 #include "seriallink.h"
 #include "session.h"
 #include "testreport.h"
+#include "textformat.h"
 #include "twips.h"
 
 #include <QCloseEvent>
@@ -218,8 +219,38 @@ void mdiform1::closeEvent(QCloseEvent *event)
         }
     }
     tmrDataGetShow.stop();
+    // A clean end: whatever was not saved, the operator chose to leave.
+    journal.discard();
     event->accept();
     emit programEnded();
+}
+
+void mdiform1::keepSafe(MeasurementWindow &window, MeasurementWindow::Results what)
+{
+    if (what == MeasurementWindow::Results::Settled) {
+        journal.discard();
+        return;
+    }
+    // Results that went from the screen without a word: the journal starts
+    // afresh with what the window shows.
+    if (journal.results() != qsizetype(TextValue(window.Text6->text())) - 2)
+        journal.discard();
+    QStringList newest;
+    for (int c = 0; c < 4; ++c)
+        newest.append(window.Grid1->TextMatrix(1, c));
+    const QString error = journal.add(newest, [&window](bool rows) { return window.dataFile(rows); });
+    if (error.isEmpty()) {
+        m_journalWarned = false;
+        return;
+    }
+    // Once, not at every result: the results themselves are still all here.
+    if (m_journalWarned)
+        return;
+    m_journalWarned = true;
+    m_dialogs.message(QStringLiteral("Unsaved results cannot be kept safe in case the program or the PC "
+                                     "stops:\n%1\n\nYour results are still here. Save them soon.")
+                          .arg(error),
+                      Icon::Warning, Buttons::Ok, QStringLiteral("Save"));
 }
 
 template <typename W> W &mdiform1::load(QPointer<W> &slot)
@@ -231,6 +262,9 @@ template <typename W> W &mdiform1::load(QPointer<W> &slot)
                 (void)m_comm.open();
         };
         slot->startPoll = [this] { tmrDataGetShow.start(); };
+        slot->resultsChanged = [this, w = slot.data()](MeasurementWindow::Results what) {
+            keepSafe(*w, what);
+        };
         slot->move(0, 0);
         slot->Form_Load();
     }
@@ -280,6 +314,9 @@ void mdiform1::showWindow(int mode)
 
 void mdiform1::unloadWindow(int mode)
 {
+    // Its results go with it.
+    if (journal.mode() == mode)
+        journal.discard();
     switch (mode) {
     case 1: delete m_abs; break;
     case 2: delete m_conc; break;

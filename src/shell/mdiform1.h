@@ -6,6 +6,7 @@
 #include "mainpanel.h"
 #include "measurementwindow.h"
 #include "readingpoll.h"
+#include "recoveryjournal.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -37,6 +38,8 @@ public:
     QTimer tmrDataGetShow; // reading poll, 100 ms, off until both calibrations
     ReadingPoll poll;
     Calibrator calibrator;
+    // The results on screen that are not saved yet, kept safe from a crash.
+    RecoveryJournal journal;
 
     [[nodiscard]] Session &session() const { return m_session; }
 
@@ -78,6 +81,7 @@ private:
     template <typename W> W &load(QPointer<W> &slot);
     void instrumentLost();
     void showReadouts(const Readouts &r);
+    void keepSafe(MeasurementWindow &window, MeasurementWindow::Results what);
 
     Session &m_session;
     Dialogs &m_dialogs;
@@ -88,6 +92,8 @@ private:
     QPointer<frmConcfm2> m_conc;
     QPointer<frmTimefm5> m_time;
     QPointer<frmAppSetup> m_appSetup;
+    // The operator has been told that the journal cannot be written.
+    bool m_journalWarned = false;
 };
 
 } // namespace varnoket

@@ -1,14 +1,11 @@
 #include "opendatafile.h"
 
-#include "curvefile.h"
 #include "dialogs.h"
 #include "frmabsfm1.h"
 #include "frmconcfm2.h"
 #include "frmtimefm5.h"
 #include "mdiform1.h"
-#include "photometricfile.h"
 #include "session.h"
-#include "timescanfile.h"
 
 #include <array>
 #include <QCoreApplication>
@@ -54,6 +51,8 @@ void commonEnd(mdiform1 &main, Session &session, const QString &path, const std:
     p.txtFName->setText(QDir::toNativeSeparators(path));
     session.DataSaved = true;
     session.PlotAvailable = false;
+    // The results on screen are the file's now.
+    main.journal.discard();
 }
 
 } // namespace
@@ -72,6 +71,7 @@ void OpenDataFile(mdiform1 &main, Session &session, Dialogs &dialogs)
             if (!session.SaveFinished)
                 return;
             current->Grid1->empty();
+            current->tell(MeasurementWindow::Results::Settled);
             current->Text6->setText(QStringLiteral("1"));
             if (auto *abs = qobject_cast<frmAbsfm1 *>(current))
                 abs->txtNo->setText(QStringLiteral("1"));
@@ -98,46 +98,34 @@ void OpenDataFile(mdiform1 &main, Session &session, Dialogs &dialogs)
     file.close();
 
     // Every check is made before the first control changes.
-    const QString kind = firstField(bytes);
     QString error;
-    if (kind == PhotometricFile::Tag) {
-        const std::optional<PhotometricFile> f = PhotometricFile::parse(bytes, &error);
-        if (!f) {
-            openFailed(dialogs, error);
-            return;
-        }
+    const std::optional<DataFile> f = parseDataFile(bytes, &error);
+    if (!f) {
+        openFailed(dialogs, error);
+        return;
+    }
+    showDataFile(main, session, *f, path);
+}
+
+void showDataFile(mdiform1 &main, Session &session, const DataFile &file, const QString &path)
+{
+    if (const auto *f = std::get_if<PhotometricFile>(&file)) {
         auto &abs = static_cast<frmAbsfm1 &>(switchTo(main, session, 1, QStringLiteral("A/T/C")));
         abs.refill(*f);
         commonEnd(main, session, path,
                   {f->wavelength, f->sampleName, f->operatorName, f->reportTestMode, f->unit, f->factor});
-        return;
-    }
-    if (kind == TimeScanFile::Tag) {
-        const std::optional<TimeScanFile> f = TimeScanFile::parse(bytes, &error);
-        if (!f) {
-            openFailed(dialogs, error);
-            return;
-        }
+    } else if (const auto *f = std::get_if<TimeScanFile>(&file)) {
         auto &time = static_cast<frmTimefm5 &>(switchTo(main, session, 5, QStringLiteral("Time VS Abs.")));
         time.refill(*f);
         commonEnd(main, session, path,
                   {f->wavelength, f->sampleName, f->operatorName, f->testMode, f->unit, f->factor});
-        return;
-    }
-    if (kind == CurveFile::Tag) {
-        const std::optional<CurveFile> f = CurveFile::parse(bytes, &error);
-        if (!f) {
-            openFailed(dialogs, error);
-            return;
-        }
+    } else if (const auto *f = std::get_if<CurveFile>(&file)) {
         auto &conc = static_cast<frmConcfm2 &>(switchTo(main, session, 2, QStringLiteral("Std. Curve")));
         conc.refill(*f);
         commonEnd(main, session, path,
                   {f->wavelength, f->sampleName, f->operatorName, f->testMode, f->unit, f->factor});
         conc.redrawStoredCurve();
-        return;
     }
-    openFailed(dialogs, kind.isEmpty() ? QString() : QStringLiteral("not a data file of this program"));
 }
 
 } // namespace varnoket

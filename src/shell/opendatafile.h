@@ -2,6 +2,8 @@
 // Opening a data file of any mode: the save question for results on screen,
 // the open dialog, the whole file checked, then the window of the file's mode
 // refilled and the report header set.
+#include "datafile.h"
+
 namespace varnoket {
 
 struct Session;
@@ -9,5 +11,8 @@ class Dialogs;
 class mdiform1;
 
 void OpenDataFile(mdiform1 &main, Session &session, Dialogs &dialogs);
+// What opening does once a file has been read: the window of the file's mode
+// refilled from it, the report header set, the results counted as saved.
+void showDataFile(mdiform1 &main, Session &session, const DataFile &file, const QString &path);
 
 } // namespace varnoket

@@ -6,10 +6,13 @@
 #include "frmconcfm2.h"
 #include "frmtimefm5.h"
 #include "mdiform1.h"
+#include "opendatafile.h"
 #include "session.h"
 
 #include "entryfield.h"
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QRadioButton>
@@ -40,6 +43,7 @@ mdiform1 &Startup::main()
         m_main = std::make_unique<mdiform1>(m_session, m_dialogs, form4.Comm1);
         connect(m_main.get(), &mdiform1::ticked, this, &Startup::firstTick);
         connect(m_main.get(), &mdiform1::programEnded, this, [this] { emit finished(0); });
+        connect(&m_main->calibrator, &Calibrator::calibrationEnded, this, &Startup::offerRecovery);
     }
     return *m_main;
 }
@@ -93,6 +97,57 @@ void Startup::firstTick()
     Message m{QStringLiteral("Insert occluder into cell holder, and then set 0%T by pressing 0%T button"),
               Icon::Information, Buttons::Ok, QStringLiteral("Operator"), true};
     m_dialogs.message(m);
+}
+
+// Results an unclean end left unsaved are offered once both calibrations have
+// succeeded: from then on opening a file is allowed, and restoring is opening
+// the results as a file, with every window control in its usual state.
+void Startup::offerRecovery()
+{
+    if (m_recoveryOffered || !m_session.DarkDone || !m_session.ReferenceDone)
+        return;
+    m_recoveryOffered = true;
+    mdiform1 &m = main();
+    const QString path = m.journal.path();
+    if (!QFile::exists(path))
+        return;
+    QString error;
+    const std::optional<DataFile> file = RecoveryJournal::read(path, &error);
+    if (!file) {
+        // Kept aside for a closer look, and not asked about at every start.
+        const QString aside = path + QStringLiteral(".unreadable");
+        QFile::remove(aside);
+        QFile::rename(path, aside);
+        m_dialogs.message(QStringLiteral("The program did not end properly last time, and the results it "
+                                         "had not saved could not be read (%1).\nThe file is kept as %2.")
+                              .arg(error, QDir::toNativeSeparators(aside)),
+                          Icon::Warning, Buttons::Ok, QStringLiteral("Restore"));
+        return;
+    }
+    static const QString modes[] = {QStringLiteral("A/%T/C"), QStringLiteral("Std. Curve"),
+                                    QStringLiteral("Time VS Abs.")};
+    const qsizetype count = std::visit([](const auto &f) { return f.rows.size(); }, *file);
+    const Answer a = m_dialogs.message(
+        QStringLiteral("The program did not end properly last time: %1 of \"%2\" %3 not saved.\n\n"
+                       "Restore them? Yes puts them back in their window, ready to be saved; "
+                       "No deletes them.")
+            .arg(count == 1 ? QStringLiteral("1 result") : QStringLiteral("%1 results").arg(count),
+                 modes[file->index()], count == 1 ? QStringLiteral("was") : QStringLiteral("were")),
+        Icon::Question, Buttons::YesNo, QStringLiteral("Restore"));
+    if (a != Answer::Yes) {
+        QFile::remove(path);
+        return;
+    }
+    showDataFile(m, m_session, *file, QString());
+    // Shown as from a file, but still to be saved, and still kept safe.
+    m_session.DataSaved = false;
+    m.Picture1->cmdSave->setEnabled(true);
+    const QString failed = m.journal.start(*file);
+    if (!failed.isEmpty())
+        m_dialogs.message(QStringLiteral("The restored results cannot be kept safe in case the program or "
+                                         "the PC stops:\n%1\n\nSave them soon.")
+                              .arg(failed),
+                          Icon::Warning, Buttons::Ok, QStringLiteral("Save"));
 }
 
 } // namespace varnoket

@@ -36,11 +36,13 @@ signals:
 private:
     void connected();
     void firstTick();
+    void offerRecovery();
 
     Session &m_session;
     Dialogs &m_dialogs;
     std::unique_ptr<mdiform1> m_main;
     bool m_awaitingTick = false;
+    bool m_recoveryOffered = false;
 };
 
 } // namespace varnoket

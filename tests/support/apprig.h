@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -20,13 +21,17 @@ namespace varnoket {
 struct AppRig {
     static inline const QString absent = QStringLiteral("/dev/varnoket-no-such-port");
 
+    // The user's data folder (where unsaved results are kept safe): a fresh
+    // one for each rig unless it is given, so no run sees another's results.
+    QTemporaryDir ownDataHome;
     std::unique_ptr<sim::InstrumentSimulator> instrument = std::make_unique<sim::InstrumentSimulator>();
     Session session;
     ScriptedDialogs dialogs;
     std::unique_ptr<Startup> startup;
 
-    explicit AppRig(bool withInstrument = true)
+    explicit AppRig(bool withInstrument = true, const QString &dataHome = QString())
     {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.isEmpty() ? ownDataHome.path() : dataHome));
         QString port1 = absent;
         if (withInstrument) {
             if (!instrument->start())

@@ -1,0 +1,48 @@
+#include "datafile.h"
+
+namespace varnoket {
+
+std::optional<DataFile> parseDataFile(const QByteArray &bytes, QString *error)
+{
+    const QString kind = firstField(bytes);
+    if (kind == PhotometricFile::Tag) {
+        if (auto f = PhotometricFile::parse(bytes, error))
+            return *f;
+    } else if (kind == TimeScanFile::Tag) {
+        if (auto f = TimeScanFile::parse(bytes, error))
+            return *f;
+    } else if (kind == CurveFile::Tag) {
+        if (auto f = CurveFile::parse(bytes, error))
+            return *f;
+    } else if (!kind.isEmpty()) {
+        fail(error, QStringLiteral("not a data file of this program"));
+    }
+    return std::nullopt;
+}
+
+int modeOf(const DataFile &file)
+{
+    static constexpr int modes[] = {1, 2, 5};
+    return modes[file.index()];
+}
+
+DataFile withRows(DataFile file, QList<QStringList> rows)
+{
+    const QString counter = QString::number(rows.size() + 1);
+    std::visit(
+        [&](auto &f) {
+            using F = std::decay_t<decltype(f)>;
+            if constexpr (std::is_same_v<F, TimeScanFile>) {
+                f.gridRows = counter;
+            } else {
+                f.rowCounter = counter;
+                if constexpr (std::is_same_v<F, CurveFile>)
+                    f.gridHasRows = true;
+            }
+            f.rows = std::move(rows);
+        },
+        file);
+    return file;
+}
+
+} // namespace varnoket

@@ -1,0 +1,106 @@
+#pragma once
+// The recovery journal: every result on screen that is not yet saved, kept on
+// disk row by row, so that a crash, a power cut or a killed process loses
+// nothing. One line per result, each line checked by its own checksum, so a
+// line torn by the crash is dropped and every line before it is kept.
+//
+// A line is a record of the data files' own encoding:
+//   "Varnoket journal",1,<sum>                       first line: format 1
+//   "F","<data file>","<c0>","<c1>","<c2>","<c3>",<sum>  a result, and the header in force
+//   "R","<c0>","<c1>","<c2>","<c3>",<sum>              a result under the last header
+// <data file> is the mode's data file (base64) holding its header and one
+// blank row; it is written again only when the header changed. <sum> is the
+// CRC-16 of the line's bytes before its last comma. Each line goes to the
+// system before add() returns and to the disk itself right after, on a thread
+// of its own: a sync takes milliseconds, which the operator never waits for.
+#include "datafile.h"
+
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <QFile>
+#include <thread>
+#include <variant>
+
+namespace varnoket {
+
+// Syncs a file to the disk itself on a thread of its own after each request,
+// so that whoever writes the file never waits for the disk.
+class DiskSync {
+public:
+    DiskSync();
+    // Finishes a sync still asked for.
+    ~DiskSync();
+    DiskSync(const DiskSync &) = delete;
+    DiskSync &operator=(const DiskSync &) = delete;
+
+    // Syncs everything written to `fd` so far (a sync already waiting covers it).
+    void request(int fd);
+    // Returns once every sync asked for is done.
+    void wait();
+    // What went wrong with a sync since the last call, or an empty text.
+    [[nodiscard]] QString takeError();
+
+private:
+    void run();
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_pending = -1; // a duplicate of the file's descriptor, waiting to be synced
+    bool m_busy = false;
+    bool m_stop = false;
+    QString m_error;
+    std::thread m_thread;
+};
+
+class RecoveryJournal {
+public:
+    // The journal of this user: a file in the application's data folder.
+    [[nodiscard]] static QString defaultPath();
+
+    explicit RecoveryJournal(QString path = defaultPath());
+    // Closes the file and leaves it: only saving or discarding removes it.
+    ~RecoveryJournal();
+    RecoveryJournal(const RecoveryJournal &) = delete;
+    RecoveryJournal &operator=(const RecoveryJournal &) = delete;
+
+    [[nodiscard]] const QString &path() const { return m_path; }
+    // The mode of the results this program run keeps in the journal, 0 for none.
+    [[nodiscard]] int mode() const { return m_mode; }
+    // How many results it holds.
+    [[nodiscard]] qsizetype results() const { return m_results; }
+
+    // Starts the journal afresh with every result `file` holds; an earlier
+    // journal is replaced whole or not at all. The reason when it failed.
+    [[nodiscard]] QString start(const DataFile &file);
+    // One more result, `row`, the newest of `file(true)`; `file(false)` is
+    // the same without its rows. Appended while the journal runs, else the
+    // journal starts with every result. On disk when this returns; the reason
+    // when it failed.
+    [[nodiscard]] QString add(const QStringList &row, const std::function<DataFile(bool withRows)> &file);
+    // Returns once the lines written so far are on the disk itself: add()
+    // hands them to the system at once (they survive the program's crash)
+    // and to the disk a few milliseconds later (they survive a power cut).
+    void waitForDisk() { m_sync.wait(); }
+    // The results were saved or dropped: the journal this run keeps goes.
+    void discard();
+
+    // What a journal holds: its last header with every complete result, or
+    // nullopt and the reason (no file, or not one result in it).
+    [[nodiscard]] static std::optional<DataFile> read(const QString &path, QString *error = nullptr);
+
+private:
+    [[nodiscard]] QString writeLine(const QByteArray &line);
+
+    QString m_path;
+    QFile m_file;
+    int m_mode = 0;
+    qsizetype m_results = 0;
+    // The header as last written, to write it again only when it changes.
+    QByteArray m_head;
+    DiskSync m_sync;
+};
+
+} // namespace varnoket

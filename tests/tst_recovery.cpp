@@ -1,0 +1,329 @@
+// Unsaved results survive a killed program: the program runs as a child
+// process (this binary again) on the simulated instrument, is killed with
+// SIGKILL while it measures, and a new start restores every result it had
+// shown, byte for byte. Also: a line torn by the kill is dropped, and a clean
+// end leaves nothing behind.
+#include "apprig.h"
+#include "form14.h"
+#include "frmabsfm1.h"
+#include "frmappsetup.h"
+#include "frmtimefm5.h"
+#include "recoveryjournal.h"
+#include "textformat.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <cstdio>
+
+using namespace varnoket;
+
+namespace {
+
+const char *const childVariable = "VARNOKET_RECOVERY_CHILD";
+
+void chooseTimeScan(AppRig &rig)
+{
+    frmAppSetup &setup = rig.main().appSetup();
+    setup.optMode[2]->setChecked(true);
+    QTest::mouseClick(setup.Command1, Qt::LeftButton);
+}
+
+// Grid row 1 (the newest result) as one line on stdout, once it is shown.
+void announceNewest(const MeasurementWindow &w)
+{
+    QStringList cells;
+    for (int c = 0; c < 4; ++c)
+        cells << w.Grid1->TextMatrix(1, c);
+    std::fprintf(stdout, "%s\n", qPrintable(cells.join(QLatin1Char('\t'))));
+    std::fflush(stdout);
+}
+
+// The child: measures without end until it is killed.
+int runChild(const QByteArray &what)
+{
+    AppRig rig(true, qEnvironmentVariable("XDG_DATA_HOME"));
+    if (!rig.connectAndCalibrate())
+        return 2;
+    MainPanel &p = *rig.main().Picture1;
+    if (what == "photometric") {
+        frmAbsfm1 &abs = rig.main().absWindow();
+        rig.dialogs.expect(Answer::Ok); // "Ready to Test"
+        QTest::mouseClick(abs.cmdConfirm, Qt::LeftButton);
+        for (int i = 0; i < 1000; ++i) {
+            rig.instrument->setSample(0.1 + 0.037 * (i % 50));
+            const QString shown = QString::number(0.1 + 0.037 * (i % 50), 'f', 3);
+            if (!QTest::qWaitFor([&] { return p.Text2->text() == shown; }, 3000))
+                return 3;
+            QTest::mouseClick(abs.cmdTest, Qt::LeftButton);
+            announceNewest(abs);
+        }
+    } else {
+        chooseTimeScan(rig);
+        frmTimefm5 &w = rig.main().timeWindow();
+        rig.instrument->setKinetic(0.2, 6.0);
+        if (!QTest::qWaitFor([&] { return IsNumeric(p.Text2->text()); }, 3000))
+            return 3;
+        w.Text8->setText(QStringLiteral("2.5"));
+        w.txtTestTime[1]->setText(QStringLiteral("30"));
+        QTest::mouseClick(w.cmdRun, Qt::LeftButton);
+        // The run's seconds pass five times as fast: the run itself is real.
+        w.form14->Timer2.setInterval(200);
+        QObject::connect(w.form14, &Form14::sampleTaken, [&w] { announceNewest(w); });
+        QTest::mouseClick(w.form14->Command2, Qt::LeftButton);
+        QTest::qWait(60000);
+    }
+    return 0;
+}
+
+// The rows the child announced, oldest first.
+QList<QStringList> killChildAfter(const QString &dataHome, const QByteArray &what, int rows)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(childVariable), QString::fromLatin1(what));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath());
+    QList<QStringList> announced;
+    const bool enough = QTest::qWaitFor(
+        [&] {
+            while (child.canReadLine())
+                announced << QString::fromUtf8(child.readLine()).chopped(1).split(QLatin1Char('\t'));
+            return announced.size() >= rows || child.state() == QProcess::NotRunning;
+        },
+        60000);
+    // The child by its own id only (an id of 0 would mean the whole process group).
+    if (const qint64 pid = child.processId(); pid > 0)
+        ::kill(pid_t(pid), SIGKILL);
+    child.waitForFinished(5000);
+    if (!enough || announced.size() < rows)
+        qWarning("the child announced %d rows (exit code %d)", int(announced.size()), child.exitCode());
+    return announced;
+}
+
+// Every grid row below the header, oldest first.
+QList<QStringList> gridRows(const MeasurementWindow &w)
+{
+    QList<QStringList> rows;
+    for (int r = w.Grid1->Rows() - 1; r >= 1; --r) {
+        QStringList cells;
+        for (int c = 0; c < 4; ++c)
+            cells << w.Grid1->TextMatrix(r, c);
+        rows << cells;
+    }
+    return rows;
+}
+
+// Starts the program again and answers the recovery question with `answer`.
+bool startAgain(AppRig &rig, Answer answer)
+{
+    if (!rig.connect())
+        return false;
+    rig.instrument->setOccluder();
+    rig.dialogs.expect(Answer::Ok);
+    if (!rig.press(rig.main().Picture1->Command4))
+        return false;
+    rig.instrument->setReference();
+    rig.dialogs.expect(answer);
+    return rig.press(rig.main().Picture1->Command3) && rig.dialogs.allAnswersUsed();
+}
+
+PhotometricFile someResults(int rows)
+{
+    PhotometricFile f;
+    f.testMode = f.reportTestMode = QStringLiteral("Abs");
+    f.sampleNumber = QString::number(rows + 1);
+    f.sampleName = QStringLiteral("Tea, \"green\"");
+    f.wavelength = QStringLiteral("546");
+    for (int i = 1; i <= rows; ++i)
+        f.rows.prepend({QString::number(i), QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')),
+                        QString::number(0.1 * i, 'f', 3), QString()});
+    f.rowCounter = QString::number(rows + 1);
+    return f;
+}
+
+} // namespace
+
+class tst_recovery : public QObject {
+    Q_OBJECT
+private slots:
+    void killedDuringTests_data();
+    void killedDuringTests();
+    void everyLayoutReadsBack_data();
+    void everyLayoutReadsBack();
+    void tornLastLineIsDropped();
+    void cleanEndLeavesNothing();
+};
+
+void tst_recovery::killedDuringTests_data()
+{
+    QTest::addColumn<QByteArray>("what");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("photometric tests") << QByteArray("photometric") << 1;
+    QTest::newRow("time-scan run") << QByteArray("timescan") << 5;
+}
+
+void tst_recovery::killedDuringTests()
+{
+    QFETCH(QByteArray, what);
+    QFETCH(int, mode);
+    QTemporaryDir home;
+    const QList<QStringList> announced = killChildAfter(home.path(), what, 4);
+    QVERIFY(announced.size() >= 4);
+
+    AppRig rig(true, home.path());
+    QVERIFY(startAgain(rig, Answer::Yes));
+    QVERIFY(rig.dialogs.messages.last().text.contains(QStringLiteral("not saved")));
+    QCOMPARE(rig.session.CurrentMode, mode);
+    const QList<QStringList> restored = gridRows(*rig.main().loadedWindow(mode));
+    // Every result shown before the kill; at most one more, journalled just
+    // before it could be shown.
+    QVERIFY2(restored.size() == announced.size() || restored.size() == announced.size() + 1,
+             qPrintable(QStringLiteral("%1 restored, %2 shown").arg(restored.size()).arg(announced.size())));
+    QCOMPARE(restored.mid(0, announced.size()), announced);
+    QCOMPARE(TextValue(rig.main().loadedWindow(mode)->Text6->text()), double(restored.size() + 1));
+    // Restored, not saved: the save button waits, and the journal stays until then.
+    QVERIFY(!rig.session.DataSaved);
+    QVERIFY(rig.main().Picture1->cmdSave->isEnabled());
+    QVERIFY(QFile::exists(rig.main().journal.path()));
+    QCOMPARE(modeOf(*RecoveryJournal::read(rig.main().journal.path())), mode);
+}
+
+void tst_recovery::everyLayoutReadsBack_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const auto fixture = [](const char *name) {
+        QFile f(QStringLiteral(VARNOKET_FIXTURES "/layouts/") + QLatin1String(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    QTest::newRow("photometric") << someResults(3).serialise();
+    QTest::newRow("standard curve") << fixture("curve-valid.tst");
+    QTest::newRow("time scan") << fixture("timescan-valid.tst");
+}
+
+// The last result comes with a changed header: the header in force then is
+// the one restored, with every result.
+void tst_recovery::everyLayoutReadsBack()
+{
+    QFETCH(QByteArray, bytes);
+    const std::optional<DataFile> parsed = parseDataFile(bytes);
+    QVERIFY(parsed);
+    const QList<QStringList> rows = std::visit([](const auto &f) { return f.rows; }, *parsed);
+    QVERIFY(rows.size() >= 2);
+    DataFile later = *parsed;
+    std::visit([](auto &f) { f.sampleName = QStringLiteral("Sample, \"B\""); }, later);
+
+    QTemporaryDir home;
+    const QString path = home.filePath(QStringLiteral("j"));
+    RecoveryJournal journal(path);
+    QVERIFY(journal.start(withRows(*parsed, rows.mid(1))).isEmpty());
+    QCOMPARE(journal.mode(), modeOf(*parsed));
+    const auto file = [&](bool all) { return withRows(later, all ? rows : QList<QStringList>()); };
+    QVERIFY(journal.add(rows.first(), file).isEmpty());
+    const std::optional<DataFile> back = RecoveryJournal::read(path);
+    QVERIFY(back);
+    const auto bytesOf = [](const DataFile &d) {
+        return std::visit([](const auto &f) { return f.serialise(); }, d);
+    };
+    QCOMPARE(bytesOf(*back), bytesOf(withRows(later, rows)));
+    journal.discard();
+    QVERIFY(!QFile::exists(path));
+}
+
+void tst_recovery::tornLastLineIsDropped()
+{
+    QTemporaryDir home;
+    const QString path = home.filePath(QStringLiteral("j"));
+    const PhotometricFile all = someResults(3);
+    {
+        RecoveryJournal journal(path);
+        QVERIFY(journal.start(withRows(all, all.rows.mid(1))).isEmpty());
+        const auto file = [&](bool rows) { return withRows(all, rows ? all.rows : QList<QStringList>()); };
+        QVERIFY(journal.add(all.rows.first(), file).isEmpty());
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    file.close();
+    const auto read = [&](const QByteArray &bytes) {
+        writeFile(path, bytes);
+        return RecoveryJournal::read(path);
+    };
+    const std::optional<DataFile> intact = read(whole);
+    QVERIFY(intact);
+    QCOMPARE(std::get<PhotometricFile>(*intact).serialise(), all.serialise());
+
+    // Cut anywhere in the last line: the rows before it, exactly.
+    const qsizetype last = whole.lastIndexOf("\r\n", whole.size() - 3) + 2;
+    const QByteArray before = std::get<PhotometricFile>(withRows(all, all.rows.mid(1))).serialise();
+    for (qsizetype cut = last; cut < whole.size(); ++cut) {
+        const std::optional<DataFile> torn = read(whole.left(cut));
+        QVERIFY(torn);
+        QCOMPARE(std::get<PhotometricFile>(*torn).serialise(), before);
+    }
+    // A last line whole in form but not in content (a block the disk never wrote).
+    QByteArray garbled = whole;
+    const qsizetype value = garbled.indexOf("0.300", last);
+    QVERIFY(value > 0);
+    garbled[value + 2] = '8';
+    QCOMPARE(std::get<PhotometricFile>(*read(garbled)).serialise(), before);
+    // Nothing whole at all: nothing to offer.
+    QVERIFY(!read(whole.left(last / 2)));
+}
+
+void tst_recovery::cleanEndLeavesNothing()
+{
+    QTemporaryDir home;
+    QTemporaryDir saved;
+    QString journal;
+    {
+        AppRig rig(true, home.path());
+        QVERIFY(rig.connectAndCalibrate());
+        journal = rig.main().journal.path();
+        QVERIFY(journal.startsWith(home.path()));
+        MainPanel &p = *rig.main().Picture1;
+        frmAbsfm1 &abs = rig.main().absWindow();
+        rig.dialogs.expect(Answer::Ok); // "Ready to Test"
+        QTest::mouseClick(abs.cmdConfirm, Qt::LeftButton);
+        rig.instrument->setSample(0.25);
+        QVERIFY(QTest::qWaitFor([&] { return p.Text2->text() == QStringLiteral("0.250"); }, 3000));
+        QTest::mouseClick(abs.cmdTest, Qt::LeftButton);
+        QVERIFY(QFile::exists(journal));
+        // Saved: gone; one more result: back, with both rows.
+        rig.dialogs.expectFile(saved.filePath(QStringLiteral("A.tst")));
+        QTest::mouseClick(p.cmdSave, Qt::LeftButton);
+        QVERIFY(!QFile::exists(journal));
+        QTest::mouseClick(abs.cmdTest, Qt::LeftButton);
+        QCOMPARE(std::get<PhotometricFile>(*RecoveryJournal::read(journal)).rows.size(), 2);
+        // Closed with "No" to saving: gone.
+        rig.dialogs.expect(Answer::No);
+        QVERIFY(rig.main().close());
+        QVERIFY(!QFile::exists(journal));
+    }
+    // The next start asks nothing new.
+    AppRig rig(true, home.path());
+    QVERIFY(rig.connectAndCalibrate());
+    QVERIFY(rig.dialogs.unexpected.isEmpty());
+    QCOMPARE(rig.dialogs.messages.size(), 2);
+    QVERIFY(QDir(QFileInfo(journal).path()).entryList(QDir::Files).isEmpty());
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QByteArray child = qgetenv(childVariable);
+    if (!child.isEmpty())
+        return runChild(child);
+    tst_recovery test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_recovery.moc"

@@ -799,6 +799,11 @@ void tst_kinetics::saveAfterReturnAndReopen()
     rig.ticks(60);
     rig.strip().Command4_Click();
     QCOMPARE(rig.w->Text6->text(), QStringLiteral("13"));
+    // Cancelled: finished, but nothing was written, so closing must still ask.
+    QVERIFY(!rig.session.DataSaved);
+    rig.dialogs.expectFile(QString());
+    rig.w->Save();
+    QVERIFY(rig.session.SaveFinished && !rig.session.DataSaved);
     rig.dialogs.expectFile(path);
     rig.w->Save();
     QVERIFY(rig.session.SaveFinished && rig.session.DataSaved);

@@ -141,6 +141,8 @@ struct Rig {
 
     Rig()
     {
+        // Results left unsaved by the previous cell must not be offered back to this one.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
         if (!instrument->setStablePath(device) || !instrument->start())
             qFatal("simulator: %s", qPrintable(instrument->errorString()));
         instrument->setAckPause(60);

@@ -368,7 +368,8 @@ void frmTimefm5::Save()
         return;
     const QString path = askSavePath(QStringLiteral("Data Files (*.tst)"));
     if (path.isEmpty()) {
-        m_session.DataSaved = true;
+        // Cancelled: the caller may go on, but the samples are not saved, so
+        // closing the program must still not drop them.
         m_session.SaveFinished = true;
         return;
     }

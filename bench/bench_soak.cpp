@@ -86,12 +86,14 @@ public:
     Answer message(const Message &m) override
     {
         ++shown[m.text.section(QLatin1Char('\n'), 0, 0).trimmed()];
+        ++total;
         return m.buttons == Buttons::YesNo || m.buttons == Buttons::YesNoCancel ? Answer::No : Answer::Ok;
     }
     QString openFile(const FileRequest &) override { return {}; }
     QString saveFile(const FileRequest &) override { return {}; }
     int choosePrinter(QPrinter &) override { return 0; }
     std::map<QString, int> shown;
+    int total = 0;
 };
 
 class Soak : public QObject {
@@ -124,6 +126,7 @@ public:
         connect(&m_main->tmrDataGetShow, &QTimer::timeout, this, &Soak::onPollTick);
         connect(&m_main->poll, &ReadingPoll::readoutsReady, this, [this] { ++m_readings; });
         connect(&m_main->poll, &ReadingPoll::cycleEnded, this, &Soak::onCycleEnded);
+        connect(m_main.get(), &mdiform1::ticked, this, [this] { m_tickInCycle = m_tickInCycle || m_inCycle; });
         connect(m_link.get(), &SerialLink::lost, this, [this] {
             ++m_lost;
             ++m_interruptions;
@@ -248,6 +251,7 @@ private:
         m_interruptionsAtStart = m_interruptions;
         m_cycleHealthy = healthy;
         m_readingsAtStart = m_readings;
+        m_tickInCycle = false;
     }
 
     void onCycleEnded()
@@ -258,8 +262,10 @@ private:
         ++m_ended;
         if (m_cycleHealthy && healthySince(m_lastStartMs)) {
             ++m_healthyCycles;
-            if (m_readings == m_readingsAtStart)
+            if (m_readings == m_readingsAtStart) {
                 ++m_healthyNoReading;
+                m_healthyNoReadingTick += m_tickInCycle;
+            }
         }
     }
 
@@ -361,6 +367,17 @@ private:
             startFault(QStringLiteral("device vanished and re-plugged"));
             m_unplugged = true;
             in.vanish();
+            if (uniform(0, 1)) {
+                // Now and then the operator presses 0A/100%T before plugging it back in.
+                QTimer::singleShot(1000, this, [this] {
+                    ++m_unpluggedPresses;
+                    const int before = m_dialogs.total;
+                    calibrate(true, [this, before] {
+                        if (m_dialogs.total == before)
+                            ++m_unpluggedSilent;
+                    });
+                });
+            }
             QTimer::singleShot(uniform(2, 10) * 1000, this, [this] {
                 if (!plugIn())
                     return;
@@ -468,11 +485,14 @@ private:
                     "polling %lld ms\n",
                     m_maxStartGapMs, m_maxStartGapCause.isEmpty() ? "none" : qPrintable(m_maxStartGapCause),
                     m_maxHealthyStartGapMs);
-        std::printf("healthy cycles (no fault within %lld ms): %lld, of them without a reading %lld\n", SettleMs,
-                    m_healthyCycles, m_healthyNoReading);
+        std::printf("healthy cycles (no fault within %lld ms): %lld, of them without a reading %lld, of these "
+                    "with the 500 ms tick between command and reply %lld\n",
+                    SettleMs, m_healthyCycles, m_healthyNoReading, m_healthyNoReadingTick);
         std::printf("poll stopped while it should run: %lld s; not restarted after a calibration: %lld; "
                     "line lost: %lld; re-plug failed: %lld\n",
                     m_stalledSeconds, m_notRestarted, m_lost, m_replugFailures);
+        std::printf("0A/100%%T pressed while unplugged: %lld, of them answered by no message at all: %lld\n",
+                    m_unpluggedPresses, m_unpluggedSilent);
         std::printf("faults injected:");
         int total = 0;
         for (const auto &[name, n] : m_faults) {
@@ -518,8 +538,9 @@ private:
     qint64 m_busyTicks = 0, m_missedFree = 0;
     qint64 m_maxStartGapMs = 0, m_maxHealthyStartGapMs = 0;
     QString m_maxStartGapCause;
-    bool m_inCycle = false, m_cycleHealthy = false;
-    qint64 m_healthyCycles = 0, m_healthyNoReading = 0;
+    bool m_inCycle = false, m_cycleHealthy = false, m_tickInCycle = false;
+    qint64 m_healthyCycles = 0, m_healthyNoReading = 0, m_healthyNoReadingTick = 0;
+    qint64 m_unpluggedPresses = 0, m_unpluggedSilent = 0;
     qint64 m_stalledSeconds = 0, m_notRestarted = 0, m_lost = 0, m_replugFailures = 0, m_calibrations = 0;
 
     bool m_inFault = false, m_unplugged = false;

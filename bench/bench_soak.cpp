@@ -367,6 +367,9 @@ private:
             startFault(QStringLiteral("device vanished and re-plugged"));
             m_unplugged = true;
             in.vanish();
+            // Its device name goes with it, as a pulled adapter's does; left in
+            // place it would lead to whatever pseudo-terminal gets that number next.
+            QFile::remove(m_devicePath);
             if (uniform(0, 1)) {
                 // Now and then the operator presses 0A/100%T before plugging it back in.
                 QTimer::singleShot(1000, this, [this] {

@@ -232,7 +232,8 @@ private:
             return;
         }
         if (!m_main->poll.waiting()) {
-            ++m_missedFree; // the line was free but no cycle started
+            // No cycle can start on a closed line; on an open, free one it should have.
+            ++(m_link->isOpen() ? m_missedFree : m_closedTicks);
             return;
         }
         m_inCycle = true;
@@ -484,6 +485,8 @@ private:
         std::printf("poll cycles: started %lld, ended %lld, with a reading %lld; ticks skipped while a cycle "
                     "waited %lld; missed (line free, no cycle) %lld; missed in all %lld\n",
                     m_started, m_ended, m_readings, m_busyTicks, m_missedFree, m_missedTicks + m_missedFree);
+        std::printf("poll ticks with the line closed (the timer running while the device is gone): %lld\n",
+                    m_closedTicks);
         std::printf("largest gap between cycle starts: %lld ms (last fault before it: %s); in healthy "
                     "polling %lld ms\n",
                     m_maxStartGapMs, m_maxStartGapCause.isEmpty() ? "none" : qPrintable(m_maxStartGapCause),
@@ -538,7 +541,7 @@ private:
     qint64 m_lastStartMs = -1;
     qint64 m_ticks = 0, m_expected = 0, m_missedTicks = 0, m_maxTickGapMs = 0;
     qint64 m_started = 0, m_ended = 0, m_readings = 0, m_readingsAtStart = 0;
-    qint64 m_busyTicks = 0, m_missedFree = 0;
+    qint64 m_busyTicks = 0, m_missedFree = 0, m_closedTicks = 0;
     qint64 m_maxStartGapMs = 0, m_maxHealthyStartGapMs = 0;
     QString m_maxStartGapCause;
     bool m_inCycle = false, m_cycleHealthy = false, m_tickInCycle = false;

@@ -404,7 +404,7 @@ void tst_serialfaults::poll(Rig &rig, Fault fault)
         // Cycles went on (each ends by the second tick, under a second)...
         QVERIFY2(rig.instrument->received().count('P') >= 2, rig.instrument->received().constData());
         QVERIFY(rig.dialogs.messages.isEmpty());
-        // ...and the readout shows the spec's conversion of what came, or keeps its value.
+        // ...and the readout shows the conversion of what came, or keeps its value.
         const bool junk = fault == Fault::Garbage || fault == Fault::Flood;
         QCOMPARE(m.Picture1->Text2->text(), junk ? QStringLiteral("2.500") : QStringLiteral("0.500"));
     }

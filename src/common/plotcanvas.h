@@ -14,6 +14,11 @@ namespace varnoket {
 class PlotCanvas : public QWidget {
     Q_OBJECT
 public:
+    // Both plot views: the canvas, and the strip of buttons at its right.
+    static constexpr int WidthTwips = 8200;
+    static constexpr int HeightTwips = 6000;
+    static constexpr int StripWidthTwips = 1205;
+
     // Size in twips; the image has the same size in pixels.
     PlotCanvas(int widthTwips, int heightTwips, QWidget *parent = nullptr);
 

@@ -24,8 +24,6 @@ protected:
 class Form11 : public PlotCanvas {
     Q_OBJECT
 public:
-    static constexpr int WidthTwips = 8200;
-    static constexpr int HeightTwips = 6000;
     explicit Form11(QWidget *parent);
 
     QLabel *Label1;   // "Status:"
@@ -37,9 +35,9 @@ public:
 class Form9 : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int LeftTwips = 8200;
-    static constexpr int WidthTwips = 1205;
-    static constexpr int HeightTwips = 6000;
+    static constexpr int LeftTwips = PlotCanvas::WidthTwips;
+    static constexpr int WidthTwips = PlotCanvas::StripWidthTwips;
+    static constexpr int HeightTwips = PlotCanvas::HeightTwips;
     explicit Form9(QWidget *parent);
 
     QPushButton *Command2;     // method 1

@@ -4,6 +4,7 @@
 // delay countdown, then one sample of the live absorbance every interval until
 // the test time has run out, each drawn as a segment and put on top of the
 // setup window's grid.
+#include "plotcanvas.h"
 #include "runtimer.h"
 #include "timeplot.h"
 
@@ -28,9 +29,9 @@ class Form21;
 class Form14 : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int LeftTwips = 8200;
-    static constexpr int WidthTwips = 1205;
-    static constexpr int HeightTwips = 6000;
+    static constexpr int LeftTwips = PlotCanvas::WidthTwips;
+    static constexpr int WidthTwips = PlotCanvas::StripWidthTwips;
+    static constexpr int HeightTwips = PlotCanvas::HeightTwips;
     // Samples one run can take (sample storage is indexed 0..100000).
     static constexpr int MaxSamples = 100000;
 

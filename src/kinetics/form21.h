@@ -10,9 +10,6 @@ namespace varnoket {
 class Form21 : public PlotCanvas {
     Q_OBJECT
 public:
-    static constexpr int WidthTwips = 8200;
-    static constexpr int HeightTwips = 6000;
-
     explicit Form21(QWidget *parent);
     void Form_Load();
 

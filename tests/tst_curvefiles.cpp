@@ -95,6 +95,7 @@ void tst_curvefiles::measureCurveSaveRestartOpen()
         QVERIFY(!rig.session.DataSaved);
         rig.dialogs.expectFile(path);
         QTest::mouseClick(p.cmdSave, Qt::LeftButton);
+        QCOMPARE(rig.dialogs.fileRequests.constLast().filter, QStringLiteral("Data Files (*.tst)"));
         QVERIFY(rig.session.DataSaved);
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("CURVE.xls"))));
     }
@@ -102,6 +103,7 @@ void tst_curvefiles::measureCurveSaveRestartOpen()
     AppRig rig;
     QVERIFY(rig.connectAndCalibrate());
     open(rig, path); // from the photometric mode
+    QCOMPARE(rig.dialogs.fileRequests.constLast().filter, QStringLiteral(" Data Files (*.tst)"));
     mdiform1 &m = rig.main();
     QCOMPARE(rig.session.CurrentMode, 2);
     QVERIFY(!m.loadedWindow(1));

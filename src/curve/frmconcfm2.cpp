@@ -559,7 +559,7 @@ QImage frmConcfm2::plotImage() const
 void frmConcfm2::Save()
 {
     m_session.SaveFinished = false;
-    const QString path = askSavePath(QStringLiteral("Data Files(*.tst)"));
+    const QString path = askSavePath(QStringLiteral("Data Files (*.tst)"));
     if (path.isEmpty()) {
         // Cancelled: the caller may go on, but the results are not saved.
         m_session.SaveFinished = true;

@@ -3,6 +3,7 @@
 // again after a restart with its curve drawn again.
 #include "apprig.h"
 #include "curvefile.h"
+#include "datafile.h"
 #include "frmappsetup.h"
 #include "frmconcfm2.h"
 #include "plotview.h"
@@ -59,6 +60,8 @@ private slots:
     void storedMethodsComeBack_data();
     void storedMethodsComeBack();
     void unsavedResultsAreSavedAndTheWindowReset();
+    void emptyFitMethodOpensWithoutACurve_data();
+    void emptyFitMethodOpensWithoutACurve();
 };
 
 void tst_curvefiles::measureCurveSaveRestartOpen()
@@ -92,6 +95,7 @@ void tst_curvefiles::measureCurveSaveRestartOpen()
         QVERIFY(!rig.session.DataSaved);
         rig.dialogs.expectFile(path);
         QTest::mouseClick(p.cmdSave, Qt::LeftButton);
+        QCOMPARE(rig.dialogs.fileRequests.constLast().filter, QStringLiteral("Data Files (*.tst)"));
         QVERIFY(rig.session.DataSaved);
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("CURVE.xls"))));
     }
@@ -99,6 +103,7 @@ void tst_curvefiles::measureCurveSaveRestartOpen()
     AppRig rig;
     QVERIFY(rig.connectAndCalibrate());
     open(rig, path); // from the photometric mode
+    QCOMPARE(rig.dialogs.fileRequests.constLast().filter, QStringLiteral(" Data Files (*.tst)"));
     mdiform1 &m = rig.main();
     QCOMPARE(rig.session.CurrentMode, 2);
     QVERIFY(!m.loadedWindow(1));
@@ -195,6 +200,46 @@ void tst_curvefiles::unsavedResultsAreSavedAndTheWindowReset()
     QVERIFY(c.txtStdConc[0]->text().isEmpty());
     QCOMPARE(c.Text6->text(), QStringLiteral("1"));
     QVERIFY(rig.session.DataSaved);
+}
+
+void tst_curvefiles::emptyFitMethodOpensWithoutACurve_data()
+{
+    QTest::addColumn<int>("results");
+    QTest::newRow("no results") << 0;
+    QTest::newRow("two results") << 2;
+}
+
+// A file saved before any curve existed holds an empty FitMethod, written as
+// an empty line 10: it opens with no curve in force.
+void tst_curvefiles::emptyFitMethodOpensWithoutACurve()
+{
+    QFETCH(int, results);
+    QList<QStringList> rows;
+    for (int r = results; r >= 1; --r)
+        rows.append({QString::number(r), QStringLiteral("00%1").arg(r), QStringLiteral("0.150"),
+                     QStringLiteral("-.---")});
+    CurveFile file = std::get<CurveFile>(withRows(storedFile(QStringLiteral("0"), QString()), rows));
+    file.sampleNumber = file.rowCounter;
+    const QByteArray bytes = file.serialise();
+    QVERIFY(bytes.contains("\"\"\r\n\r\n")); // line 9 ends, line 10 is empty
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("NOCURVE.tst"));
+    writeFile(path, bytes);
+
+    AppRig rig;
+    QVERIFY(rig.connectAndCalibrate());
+    open(rig, path); // from the photometric mode
+    QCOMPARE(rig.dialogs.unexpected, QStringList());
+    QCOMPARE(rig.session.CurrentMode, 2);
+    frmConcfm2 &c = rig.main().concWindow();
+    QCOMPARE(rig.session.FitMethod, 0);
+    QVERIFY(!c.form11->isVisible());
+    QCOMPARE(c.Grid1->Rows(), results > 0 ? results + 1 : 0);
+    QCOMPARE(c.Text6->text(), QString::number(results + 1));
+    QVERIFY(showing(rig, 0.2));
+    QTest::mouseClick(c.cmdTest, Qt::LeftButton);
+    QCOMPARE(c.Grid1->Rows(), results + 2);
+    QCOMPARE(c.Grid1->TextMatrix(1, 3), QStringLiteral("-.---"));
 }
 
 QTEST_MAIN(tst_curvefiles)

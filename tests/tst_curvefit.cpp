@@ -148,6 +148,8 @@ void tst_curvefit::faultsGiveNoValue_data()
     QTest::newRow("thru zero, all concentrations 0") << standards({{0, 0.1}, {0, 0.2}}) << 1 << 0.2 << false;
     // Equal absorbances make K = 0: (A - B) / 0.
     QTest::newRow("least squares, K = 0") << standards({{1, 0.2}, {2, 0.2}}) << 2 << 0.3 << false;
+    QTest::newRow("least squares, K = 0 exactly, scattered")
+        << standards({{1, 0.75}, {2, 0.25}, {3, 1.0}, {4, 0.5}}) << 2 << 0.3 << false;
     QTest::newRow("2nd order, A = 0") << good << 3 << 0.0 << false;
     QTest::newRow("2nd order, A < 0") << good << 3 << -0.1 << false;
     QTest::newRow("2nd order, equal absorbances") << standards({{1, 0.2}, {2, 0.2}}) << 3 << 0.3 << false;
@@ -165,6 +167,8 @@ void tst_curvefit::faultsGiveNoValue()
     const SampleConc c = ConcForSample(method, s, Line{0, 0.1}, A);
     QVERIFY(!c.value);
     QCOMPARE(c.responseFactorFailed, factorFailed);
+    // A failed fit leaves no K and B for anyone to keep.
+    QVERIFY(!c.line);
 }
 
 void tst_curvefit::sortComparesAsFloats()
@@ -378,6 +382,7 @@ void tst_curvefit::plotFailures_data()
     const auto invalid = int(CalibrationPlot::Outcome::InvalidData);
     QTest::newRow("equal concentrations") << 2 << standards({{1, 0.1}, {1, 0.2}}) << invalid;
     QTest::newRow("equal absorbances, r") << 2 << standards({{1, 0.2}, {2, 0.2}}) << invalid;
+    QTest::newRow("K = 0 exactly") << 2 << standards({{1, 0.75}, {2, 0.25}, {3, 1.0}, {4, 0.5}}) << invalid;
     QTest::newRow("segmented, equal absorbances")
         << 4 << standards({{1, 0.2}, {2, 0.2}}) << int(CalibrationPlot::Outcome::ResponseFactorFailed);
     QTest::newRow("concentrations too small") << 3 << standards({{0.0002, 0.1}, {0.0004, 0.2}}) << invalid;

@@ -75,6 +75,8 @@ void tst_datafiles::measureSaveQuitStartAgainOpen()
         QCOMPARE(shown, (QStringList{"Abs.", "1.100", "0.450", "0.200"}));
         rig.dialogs.expectFile(path);
         QTest::mouseClick(p.cmdSave, Qt::LeftButton);
+        // The photometric save's filter has no blank before its bracket.
+        QCOMPARE(rig.dialogs.fileRequests.constLast().filter, QStringLiteral("Data Files(*.tst)"));
         QVERIFY(rig.session.DataSaved);
         QCOMPARE(p.txtFName->text(), QDir::toNativeSeparators(path));
         QSignalSpy ended(&rig.main(), &mdiform1::programEnded);

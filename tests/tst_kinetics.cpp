@@ -1,6 +1,7 @@
 // The time-scan setup window as the operator meets it: its defaults, the
 // Enter walk through the parameters, the typing rules of the time parts and
 // the absorbance-range check of the plot range.
+#include "accessibletext.h"
 #include "form14.h"
 #include "form21.h"
 #include "frmtimefm5.h"
@@ -854,7 +855,7 @@ void tst_kinetics::rateOverTheChosenTimeWindow()
 {
     Rig rig;
     QLabel *rate = rig.strip().lblRate;
-    QCOMPARE(rate->accessibleName(), QStringLiteral("Kinetic rate"));
+    QCOMPARE(accessibleText(rate, QAccessible::Description), QStringLiteral("Kinetic rate"));
     QCOMPARE(rate->text(), QStringLiteral("ΔA/min\n-\nr² -"));
     rig.w->Text8->setText(QStringLiteral("2"));
     rig.startAndRun(QStringLiteral("0:1:0"), QStringLiteral("0:0:10"));
@@ -868,6 +869,8 @@ void tst_kinetics::rateOverTheChosenTimeWindow()
     rig.strip().txtRateFrom->setText(QStringLiteral("20"));
     rig.strip().txtRateTo->setText(QStringLiteral("50"));
     QCOMPARE(rate->text(), QStringLiteral("ΔA/min\n0.6000\nr² 1.0000\nC/min\n1.2000"));
+    // A screen reader hears the figures.
+    QCOMPARE(accessibleText(rate), QStringLiteral("ΔA/min\n0.6000\nr² 1.0000\nC/min\n1.2000"));
 
     // A reading clipped to the plot range is no reading: it stays out of the fit.
     Rig clipped;

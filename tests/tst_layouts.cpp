@@ -118,6 +118,9 @@ void TestLayouts::verdicts_data()
         {"curve-valid.tst", Layout::Curve, ""},
         {"curve-no-results.tst", Layout::Curve, ""},
         {"curve-latin1.tst", Layout::Curve, ""},
+        // No curve drawn yet: FitMethod is empty and its line 10 with it.
+        {"curve-fitmethod-empty.tst", Layout::Curve, ""},
+        {"curve-fitmethod-empty-no-results.tst", Layout::Curve, ""},
         {"empty.tst", Layout::Curve, "not a standard-curve data file"},
         {"timescan-valid.tst", Layout::Curve, "not a standard-curve data file"},
         {"curve-truncated.tst", Layout::Curve, "ends before line 5"},
@@ -192,7 +195,8 @@ void TestLayouts::rewriteIsByteIdentical_data()
 {
     QTest::addColumn<QString>("file");
     for (const char *file :
-         {"curve-valid.tst", "curve-no-results.tst", "timescan-valid.tst", "timescan-no-rows.tst"})
+         {"curve-valid.tst", "curve-no-results.tst", "curve-fitmethod-empty.tst",
+          "curve-fitmethod-empty-no-results.tst", "timescan-valid.tst", "timescan-no-rows.tst"})
         QTest::newRow(file) << file;
 }
 
@@ -338,6 +342,14 @@ void TestLayouts::curveRoundTrip_data()
     none.plotMethod = QStringLiteral("0");
     none.fitMethod = QStringLiteral("5");
     QTest::newRow("no results, slope/intercept") << none;
+
+    // Empty number fields are written as nothing and read back empty.
+    none.plotMethod.clear();
+    none.fitMethod.clear();
+    QTest::newRow("no results, methods empty") << none;
+    CurveFile noCurve = twoResults();
+    noCurve.fitMethod.clear();
+    QTest::newRow("two results, fit method empty") << noCurve;
 
     CurveFile comma = twoResults();
     comma.sampleName = QStringLiteral("River, north bank");

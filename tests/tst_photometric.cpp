@@ -1,5 +1,6 @@
 // The wavelength group and the entry-field rules, as the operator types and
 // clicks, and the photometric window as it first appears.
+#include "accessibletext.h"
 #include "entryfield.h"
 #include "frmabsfm1.h"
 #include "mainpanel.h"
@@ -839,7 +840,7 @@ void tst_photometric::replicateStatisticsFollowRowsAndSelection()
     AbsRig rig;
     ResultGrid *grid = rig.w->Grid1;
     QLabel *line = rig.w->lblStatistics;
-    QCOMPARE(line->accessibleName(), QStringLiteral("Replicate statistics"));
+    QCOMPARE(accessibleText(line, QAccessible::Description), QStringLiteral("Replicate statistics"));
     QVERIFY(line->textInteractionFlags() & Qt::TextSelectableByMouse);
     QCOMPARE(line->text(), QString()); // no grid yet
 
@@ -848,6 +849,9 @@ void tst_photometric::replicateStatisticsFollowRowsAndSelection()
     for (const char *a : {"0.512", "0.515", "0.509"})
         rig.test(QString::fromLatin1(a));
     QTRY_COMPARE(line->text(), QStringLiteral("Abs. (all rows): n = 3   mean = 0.5120   SD = 0.0030   CV = 0.59 %"));
+    // A screen reader hears the figures, not only what they are.
+    QCOMPARE(accessibleText(line),
+             QStringLiteral("Abs. (all rows): n = 3   mean = 0.5120   SD = 0.0030   CV = 0.59 %"));
 
     // Rows 1 and 2 (0.509, 0.515) picked by click and Ctrl+click.
     const auto clickRow = [grid](int row, Qt::KeyboardModifiers keys) {

@@ -1,5 +1,6 @@
 // Start-up, main window and reading poll as the operator meets them, with the
 // simulated instrument on a real pseudo-terminal and scripted message boxes.
+#include "accessibletext.h"
 #include "apprig.h"
 #include "controlstates.h"
 #include "entryfield.h"
@@ -16,6 +17,7 @@
 
 #include <map>
 #include <memory>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -51,6 +53,7 @@ private slots:
     void controlStates_data();
     void controlStates();
     void stdCurveControlsFollowTheNumberOfStandards();
+    void reportFieldsAreNamedByTheirCaptions();
 };
 
 namespace {
@@ -471,6 +474,34 @@ void tst_shell::stdCurveControlsFollowTheNumberOfStandards()
         QCOMPARE(c.txtStdConc[i]->isEnabled(), i >= 3);
         if (i < 3)
             QVERIFY(!c.txtAbs[i]->isEnabled());
+    }
+}
+
+// A screen reader names each report field by its caption, and the two
+// captions that change with the mode rename their fields with them.
+void tst_shell::reportFieldsAreNamedByTheirCaptions()
+{
+    Rig rig;
+    QVERIFY(rig.connectAndCalibrate());
+    mdiform1 &m = rig.main();
+    MainPanel &p = *m.Picture1;
+    const struct {
+        int option; // -1: as started
+        const char *stdConc;
+        const char *factor;
+    } steps[] = {{-1, "C./Std.:", "F./Std.:"},
+                 {1, "Intercept:", "Slope:"},
+                 {2, "C./Std.:", "F./Std.:"},
+                 {1, "Intercept:", "Slope:"},
+                 {0, "C./Std.:", "F./Std.:"}};
+    for (const auto &step : steps) {
+        if (step.option >= 0)
+            chooseMode(m, step.option);
+        QCOMPARE(accessibleText(p.txtStdConc), QString::fromLatin1(step.stdConc));
+        QCOMPARE(accessibleText(p.txtFactor), QString::fromLatin1(step.factor));
+        for (const QLabel *caption : p.Frame1->findChildren<QLabel *>())
+            if (caption->buddy())
+                QCOMPARE(accessibleText(caption->buddy()), caption->text());
     }
 }
 

@@ -80,6 +80,8 @@ private slots:
     void statusShowsFitDiagnostics_data();
     void statusShowsFitDiagnostics();
     void samplesOutsideTheStandardsAreFlagged();
+    void flatLineLeavesNoCurveInForce();
+    void typedLineShowsNoFitFigures();
 };
 
 void tst_stdcurve::drawExchangeChecks_data()
@@ -714,6 +716,59 @@ void tst_stdcurve::samplesOutsideTheStandardsAreFlagged()
         QFile f(file);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(!f.readAll().contains("range"));
+    }
+}
+
+// K = 0 exactly fails the fit ("Invalid data"): neither its B nor an earlier
+// curve's values reach the report, and no curve converts samples.
+void tst_stdcurve::flatLineLeavesNoCurveInForce()
+{
+    Rig rig;
+    rig.enter(line3);
+    rig.w->cmdCurve_Click();
+    rig.w->form9->Command3->click();
+    rig.w->form9->Command10->click();
+    QCOMPARE(rig.main->txtStdConc->text(), QStringLiteral("0.050"));
+    rig.w->cmdReset_Click();
+
+    // Sxy - Sx Sy / n = 6.25 - 10 * 2.5 / 4 = 0: a flat line at A = 0.625.
+    rig.enter({QStringLiteral("1/0.75"), QStringLiteral("2/0.25"), QStringLiteral("3/1.0"),
+               QStringLiteral("4/0.5")});
+    rig.w->cmdCurve_Click();
+    rig.dialogs.expect(Answer::Ok);
+    rig.w->form9->Command3->click();
+    QCOMPARE(rig.dialogs.texts(), QStringList{QStringLiteral("Invalid data")});
+    QCOMPARE(rig.session.FitMethod, 0);
+    rig.w->form9->Command10->click();
+    QCOMPARE(rig.main->txtFactor->text(), QString());
+    QCOMPARE(rig.main->txtStdConc->text(), QString());
+    QCOMPARE(rig.test(QStringLiteral("0.625")).value(3), QStringLiteral("-.---"));
+}
+
+// A typed line was not fitted to the standards in the fields: the status says
+// it was typed, with no fit figures, and samples are not judged against them.
+void tst_stdcurve::typedLineShowsNoFitFigures()
+{
+    Rig rig;
+    rig.enter(line3); // absorbances 0.15 to 0.35
+    rig.w->cmdCurve_Click();
+    rig.w->form9->Command3->click();
+    QLineEdit *status = rig.w->form11->Text1;
+    QVERIFY(status->text().startsWith(QStringLiteral("r² = 1.0000")));
+    rig.w->form9->Command6->click();
+    rig.w->kSetup->Text1->setText(QStringLiteral("1"));
+    rig.w->kSetup->Text2->setText(QStringLiteral("0"));
+    rig.w->kSetup->Command1->click();
+    QCOMPARE(rig.session.FitMethod, 5);
+    const QString typed = QStringLiteral("Slope and intercept typed: not fitted to the standards");
+    QCOMPARE(status->text(), typed);
+    QCOMPARE(status->toolTip(), typed);
+    QCOMPARE(status->accessibleDescription(), typed);
+
+    rig.w->form9->Command10->click();
+    for (const char *a : {"0.100", "0.400", "0.250"}) {
+        QCOMPARE(rig.test(QString::fromLatin1(a)).value(3), QString::fromLatin1(a));
+        QCOMPARE(rig.w->Grid1->TextMatrix(1, 4), QString());
     }
 }
 

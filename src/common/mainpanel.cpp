@@ -23,8 +23,10 @@ QLabel *label(QWidget *parent, const QString &text, QRect geometry,
     return l;
 }
 
-// A report field with its caption: the caption is the field's buddy and its
-// accessible name, so screen readers and test tools find it by the caption.
+// A report field with its caption: the caption is the field's buddy, which
+// gives the field its accessible name, so screen readers and test tools find
+// it by the caption. No name of its own: a caption that changes with the mode
+// ("C./Std.:" or "Intercept:") renames the field with it.
 template <typename Field>
 Field *field(QWidget *parent, const QString &caption, QRect captionRect, QRect fieldRect, bool locked,
              QLabel **captionOut = nullptr)
@@ -34,7 +36,6 @@ Field *field(QWidget *parent, const QString &caption, QRect captionRect, QRect f
     f->setGeometry(fieldRect);
     f->setAlignment(Qt::AlignCenter);
     f->setReadOnly(locked);
-    f->setAccessibleName(caption);
     l->setBuddy(f);
     if (captionOut)
         *captionOut = l;

@@ -11,7 +11,9 @@ namespace varnoket {
 ReplicateStatsLine::ReplicateStatsLine(ResultGrid *grid, std::function<int()> column, QWidget *parent)
     : QLabel(parent), m_grid(grid), m_column(std::move(column))
 {
-    setAccessibleName(QStringLiteral("Replicate statistics"));
+    // The figures are the accessible name (a label's text is, unless a name
+    // of its own hides it); the description says what they are.
+    setAccessibleDescription(QStringLiteral("Replicate statistics"));
     setTextInteractionFlags(Qt::TextSelectableByMouse);
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -191,7 +191,7 @@ CalibrationPlot DrawCalibrationPlot(int k, const Standards &s, const QString &un
         const std::optional<double> r = CorrelationCoefficient(k, s);
         const std::optional<Line> line =
             k == FitThroughZero ? FitLinearThroughZero(s) : FitLinearLeastSquares(s);
-        if (!r || !line || line->K == 0)
+        if (!r || !line)
             return invalid();
         plot.r = *r;
         plot.line = *line;

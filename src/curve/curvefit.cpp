@@ -40,7 +40,8 @@ std::optional<Line> fitLine(const Standards &s, double count)
     Line l;
     l.K = (t.xy - t.x * t.y / count) / den;
     l.B = (t.y - l.K * t.x) / s.n;
-    if (!std::isfinite(l.K) || !std::isfinite(l.B))
+    // A flat line converts nothing: (A - B) / 0.
+    if (l.K == 0 || !std::isfinite(l.K) || !std::isfinite(l.B))
         return std::nullopt;
     return l;
 }

@@ -35,9 +35,10 @@ enum : int {
 };
 
 // Least squares with the origin counted as one more standard; the intercept
-// divides by n. No value when the slope's denominator is 0.
+// divides by n. No value when the slope's denominator is 0 or the slope is 0.
 [[nodiscard]] std::optional<Line> FitLinearThroughZero(const Standards &s);
-// Ordinary least squares; no value when all concentrations are equal.
+// Ordinary least squares; no value when all concentrations are equal or the
+// slope is 0.
 [[nodiscard]] std::optional<Line> FitLinearLeastSquares(const Standards &s);
 // (A - B) / K; no value for K = 0.
 [[nodiscard]] std::optional<double> ConcFromSlopeIntercept(double K, double B, double A);

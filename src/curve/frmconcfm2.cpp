@@ -350,26 +350,33 @@ std::optional<std::pair<EntryField *, QString>> frmConcfm2::invalidStandard() co
 
 std::optional<FitDiagnostics> frmConcfm2::diagnostics(int fitMethod) const
 {
-    if (fitMethod < FitThroughZero || fitMethod > FitSlopeIntercept || invalidStandard())
+    // A typed line is not fitted to the standards in the fields: nothing to
+    // judge it or a sample against.
+    if (fitMethod < FitThroughZero || fitMethod > FitSegmented || invalidStandard())
         return std::nullopt;
     const Standards s = readStandards();
-    const Line typed{TextValue(m_main.txtFactor->text()), TextValue(m_main.txtStdConc->text())};
     QList<double> conc, abs;
     for (int i = 1; i <= s.n; ++i) {
         conc.append(s.conc[i]);
         abs.append(s.abs[i]);
     }
-    return fitDiagnostics(conc, abs, [&](double a) { return ConcForSample(fitMethod, s, typed, a).value; });
+    return fitDiagnostics(conc, abs, [&](double a) { return ConcForSample(fitMethod, s, {}, a).value; });
 }
 
 void frmConcfm2::showFitDiagnostics(int fitMethod)
 {
-    const std::optional<FitDiagnostics> d = diagnostics(fitMethod);
+    QString text, detail;
+    if (fitMethod == FitSlopeIntercept) {
+        text = detail = QStringLiteral("Slope and intercept typed: not fitted to the standards");
+    } else if (const std::optional<FitDiagnostics> d = diagnostics(fitMethod)) {
+        text = fitStatusText(*d);
+        detail = fitStatusDetail(*d);
+    }
     QLineEdit *status = form11->Text1;
-    status->setText(d ? fitStatusText(*d) : QString());
+    status->setText(text);
     // The whole of it, a standard a line, on hovering and for a screen reader.
-    status->setToolTip(d ? fitStatusDetail(*d) : QString());
-    status->setAccessibleDescription(status->toolTip());
+    status->setToolTip(detail);
+    status->setAccessibleDescription(detail);
     status->setCursorPosition(0);
 }
 
@@ -391,19 +398,23 @@ void frmConcfm2::DrawCalibrationPlot(int k)
     keepStandards(m_session, s);
 
     const CalibrationPlot plot = varnoket::DrawCalibrationPlot(k, s, txtUnit->text());
-    if (k == FitThroughZero || k == FitLeastSquares) {
+    const bool drawn = plot.outcome == CalibrationPlot::Outcome::Drawn;
+    if (drawn && (k == FitThroughZero || k == FitLeastSquares)) {
         m_session.CurveSlope = plot.line.K;
         m_session.CurveIntercept = plot.line.B;
     }
     form11->draw(plot.ops);
-    showFitDiagnostics(plot.outcome == CalibrationPlot::Outcome::Drawn ? k : FitNone);
+    showFitDiagnostics(drawn ? k : FitNone);
     // The status field comes with the texts at the top, once the curve is computed.
     if (plot.ops.size() > 1) {
         form11->showStatus(true);
         form11->Text1->setFocus();
     }
-    if (plot.outcome == CalibrationPlot::Outcome::Drawn)
+    if (drawn)
         return;
+    // No curve is in force after "Invalid data": "Return/ Test" writes no K
+    // and B, and a test shows "-.---" rather than a value of the failed curve.
+    m_session.FitMethod = FitNone;
     if (plot.outcome == CalibrationPlot::Outcome::ResponseFactorFailed)
         m_dialogs.message(QStringLiteral("Caculation Failed!"), Icon::Warning, Buttons::Ok,
                           QStringLiteral("Error"));
@@ -559,7 +570,7 @@ QImage frmConcfm2::plotImage() const
 void frmConcfm2::Save()
 {
     m_session.SaveFinished = false;
-    const QString path = askSavePath(QStringLiteral("Data Files(*.tst)"));
+    const QString path = askSavePath(QStringLiteral("Data Files (*.tst)"));
     if (path.isEmpty()) {
         // Cancelled: the caller may go on, but the results are not saved.
         m_session.SaveFinished = true;

@@ -107,9 +107,10 @@ private:
     // The first visible standard entry that fails its check, and why.
     [[nodiscard]] std::optional<std::pair<EntryField *, QString>> invalidStandard() const;
     // How the curve of `fitMethod` meets the standards 1..n; none without a
-    // curve or with a standard that fails its check.
+    // fitted curve (a typed line is none) or with a standard that fails its check.
     [[nodiscard]] std::optional<FitDiagnostics> diagnostics(int fitMethod) const;
-    // The diagnostics of the curve just drawn in the canvas's status field.
+    // The diagnostics of the curve just drawn in the canvas's status field; a
+    // typed line is said to be typed.
     void showFitDiagnostics(int fitMethod);
     void showPlotView();
 };

@@ -8,9 +8,12 @@ namespace varnoket {
 
 namespace {
 // Both methods live in 16-bit integers in the window, so a larger value
-// cannot have been written by it.
+// cannot have been written by it. An empty one (no curve yet) is written as
+// nothing and means none.
 bool isMethod(const QString &text)
 {
+    if (text.isEmpty())
+        return true;
     const std::optional<double> v = wholeNumber(text);
     return v && *v >= -32768 && *v <= 32767;
 }
@@ -47,7 +50,12 @@ QByteArray CurveFile::serialiseCompanion() const
 
 std::optional<CurveFile> CurveFile::parse(const QByteArray &bytes, QString *error)
 {
-    const Records r = trimmed(readRecords(bytes));
+    Records r = readRecords(bytes);
+    // Line 10 is one number field: an empty FitMethod leaves the line empty,
+    // which must not be taken for a trailing blank line.
+    if (r.size() > 9 && r[9].isEmpty())
+        r[9] = QStringList{QString()};
+    r = trimmed(std::move(r));
     if (r.isEmpty() || r[0].isEmpty() || r[0][0] != Tag) {
         fail(error, QStringLiteral("not a standard-curve data file"));
         return std::nullopt;

@@ -73,7 +73,8 @@ Form14::Form14(Session &session, Dialogs &dialogs, MainPanel &main, frmTimefm5 &
     lblRate->setGeometry(twipsRect(105, 4470, 995, 1470));
     lblRate->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblRate->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lblRate->setAccessibleName(QStringLiteral("Kinetic rate"));
+    // Its text is its accessible name, so a screen reader hears the figures.
+    lblRate->setAccessibleDescription(QStringLiteral("Kinetic rate"));
     connect(m_setup.Text8, &QLineEdit::textChanged, this, &Form14::showRate);
     showRate();
 

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 using namespace varnoket;
@@ -32,6 +33,25 @@ bool showing(AppRig &rig, double a)
     rig.instrument->setSample(a);
     const QString shown = QString::number(a, 'f', 3);
     return QTest::qWaitFor([&] { return rig.main().Picture1->Text2->text() == shown; }, 3000);
+}
+
+// n standards on the line A = 0.1 C + 0.05 typed in, the least-squares curve
+// drawn and in force, and one Test for each absorbance.
+void curveAndTests(AppRig &rig, frmConcfm2 &c, int n, const QList<double> &absorbances)
+{
+    c.txtNum->setText(QString::number(n));
+    for (int i = 0; i < n; ++i) {
+        QTest::keyClicks(c.txtStdConc[i], QString::number(i + 1));
+        QTest::keyClicks(c.txtAbs[i], QString::number(0.15 + 0.1 * i, 'f', 2));
+    }
+    QTest::mouseClick(c.cmdCurve, Qt::LeftButton);
+    QVERIFY(c.form9->isVisible());
+    QTest::mouseClick(c.form9->Command3, Qt::LeftButton);
+    QTest::mouseClick(c.form9->Command10, Qt::LeftButton);
+    for (double a : absorbances) {
+        QVERIFY(showing(rig, a));
+        QTest::mouseClick(c.cmdTest, Qt::LeftButton);
+    }
 }
 
 CurveFile storedFile(const QString &plotMethod, const QString &fitMethod)
@@ -62,6 +82,9 @@ private slots:
     void unsavedResultsAreSavedAndTheWindowReset();
     void emptyFitMethodOpensWithoutACurve_data();
     void emptyFitMethodOpensWithoutACurve();
+    void cancelledSaveKeepsEverything_data();
+    void cancelledSaveKeepsEverything();
+    void stdCurveChosenAgainStartsAfresh();
 };
 
 void tst_curvefiles::measureCurveSaveRestartOpen()
@@ -240,6 +263,91 @@ void tst_curvefiles::emptyFitMethodOpensWithoutACurve()
     QTest::mouseClick(c.cmdTest, Qt::LeftButton);
     QCOMPARE(c.Grid1->Rows(), results + 2);
     QCOMPARE(c.Grid1->TextMatrix(1, 3), QStringLiteral("-.---"));
+}
+
+// "Save data or not?", Yes, and then a save dialog cancelled or a save that
+// failed: the question ends there, as with Cancel, and everything stays.
+void tst_curvefiles::cancelledSaveKeepsEverything_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("fails");
+    for (const char *action : {"App. -> A/%T/C", "Open", "Quit"}) {
+        QTest::addRow("%s, save cancelled", action) << QString::fromLatin1(action) << false;
+        QTest::addRow("%s, save failed", action) << QString::fromLatin1(action) << true;
+    }
+}
+
+void tst_curvefiles::cancelledSaveKeepsEverything()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, fails);
+    AppRig rig;
+    QVERIFY(rig.connectAndCalibrate());
+    mdiform1 &m = rig.main();
+    frmConcfm2 &c = chooseStdCurve(rig);
+    curveAndTests(rig, c, 3, {0.25, 0.45});
+    const QStringList results = column(c, 3);
+    QCOMPARE(results, (QStringList{"Conc.", "4.000", "2.000"}));
+
+    yesButNothingSaved(rig, fails, 2, [&] { pressMain(rig, action); });
+    QCOMPARE(rig.session.CurrentMode, 2);
+    QVERIFY(!m.loadedWindow(1));
+    auto *w = qobject_cast<frmConcfm2 *>(m.loadedWindow(2));
+    QVERIFY(w && w->isVisible());
+    QCOMPARE(column(*w, 3), results);
+    QCOMPARE(w->Text6->text(), QStringLiteral("3"));
+    QCOMPARE(w->txtNo->text(), QStringLiteral("3"));
+    QCOMPARE(w->txtNum->text(), QStringLiteral("3"));
+    QCOMPARE(w->txtAbs[2]->text(), QStringLiteral("0.35"));
+    QCOMPARE(rig.session.FitMethod, 2);
+    QCOMPARE(m.Picture1->txtFactor->text(), QStringLiteral("0.100"));
+    // The mode dialog stays open as after its Cancel.
+    QCOMPARE(m.appSetup().isVisible(), action.startsWith(QLatin1String("App.")));
+}
+
+// "Std. Curve" chosen again and its results saved: the window starts as new,
+// numbering and "Sample Count:" included, so the next standards and tests
+// work and the next file holds whole rows.
+void tst_curvefiles::stdCurveChosenAgainStartsAfresh()
+{
+    QTemporaryDir dir;
+    AppRig rig;
+    QVERIFY(rig.connectAndCalibrate());
+    frmConcfm2 &c = chooseStdCurve(rig);
+    curveAndTests(rig, c, 5, {0.25, 0.45});
+    QCOMPARE(c.txtNo->text(), QStringLiteral("3"));
+
+    rig.dialogs.expect(Answer::Yes);
+    rig.dialogs.expectFile(dir.filePath(QStringLiteral("FIRST.tst")));
+    QCOMPARE(&chooseStdCurve(rig), &c); // the same window stays
+    QVERIFY(rig.dialogs.allAnswersUsed());
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("FIRST.tst"))));
+    QCOMPARE(c.Grid1->Rows(), 0);
+    QCOMPARE(c.Text6->text(), QStringLiteral("1"));
+    QCOMPARE(c.txtNo->text(), QStringLiteral("1"));
+    QCOMPARE(c.txtNum->text(), QStringLiteral("2"));
+    QCOMPARE(c.VScroll2->value(), 2);
+    for (int i = 0; i < frmConcfm2::MaxStandards; ++i) {
+        QCOMPARE(c.txtStdConc[i]->isVisible(), i < 2);
+        QVERIFY(c.txtStdConc[i]->text().isEmpty() && c.txtAbs[i]->text().isEmpty());
+    }
+
+    // Two standards are what the window shows and what Draw/Exchange takes.
+    rig.dialogs.messages.clear();
+    curveAndTests(rig, c, 2, {0.25, 0.45});
+    QVERIFY(rig.dialogs.messages.isEmpty());
+    QCOMPARE(column(c, 0), (QStringList{"No.", "2", "1"}));
+    QCOMPARE(column(c, 1), (QStringList{"ID", "002", "001"}));
+    QCOMPARE(column(c, 3), (QStringList{"Conc.", "4.000", "2.000"}));
+    const QString second = dir.filePath(QStringLiteral("SECOND.tst"));
+    rig.dialogs.expectFile(second);
+    QTest::mouseClick(rig.main().Picture1->cmdSave, Qt::LeftButton);
+    QFile f(second);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const std::optional<CurveFile> saved = CurveFile::parse(f.readAll());
+    QVERIFY(saved);
+    QCOMPARE(saved->rows,
+             (QList<QStringList>{{"2", "002", "0.450", "4.000"}, {"1", "001", "0.250", "2.000"}}));
 }
 
 QTEST_MAIN(tst_curvefiles)

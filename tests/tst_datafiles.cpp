@@ -55,6 +55,8 @@ private slots:
     void badFilesChangeNothing();
     void unsavedResultsAreAskedForFirst();
     void savedBeforeOpenRestartsTheNumbering();
+    void droppedResultsLeaveNothingToSave_data();
+    void droppedResultsLeaveNothingToSave();
 };
 
 void tst_datafiles::measureSaveQuitStartAgainOpen()
@@ -218,6 +220,45 @@ void tst_datafiles::savedBeforeOpenRestartsTheNumbering()
     QCOMPARE(abs.Grid1->Rows(), 0);
     QCOMPARE(abs.Text6->text(), QStringLiteral("1"));
     QCOMPARE(abs.txtNo->text(), QStringLiteral("1"));
+}
+
+// Results the operator let go are no longer waiting to be saved: Quit then
+// ends the program without asking.
+void tst_datafiles::droppedResultsLeaveNothingToSave_data()
+{
+    QTest::addColumn<bool>("methodChange"); // else Confirm again
+    QTest::newRow("method changed, not saved") << true;
+    QTest::newRow("Confirm again") << false;
+}
+
+void tst_datafiles::droppedResultsLeaveNothingToSave()
+{
+    QFETCH(bool, methodChange);
+    AppRig rig;
+    QVERIFY(rig.connectAndCalibrate());
+    measure(rig, {0.2, 0.3});
+    mdiform1 &m = rig.main();
+    frmAbsfm1 &abs = m.absWindow();
+    QVERIFY(!rig.session.DataSaved);
+    QVERIFY(QFile::exists(m.journal.path()));
+    rig.dialogs.messages.clear();
+    if (methodChange) {
+        rig.dialogs.expect(Answer::No); // "Save data or not?"
+        QTest::mouseClick(abs.optMethod[frmAbsfm1::Trans], Qt::LeftButton, {},
+                          QPoint(8, abs.optMethod[frmAbsfm1::Trans]->height() / 2));
+    } else {
+        rig.dialogs.expect(Answer::Ok); // "Ready to Test"
+        QTest::mouseClick(abs.cmdConfirm, Qt::LeftButton);
+    }
+    QVERIFY(rig.dialogs.allAnswersUsed());
+    QCOMPARE(abs.Text6->text(), QStringLiteral("1"));
+    QVERIFY(rig.session.DataSaved);
+    QVERIFY(!QFile::exists(m.journal.path()));
+
+    QSignalSpy ended(&m, &mdiform1::programEnded);
+    QTest::mouseClick(m.Picture1->cmdExit, Qt::LeftButton);
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(rig.dialogs.messages.size(), 1);
 }
 
 QTEST_MAIN(tst_datafiles)

@@ -531,33 +531,35 @@ void tst_kinetics::startChecks()
 void tst_kinetics::startOffersToSaveUnsavedResults_data()
 {
     QTest::addColumn<int>("answer");
-    QTest::addColumn<bool>("cancelDialog");
-    QTest::addColumn<QString>("counter");
+    QTest::addColumn<QString>("file"); // the save dialog's answer after Yes: "" cancelled
     QTest::addColumn<bool>("cleared");
 
-    QTest::newRow("No") << int(Answer::No) << false << "4" << true;
-    QTest::newRow("Yes, dialog cancelled") << int(Answer::Yes) << true << "4" << true;
-    QTest::newRow("Yes, counter 1: nothing written") << int(Answer::Yes) << false << "1" << false;
+    QTest::newRow("No") << int(Answer::No) << "" << true;
+    // Nothing was written: the question ends as a Cancel would.
+    QTest::newRow("Yes, dialog cancelled") << int(Answer::Yes) << "" << false;
+    QTest::newRow("Yes, not written") << int(Answer::Yes) << "gone/T.tst" << false;
 }
 
 void tst_kinetics::startOffersToSaveUnsavedResults()
 {
     QFETCH(int, answer);
-    QFETCH(bool, cancelDialog);
-    QFETCH(QString, counter);
+    QFETCH(QString, file);
     QFETCH(bool, cleared);
+    QTemporaryDir dir;
     Rig rig;
     rig.w->Grid1->setCols(5);
     rig.w->Grid1->setRows(4);
-    rig.w->Text6->setText(counter);
+    rig.w->Text6->setText(QStringLiteral("4"));
     rig.session.DataSaved = false;
     rig.dialogs.expect(Answer(answer));
-    if (cancelDialog)
-        rig.dialogs.expectFile(QString());
+    if (answer == int(Answer::Yes))
+        rig.dialogs.expectFile(file.isEmpty() ? QString() : dir.filePath(file));
+    if (!file.isEmpty())
+        rig.dialogs.expect(Answer::Ok); // the report that nothing was written
 
     rig.w->cmdRun_Click();
 
-    QCOMPARE(rig.dialogs.texts(), QStringList{"Save data or not?"});
+    QCOMPARE(rig.dialogs.texts().first(), QStringLiteral("Save data or not?"));
     QCOMPARE(rig.dialogs.messages[0].buttons, Buttons::YesNo);
     QCOMPARE(rig.dialogs.messages[0].title, QStringLiteral("Save"));
     QVERIFY(rig.dialogs.allAnswersUsed());
@@ -633,7 +635,8 @@ void tst_kinetics::samplesEveryInterval()
     QVERIFY(!rig.strip().Command2->isEnabled() && rig.strip().Command3->isEnabled());
     QVERIFY(!rig.w->cmdRun->isEnabled() && !rig.w->cmdReset->isEnabled() && !rig.w->txtWL->isEnabled());
     QVERIFY(!rig.strip().cmdSave->isEnabled() && !rig.strip().Command1->isEnabled());
-    QVERIFY(rig.session.PlotAvailable && !rig.session.DataSaved);
+    // Nothing recorded yet, so nothing waits to be saved.
+    QVERIFY(rig.session.PlotAvailable && rig.session.DataSaved);
 
     QStringList countdown;
     for (int i = 1; i <= t; ++i) {
@@ -651,6 +654,7 @@ void tst_kinetics::samplesEveryInterval()
              (QStringList{QString::number(samples), QString::number(samples * step) + ".", "0.301", ""}));
     QCOMPARE(rig.row(samples), (QStringList{"1", QString::number(step) + ".", "0.301", ""}));
     QCOMPARE(rig.w->Text6->text(), QString::number(samples + 1));
+    QVERIFY(!rig.session.DataSaved);
     // Finished: the controls are back, the image buttons too.
     QVERIFY(rig.strip().Command2->isEnabled() && !rig.strip().Command3->isEnabled());
     QVERIFY(rig.strip().cmdSave->isEnabled() && rig.strip().Command1->isEnabled());
@@ -800,11 +804,11 @@ void tst_kinetics::saveAfterReturnAndReopen()
     rig.ticks(60);
     rig.strip().Command4_Click();
     QCOMPARE(rig.w->Text6->text(), QStringLiteral("13"));
-    // Cancelled: finished, but nothing was written, so closing must still ask.
+    // Cancelled: nothing was written, so the samples still wait to be saved.
     QVERIFY(!rig.session.DataSaved);
     rig.dialogs.expectFile(QString());
     rig.w->Save();
-    QVERIFY(rig.session.SaveFinished && !rig.session.DataSaved);
+    QVERIFY(!rig.session.SaveFinished && !rig.session.DataSaved);
     rig.dialogs.expectFile(path);
     rig.w->Save();
     QVERIFY(rig.session.SaveFinished && rig.session.DataSaved);

@@ -106,6 +106,8 @@ private slots:
     void readoutWordsPassIntoTheGrid_data();
     void readoutWordsPassIntoTheGrid();
     void confirmRestartsNumberingWithoutAsking();
+    void refusedConfirmKeepsResultsAndTheirNumbers();
+    void gridRefusesARowWiderThanItsColumns();
     void zeroStandardAbsorbanceIsRefused();
     void factorFieldShowsThreeDecimals();
     void standardMethodReadoutAfterTheFieldsEmptied_data();
@@ -554,6 +556,51 @@ void tst_photometric::confirmRestartsNumberingWithoutAsking()
     QCOMPARE(rig.w->Text6->text(), QStringLiteral("1"));
     rig.test(QStringLiteral("0.300"));
     QCOMPARE(rig.column(1), QStringList{QStringLiteral("001")});
+}
+
+// A Confirm that stops at a check leaves the results and their numbering:
+// the next test goes on top as number 3, not over the newest result.
+void tst_photometric::refusedConfirmKeepsResultsAndTheirNumbers()
+{
+    AbsRig rig;
+    rig.choose(frmAbsfm1::Factor);
+    rig.w->Text5->setText(QStringLiteral("2"));
+    rig.confirm();
+    rig.test(QStringLiteral("0.100"));
+    rig.test(QStringLiteral("0.200"));
+    rig.w->Text5->clear();
+    rig.dialogs.expect(Answer::Ok);
+    QTest::mouseClick(rig.w->cmdConfirm, Qt::LeftButton);
+    QCOMPARE(rig.dialogs.texts().last(), QStringLiteral("Please input whole parameter"));
+    QCOMPARE(rig.w->Text6->text(), QStringLiteral("3"));
+    QVERIFY(!rig.session.DataSaved);
+    rig.test(QStringLiteral("0.300"));
+    QCOMPARE(rig.column(0), (QStringList{"3", "2", "1"}));
+    QCOMPARE(rig.column(1), (QStringList{"003", "002", "001"}));
+    QCOMPARE(rig.column(2), (QStringList{"0.300", "0.200", "0.100"}));
+}
+
+// A row wider than the grid is refused whole, never cut to fit; a shorter
+// one is padded with empty cells.
+void tst_photometric::gridRefusesARowWiderThanItsColumns()
+{
+#ifndef QT_NO_DEBUG
+    QSKIP("a debug build stops at the refusal's assertion");
+#endif
+    ResultGrid grid;
+    QTest::ignoreMessage(QtWarningMsg, "ResultGrid: a row of 4 cells does not fit 0 columns; it was refused");
+    grid.AddItem(QStringLiteral("1\t001\t0.100\t2.000"), 1);
+    QCOMPARE(grid.Rows(), 0);
+
+    grid.setCols(3);
+    grid.setRows(1);
+    QTest::ignoreMessage(QtWarningMsg, "ResultGrid: a row of 4 cells does not fit 3 columns; it was refused");
+    grid.AddItem(QStringLiteral("1\t001\t0.100\t2.000"), 1);
+    QCOMPARE(grid.Rows(), 1);
+    grid.AddItem(QStringLiteral("1\t001"), 1);
+    QCOMPARE(grid.Rows(), 2);
+    QCOMPARE(grid.TextMatrix(1, 1), QStringLiteral("001"));
+    QCOMPARE(grid.TextMatrix(1, 2), QString());
 }
 
 void tst_photometric::zeroStandardAbsorbanceIsRefused()

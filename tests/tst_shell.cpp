@@ -330,8 +330,8 @@ void tst_shell::modeChangeAsksOnlyForUnsavedResults()
         QCOMPARE(q.title, QStringLiteral("Save"));
     }
     QCOMPARE(rig.session.CurrentMode, changed ? 2 : 1);
-    // Cancel leaves the dialog open; a save that did not happen closes it.
-    QCOMPARE(d.isVisible(), answer == int(Answer::Cancel));
+    // Cancel, or a save that did not happen, leaves the dialog open.
+    QCOMPARE(d.isVisible(), !changed);
     QCOMPARE(m.Picture1->txtOperator->text().isEmpty(), changed);
     if (rowsKept >= 0)
         QCOMPARE(m.absWindow().Grid1->Rows(), rowsKept);

@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 using namespace varnoket;
@@ -28,6 +29,30 @@ void chooseMode(AppRig &rig, int option)
     QTest::mouseClick(setup.Command1, Qt::LeftButton);
 }
 
+// A finished run of five samples at 0.500, back in the setup view; a factor
+// of 3 gives each its concentration.
+frmTimefm5 &runFiveSamples(AppRig &rig)
+{
+    chooseMode(rig, 2);
+    frmTimefm5 &w = rig.main().timeWindow();
+    rig.instrument->setSample(0.5);
+    const bool reading =
+        QTest::qWaitFor([&] { return rig.main().Picture1->Text2->text() == QStringLiteral("0.500"); }, 3000);
+    if (!reading)
+        qWarning("no reading of 0.500");
+    w.Text8->setText(QStringLiteral("3"));
+    w.txtTestTime[1]->setText(QStringLiteral("0"));
+    w.txtTestTime[2]->setText(QStringLiteral("5"));
+    QTest::mouseClick(w.cmdRun, Qt::LeftButton);
+    // The run's seconds are ticked by the test.
+    w.form14->Timer2.setInterval(3600 * 1000);
+    QTest::mouseClick(w.form14->Command2, Qt::LeftButton);
+    for (int i = 0; i < 5; ++i)
+        w.form14->Timer2_Timer();
+    QTest::mouseClick(w.form14->Command4, Qt::LeftButton);
+    return w;
+}
+
 } // namespace
 
 class tst_timescan : public QObject {
@@ -37,6 +62,10 @@ private slots:
     void openingATimeScanFile();
     void openAfterSavingResetsTheWindow();
     void modeChangeInThePlotViewUnfoldsThePanel();
+    void cancelledSaveKeepsTheRun_data();
+    void cancelledSaveKeepsTheRun();
+    void quitWithNothingLeftToSave_data();
+    void quitWithNothingLeftToSave();
 };
 
 void tst_timescan::reactingSampleRunSavedAndReopened()
@@ -201,6 +230,95 @@ void tst_timescan::modeChangeInThePlotViewUnfoldsThePanel()
     QVERIFY(!p.Frame1->isHidden());
     QCOMPARE(p.height(), twips(MainPanel::RestoredHeightTwips));
     QVERIFY(!rig.main().loadedWindow(5));
+}
+
+// "Save data or not?", Yes, and then a save dialog cancelled or a save that
+// failed: the question ends there, as with Cancel, and the run's samples,
+// the window and the mode stay.
+void tst_timescan::cancelledSaveKeepsTheRun_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("fails");
+    for (const char *action : {"Start", "Reset", "Open", "App. -> Std. Curve", "Quit"}) {
+        QTest::addRow("%s, save cancelled", action) << QString::fromLatin1(action) << false;
+        QTest::addRow("%s, save failed", action) << QString::fromLatin1(action) << true;
+    }
+}
+
+void tst_timescan::cancelledSaveKeepsTheRun()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, fails);
+    AppRig rig;
+    QVERIFY(rig.connectAndCalibrate());
+    mdiform1 &m = rig.main();
+    frmTimefm5 &w = runFiveSamples(rig);
+    const QStringList samples = column(w, 3);
+    QCOMPARE(samples, (QStringList{"Conc.", "1.500", "1.500", "1.500", "1.500", "1.500"}));
+
+    yesButNothingSaved(rig, fails, 5, [&] {
+        if (action == QLatin1String("Start"))
+            QTest::mouseClick(w.cmdRun, Qt::LeftButton);
+        else if (action == QLatin1String("Reset"))
+            QTest::mouseClick(w.cmdReset, Qt::LeftButton);
+        else
+            pressMain(rig, action);
+    });
+    QCOMPARE(rig.dialogs.messages.first().buttons,
+             action == QLatin1String("Start") ? Buttons::YesNo : Buttons::YesNoCancel);
+    QCOMPARE(rig.session.CurrentMode, 5);
+    QCOMPARE(m.loadedWindow(5), &w);
+    QVERIFY(w.isVisible());
+    QVERIFY(!w.form14->isVisible()); // Start did not go on to the plot view
+    QCOMPARE(column(w, 3), samples);
+    QCOMPARE(w.Text6->text(), QStringLiteral("6"));
+    QCOMPARE(w.Text8->text(), QStringLiteral("3"));
+    QVERIFY(w.Command1->isEnabled()); // the run can still be shown again
+    QCOMPARE(m.appSetup().isVisible(), action.startsWith(QLatin1String("App.")));
+}
+
+// A run stopped in its delay has recorded nothing, so Quit ends the program
+// without a question, also after the samples of an earlier run were dropped.
+void tst_timescan::quitWithNothingLeftToSave_data()
+{
+    QTest::addColumn<bool>("earlierRun");
+    QTest::newRow("first run") << false;
+    QTest::newRow("earlier run dropped at Start") << true;
+}
+
+void tst_timescan::quitWithNothingLeftToSave()
+{
+    QFETCH(bool, earlierRun);
+    AppRig rig;
+    QVERIFY(rig.connectAndCalibrate());
+    mdiform1 &m = rig.main();
+    if (earlierRun) {
+        runFiveSamples(rig);
+    } else {
+        chooseMode(rig, 2);
+        rig.instrument->setSample(0.5);
+        QVERIFY(QTest::qWaitFor([&] { return m.Picture1->Text2->text() == QStringLiteral("0.500"); }, 3000));
+    }
+    frmTimefm5 &w = m.timeWindow();
+    rig.dialogs.messages.clear();
+    w.txtDelayTime[2]->setText(QStringLiteral("30"));
+    if (earlierRun)
+        rig.dialogs.expect(Answer::No); // "Save data or not?"
+    QTest::mouseClick(w.cmdRun, Qt::LeftButton);
+    QVERIFY(w.form14->isVisible());
+    QTest::mouseClick(w.form14->Command2, Qt::LeftButton);
+    QVERIFY(w.form14->Timer1.isActive());
+    QTest::mouseClick(w.form14->Command3, Qt::LeftButton); // "Stop" in the delay
+    QTest::mouseClick(w.form14->Command4, Qt::LeftButton);
+    QCOMPARE(w.Grid1->Rows(), 0);
+    QVERIFY(rig.session.DataSaved);
+    QVERIFY(!QFile::exists(m.journal.path()));
+
+    QSignalSpy ended(&m, &mdiform1::programEnded);
+    QTest::mouseClick(m.Picture1->cmdExit, Qt::LeftButton);
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(rig.dialogs.messages.size(), earlierRun ? 1 : 0);
+    QVERIFY(rig.dialogs.allAnswersUsed());
 }
 
 QTEST_MAIN(tst_timescan)

@@ -56,16 +56,25 @@ void ResultGridModel::setTextMatrix(int row, int col, const QString &text)
     emit dataChanged(i, i);
 }
 
-void ResultGridModel::AddItem(const QString &cells, int position)
+bool ResultGridModel::AddItem(const QString &cells, int position)
 {
+    QStringList row = cells.split(QLatin1Char('\t'));
+    if (row.size() > m_cols) {
+        // Cutting the row would drop measured values without a word: the
+        // caller has the grid in the wrong shape, which a test must catch.
+        qWarning("ResultGrid: a row of %d cells does not fit %d columns; it was refused", int(row.size()),
+                 m_cols);
+        Q_ASSERT_X(false, "ResultGrid::AddItem", "a row wider than the grid");
+        return false;
+    }
     if (!m_hasHeader)
         setRows(1);
     position = std::clamp(position, 1, Rows());
-    QStringList row = cells.split(QLatin1Char('\t'));
     row.resize(m_cols);
     beginInsertRows({}, position - 1, position - 1);
     m_rows.insert(m_rows.end() - (position - 1), std::move(row));
     endInsertRows();
+    return true;
 }
 
 void ResultGridModel::Clear()

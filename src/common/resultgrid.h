@@ -21,8 +21,9 @@ public:
     void setCols(int cols);
     [[nodiscard]] QString TextMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString &text);
-    // Inserts a row of tab-separated cells so that it becomes row `position`.
-    void AddItem(const QString &cells, int position);
+    // Inserts a row of tab-separated cells so that it becomes row `position`;
+    // a row with more cells than the grid has columns is refused (false).
+    bool AddItem(const QString &cells, int position);
     // Empties every cell; the size stays.
     void Clear();
 
@@ -53,7 +54,7 @@ public:
     void setCols(int cols) { m_model.setCols(cols); }
     [[nodiscard]] QString TextMatrix(int row, int col) const { return m_model.TextMatrix(row, col); }
     void setTextMatrix(int row, int col, const QString &text) { m_model.setTextMatrix(row, col, text); }
-    void AddItem(const QString &cells, int position) { m_model.AddItem(cells, position); }
+    bool AddItem(const QString &cells, int position) { return m_model.AddItem(cells, position); }
     void Clear() { m_model.Clear(); }
     // Redraw off while a window fills many rows, on again afterwards.
     void setRedraw(bool on) { setUpdatesEnabled(on); }

@@ -14,7 +14,8 @@ struct Session {
     int CurrentMode = 0;
     // True when no measured data waits to be saved.
     bool DataSaved = true;
-    // Left by a window's Save: true when written or the dialog was cancelled.
+    // Left by a window's Save: true only when it wrote the results (a
+    // cancelled dialog or a failed write leaves it false).
     bool SaveFinished = false;
 
     // Detector counts of the 0%T and 0A/100%T calibrations, and the last reply.

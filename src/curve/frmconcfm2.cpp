@@ -106,6 +106,7 @@ frmConcfm2::frmConcfm2(Session &session, Dialogs &dialogs, MainPanel &main, QWid
     txtNo->setAlignment(Qt::AlignCenter);
     txtNo->setText(QStringLiteral("1"));
     txtNo->setEnabled(false);
+    sampleNumber = txtNo;
     cmdTest = addButton(QStringLiteral("Test"), {7200, idTop, 1200, 450});
     cmdTest->setEnabled(false);
     connect(txtNo, &EntryField::enterPressed, this, [this] { cmdTest->setFocus(); });
@@ -164,18 +165,7 @@ void frmConcfm2::Form_Load()
     m_main.showConcentration(false);
 
     wavelength->takeMainWavelength();
-
-    // The field may already hold "2", which would change nothing: run the
-    // handler so the scroll bar and the rows follow in any case.
-    {
-        const QSignalBlocker quiet(txtNum);
-        txtNum->setText(QStringLiteral("2"));
-    }
-    txtNum_Change();
-    for (int i = 0; i < MaxStandards; ++i) {
-        txtStdConc[i]->clear();
-        txtAbs[i]->clear();
-    }
+    clearStandards();
 
     for (QLineEdit *f :
          {static_cast<QLineEdit *>(m_main.txtSName), m_main.txtFName, m_main.txtDate, m_main.txtCUnit,
@@ -214,6 +204,22 @@ void frmConcfm2::txtNum_Change()
             txtAbs[i]->clear();
         }
     }
+}
+
+void frmConcfm2::clearStandards()
+{
+    // The field may already hold "2", which would change nothing: run the
+    // handler so the scroll bar and the rows follow in any case.
+    {
+        const QSignalBlocker quiet(txtNum);
+        txtNum->setText(QStringLiteral("2"));
+    }
+    txtNum_Change();
+    for (int i = 0; i < MaxStandards; ++i) {
+        txtStdConc[i]->clear();
+        txtAbs[i]->clear();
+    }
+    txtUnit->clear();
 }
 
 void frmConcfm2::VScroll2_Change()
@@ -542,14 +548,10 @@ void frmConcfm2::cmdReset_Click()
     m_session.StdConc.fill(0);
     m_session.StdAbs.fill(0);
     cmdTest->setEnabled(false);
-    Grid1->empty();
-    tell(Results::Settled);
+    discardResults();
     form11->clear();
     form11->Text1->clear();
-    txtNo->setText(QStringLiteral("1"));
-    Text6->setText(QStringLiteral("1"));
     m_session.PlotAvailable = false;
-    m_session.DataSaved = true;
 }
 
 void frmConcfm2::cmdSave_Click()
@@ -571,11 +573,9 @@ void frmConcfm2::Save()
 {
     m_session.SaveFinished = false;
     const QString path = askSavePath(QStringLiteral("Data Files (*.tst)"));
-    if (path.isEmpty()) {
-        // Cancelled: the caller may go on, but the results are not saved.
-        m_session.SaveFinished = true;
+    // Cancelled: nothing was written, so the results stay.
+    if (path.isEmpty())
         return;
-    }
     const auto file = std::get<CurveFile>(dataFile(true));
     const QByteArray companion = file.serialiseCompanion();
     if (!writeResults(path, file.serialise(), file.hasCompanion() ? &companion : nullptr))

@@ -57,6 +57,9 @@ public:
     void txtStdConc_Enter(int i);
     // The number of standards in use, n: the field's value rounded to a whole number.
     [[nodiscard]] int standardCount() const;
+    // Two empty standards and no unit, as after loading; the count, its
+    // scroll bar and the rows shown agree.
+    void clearStandards();
 
     // "Draw/Exchange": checks the standards (unless a plot exists) and shows the plot view.
     void cmdCurve_Click();

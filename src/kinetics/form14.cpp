@@ -145,7 +145,6 @@ void Form14::Command2_Click()
         Timer1.start();
     }
     m_session.PlotAvailable = true;
-    m_session.DataSaved = false;
 }
 
 void Form14::Timer1_Timer()
@@ -187,16 +186,15 @@ void Form14::Timer2_Timer()
 
 void Form14::beginSampling()
 {
+    // The previous run's samples give way to this run's.
+    m_setup.discardResults();
     ResultGrid &grid = *m_setup.Grid1;
-    grid.empty();
-    m_setup.tell(MeasurementWindow::Results::Settled);
     grid.setCols(5);
     grid.setRows(1);
     const QStringList header{QStringLiteral("No."), QStringLiteral("Sec."), QStringLiteral("Abs."),
                              QStringLiteral("Conc.")};
     for (int c = 0; c < header.size(); ++c)
         grid.setTextMatrix(0, c, header[c]);
-    m_setup.Text6->setText(QStringLiteral("1"));
     SampleNo = 1;
     SinceSample = 0;
     SampleTime = 0;
@@ -258,6 +256,7 @@ void Form14::takeSample(double interval)
     // The counter follows the grid, so a save or a mode change during or
     // right after the run knows these results exist.
     m_setup.Text6->setText(QString::number(SampleNo));
+    m_session.DataSaved = false;
     m_setup.tell(MeasurementWindow::Results::Added);
     showRate();
     emit sampleTaken(n);

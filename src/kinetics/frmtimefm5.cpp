@@ -92,6 +92,7 @@ frmTimefm5::frmTimefm5(Session &session, Dialogs &dialogs, MainPanel &main, QWid
 
     txtNo = new QLineEdit(QStringLiteral("1"), this);
     txtNo->hide();
+    sampleNumber = txtNo;
 
     // Enter walks hour, minute, second, then on to the next time or field.
     auto chain = [this](EntryField *from, QWidget *to) {
@@ -258,15 +259,9 @@ void frmTimefm5::cmdRun_Click()
         return;
     }
     if (Grid1->Rows() > 0) {
-        if (!m_session.DataSaved &&
-            m_dialogs.message(QStringLiteral("Save data or not?"), Icon::Question, Buttons::YesNo,
-                              QStringLiteral("Save")) == Answer::Yes) {
-            Save();
-            if (!m_session.SaveFinished)
-                return;
-        }
-        Grid1->empty();
-        tell(Results::Settled);
+        if (offerSave(Buttons::YesNo, QStringLiteral("Save")) == SaveOutcome::Kept)
+            return;
+        discardResults();
     }
 
     Text6->setText(QStringLiteral("1"));
@@ -300,18 +295,8 @@ void frmTimefm5::Command1_Click()
 
 void frmTimefm5::cmdReset_Click()
 {
-    if (!m_session.DataSaved) {
-        const Answer a = m_dialogs.message(QStringLiteral("Save data or not?"), Icon::Question,
-                                           Buttons::YesNoCancel, QStringLiteral("Save"));
-        if (a == Answer::Cancel)
-            return;
-        if (a == Answer::Yes) {
-            Save();
-            // Samples that could not be written are kept.
-            if (!m_session.SaveFinished && TextValue(Text6->text()) != 1)
-                return;
-        }
-    }
+    if (offerSave(Buttons::YesNoCancel, QStringLiteral("Save")) == SaveOutcome::Kept)
+        return;
     m_main.cmdSave->setEnabled(false);
     m_main.cmdPrint->setEnabled(false);
     for (QLineEdit *f :
@@ -322,9 +307,7 @@ void frmTimefm5::cmdReset_Click()
     Command1->setEnabled(false);
     txtWL->setEnabled(true);
     VScroll1->setEnabled(true);
-    Grid1->setRows(0);
-    tell(Results::Settled);
-    Text6->setText(QStringLiteral("1"));
+    discardResults();
     setDefaultTimes();
     Text2->setText(QStringLiteral("0.0"));
     Text8->clear();
@@ -332,7 +315,6 @@ void frmTimefm5::cmdReset_Click()
     Text18->clear();
 
     form21->clear();
-    m_session.DataSaved = true;
     m_session.PlotAvailable = false;
 }
 
@@ -367,12 +349,9 @@ void frmTimefm5::Save()
     if (TextValue(Text6->text()) == 1 || Grid1->Rows() == 0)
         return;
     const QString path = askSavePath(QStringLiteral("Data Files (*.tst)"));
-    if (path.isEmpty()) {
-        // Cancelled: the caller may go on, but the samples are not saved, so
-        // closing the program must still not drop them.
-        m_session.SaveFinished = true;
+    // Cancelled: nothing was written, so the samples stay.
+    if (path.isEmpty())
         return;
-    }
     const auto file = std::get<TimeScanFile>(dataFile(true));
     const QByteArray companion = file.serialiseCompanion();
     if (!writeResults(path, file.serialise(), &companion))

@@ -58,6 +58,7 @@ frmAbsfm1::frmAbsfm1(Session &session, Dialogs &dialogs, MainPanel &main, QWidge
                      EntryField::Kind::Digits, false);
     txtNo->setText(QStringLiteral("1"));
     txtNo->setEnabled(false);
+    sampleNumber = txtNo;
     cmdTest = addButton(QStringLiteral("Test"), {x, 4500, 1500, 450});
     cmdTest->setEnabled(false);
 
@@ -131,17 +132,9 @@ void frmAbsfm1::optMethod_Click(int index)
 {
     if (Grid1->Rows() > 0) {
         // Asked again as long as results wait and their save did not happen.
-        while (!m_session.DataSaved) {
-            if (m_dialogs.message(QStringLiteral("Save data or not?"), Icon::Question, Buttons::YesNo,
-                                  QStringLiteral("Save")) != Answer::Yes)
-                break;
-            Save();
-            if (m_session.SaveFinished)
-                break;
+        while (offerSave(Buttons::YesNo, QStringLiteral("Save")) == SaveOutcome::Kept) {
         }
-        Grid1->empty();
-        Text6->setText(QStringLiteral("1"));
-        tell(Results::Settled);
+        discardResults();
     }
     m_main.txtFName->clear();
     selectMethod(index);
@@ -232,8 +225,6 @@ void frmAbsfm1::txtUnit_Enter()
 
 void frmAbsfm1::cmdConfirm_Click()
 {
-    txtNo->setText(QStringLiteral("1"));
-    Text6->setText(QStringLiteral("1"));
     if (openPort)
         openPort();
     const int m = method();
@@ -268,11 +259,11 @@ void frmAbsfm1::cmdConfirm_Click()
     m_dialogs.message(QStringLiteral("Ready to Test"), Icon::Information, Buttons::Ok, QStringLiteral("Test"));
 
     const bool concentration = m == StdConc || m == Factor;
+    // The numbering starts again with the grid, not before: a Confirm refused
+    // above leaves the results and their numbers as they were.
+    discardResults();
     Grid1->setCols(5);
     Grid1->setRows(2);
-    for (int c = 0; c < 4; ++c)
-        Grid1->setTextMatrix(1, c, QString());
-    tell(Results::Settled);
     Grid1->setTextMatrix(0, 0, QStringLiteral("No."));
     Grid1->setTextMatrix(0, 1, QStringLiteral("ID"));
     Grid1->setTextMatrix(0, 2, m == Trans ? QStringLiteral("Trans.") : QStringLiteral("Abs."));
@@ -322,11 +313,9 @@ void frmAbsfm1::Save()
     if (Grid1->Rows() == 0)
         return;
     const QString path = askSavePath(QStringLiteral("Data Files(*.tst)"));
-    if (path.isEmpty()) {
-        // Cancelled: the caller may go on, but the results are not saved.
-        m_session.SaveFinished = true;
+    // Cancelled: nothing was written, so the results stay.
+    if (path.isEmpty())
         return;
-    }
     const auto file = std::get<PhotometricFile>(dataFile(true));
     const int results = int(TextValue(Text6->text())) - 1;
     const QByteArray companion = file.serialiseCompanion();

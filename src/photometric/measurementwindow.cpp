@@ -7,6 +7,7 @@
 #include "dialogs.h"
 #include "recordcodec.h"
 #include "savefiles.h"
+#include "textformat.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,6 +38,38 @@ void MeasurementWindow::Save()
 {
     // A window that keeps no results has nothing to lose.
     m_session.SaveFinished = true;
+    m_session.DataSaved = true;
+}
+
+bool MeasurementWindow::hasResults() const
+{
+    return Grid1->Rows() > 1 && TextValue(Text6->text()) > 1;
+}
+
+MeasurementWindow::SaveOutcome MeasurementWindow::offerSave(Buttons buttons, const QString &title)
+{
+    if (m_session.DataSaved || !hasResults()) {
+        // Nothing is lost by going on, whatever the flag said.
+        m_session.DataSaved = true;
+        return SaveOutcome::NotSaved;
+    }
+    const Answer a = m_dialogs.message(QStringLiteral("Save data or not?"), Icon::Question, buttons, title);
+    if (a == Answer::Yes) {
+        Save();
+        // A save that was cancelled or failed wrote nothing: the results stay, as after Cancel.
+        return m_session.SaveFinished ? SaveOutcome::Saved : SaveOutcome::Kept;
+    }
+    // A Yes/No box closed some other way counts as No.
+    return a == Answer::Cancel && buttons == Buttons::YesNoCancel ? SaveOutcome::Kept : SaveOutcome::NotSaved;
+}
+
+void MeasurementWindow::discardResults()
+{
+    Grid1->empty();
+    Text6->setText(QStringLiteral("1"));
+    if (sampleNumber)
+        sampleNumber->setText(QStringLiteral("1"));
+    tell(Results::Settled);
     m_session.DataSaved = true;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // What the three measurement windows share: their place and size in the main
-// window, the wavelength group, the result grid, the hidden row counter and Save.
+// window, the wavelength group, the result grid, the hidden row counter, Save
+// and the question before results are dropped.
+#include "dialogs.h"
 #include "entryfield.h"
 #include "recoveryjournal.h"
 #include "resultgrid.h"
@@ -33,8 +35,23 @@ public:
     [[nodiscard]] virtual int mode() const = 0;
     // Runs once when the window is loaded (first reference).
     virtual void Form_Load() = 0;
-    // Writes the window's results; leaves Session::SaveFinished.
+    // Writes the window's results; leaves Session::SaveFinished true only
+    // when they were written.
     virtual void Save();
+    // Whether the window shows results that a save would write.
+    [[nodiscard]] bool hasResults() const;
+    // What became of the results when the operator was asked before they go.
+    enum class SaveOutcome {
+        Saved,    // written to a file
+        NotSaved, // the operator answered No, or no results waited to be saved
+        Kept,     // Cancel, or the save was cancelled or failed: the caller stops
+    };
+    // Asks "Save data or not?" (question icon, `buttons`, `title`) when
+    // unsaved results exist, and saves them on Yes.
+    [[nodiscard]] SaveOutcome offerSave(Buttons buttons, const QString &title);
+    // Drops the results on screen: the grid emptied, the numbering from 1
+    // again, nothing waiting to be saved.
+    void discardResults();
     // The data file of what the window shows, as Save writes it; without
     // its result rows when `results` is false.
     [[nodiscard]] virtual DataFile dataFile(bool results) const = 0;
@@ -64,6 +81,8 @@ public:
     ResultGrid *Grid1;
     // Number the next result gets; "1" means no results.
     QLineEdit *Text6;
+    // The window's sample number ("Sample ID"), restarted with the results.
+    QLineEdit *sampleNumber = nullptr;
 
 protected:
     // Asks for the data file to write; empty when the operator cancelled.

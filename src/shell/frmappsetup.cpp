@@ -4,7 +4,6 @@
 #include "frmconcfm2.h"
 #include "mdiform1.h"
 #include "session.h"
-#include "textformat.h"
 #include "twips.h"
 
 #include <QPushButton>
@@ -49,35 +48,16 @@ void frmAppSetup::cmdCancel_Click()
     hide();
 }
 
-bool frmAppSetup::resultsExist() const
-{
-    const int mode = m_session.CurrentMode;
-    if (mode != 1 && mode != 2 && mode != 5)
-        return true;
-    const MeasurementWindow *w = m_main.loadedWindow(mode);
-    return w && TextValue(w->Text6->text()) != 1;
-}
-
 void frmAppSetup::Command1_Click()
 {
-    if (resultsExist() && !m_session.DataSaved) {
-        const Answer a = m_dialogs.message(QStringLiteral("Save data or not?"), Icon::Question,
-                                           Buttons::YesNoCancel, QStringLiteral("Save"));
-        if (a == Answer::Cancel)
+    if (MeasurementWindow *w = m_main.loadedWindow(m_session.CurrentMode)) {
+        // Results not saved after all stay, with their window and mode; the dialog stays open.
+        const MeasurementWindow::SaveOutcome saved =
+            w->offerSave(Buttons::YesNoCancel, QStringLiteral("Save"));
+        if (saved == MeasurementWindow::SaveOutcome::Kept)
             return;
-        if (a == Answer::Yes) {
-            if (MeasurementWindow *w = m_main.loadedWindow(m_session.CurrentMode)) {
-                m_session.SaveFinished = false;
-                w->Save();
-                if (!m_session.SaveFinished) {
-                    hide();
-                    return;
-                }
-                w->Grid1->empty();
-                w->tell(MeasurementWindow::Results::Settled);
-                w->Text6->setText(QStringLiteral("1"));
-            }
-        }
+        if (saved == MeasurementWindow::SaveOutcome::Saved)
+            w->discardResults();
     }
 
     MainPanel &p = *m_main.Picture1;
@@ -100,14 +80,7 @@ void frmAppSetup::Command1_Click()
                           : mode == 2 ? QStringLiteral("Std. Curve")
                                       : QStringLiteral("Time VS Abs."));
     if (mode == 2) {
-        frmConcfm2 &conc = m_main.concWindow();
-        for (int i = 0; i < frmConcfm2::MaxStandards; ++i) {
-            conc.txtStdConc[i]->setVisible(i < 2);
-            conc.txtAbs[i]->setVisible(i < 2);
-            conc.txtStdConc[i]->clear();
-            conc.txtAbs[i]->clear();
-        }
-        conc.txtUnit->clear();
+        m_main.concWindow().clearStandards();
         m_session.FitMethod = 0; // no curve is fitted
     }
 

@@ -28,8 +28,6 @@ public:
     void cmdCancel_Click();
 
 private:
-    [[nodiscard]] bool resultsExist() const;
-
     mdiform1 &m_main;
     Session &m_session;
     Dialogs &m_dialogs;

@@ -198,25 +198,11 @@ frmAppSetup &mdiform1::appSetup()
 
 void mdiform1::closeEvent(QCloseEvent *event)
 {
-    if (!m_session.DataSaved) {
-        const Answer a = m_dialogs.message(QStringLiteral("Save data or not?"), Icon::Question,
-                                           Buttons::YesNoCancel, QStringLiteral("Exit"));
-        if (a == Answer::Cancel) {
-            event->ignore();
-            return;
-        }
-        if (a == Answer::Yes) {
-            MeasurementWindow *w = loadedWindow(m_session.CurrentMode);
-            if (w) {
-                m_session.SaveFinished = false;
-                w->Save();
-                // A save that wrote nothing must not end the program and lose the results.
-                if (!m_session.SaveFinished || !m_session.DataSaved) {
-                    event->ignore();
-                    return;
-                }
-            }
-        }
+    MeasurementWindow *w = loadedWindow(m_session.CurrentMode);
+    if (w &&
+        w->offerSave(Buttons::YesNoCancel, QStringLiteral("Exit")) == MeasurementWindow::SaveOutcome::Kept) {
+        event->ignore();
+        return;
     }
     tmrDataGetShow.stop();
     // A clean end: whatever was not saved, the operator chose to leave.

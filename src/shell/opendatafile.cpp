@@ -61,26 +61,17 @@ void OpenDataFile(mdiform1 &main, Session &session, Dialogs &dialogs)
 {
     MeasurementWindow *current = main.loadedWindow(session.CurrentMode);
     session.ActiveWindow = current;
-    if (current && current->Grid1->Rows() > 0 && !session.DataSaved) {
-        const Answer a = dialogs.message(QStringLiteral("Save data or not?"), Icon::Question,
-                                         Buttons::YesNoCancel, QStringLiteral("Save"));
-        if (a == Answer::Cancel)
-            return;
-        if (a == Answer::Yes) {
-            current->Save();
-            if (!session.SaveFinished)
-                return;
-            current->Grid1->empty();
-            current->tell(MeasurementWindow::Results::Settled);
-            current->Text6->setText(QStringLiteral("1"));
-            if (auto *abs = qobject_cast<frmAbsfm1 *>(current))
-                abs->txtNo->setText(QStringLiteral("1"));
+    if (current) {
+        switch (current->offerSave(Buttons::YesNoCancel, QStringLiteral("Save"))) {
+        case MeasurementWindow::SaveOutcome::Kept: return;
+        case MeasurementWindow::SaveOutcome::Saved:
+            current->discardResults();
             if (auto *conc = qobject_cast<frmConcfm2 *>(current))
                 conc->cmdReset_Click();
             if (auto *time = qobject_cast<frmTimefm5 *>(current))
                 time->cmdReset_Click();
-        } else {
-            session.DataSaved = true;
+            break;
+        case MeasurementWindow::SaveOutcome::NotSaved: session.DataSaved = true; break;
         }
     }
 

@@ -2,6 +2,7 @@
 // The whole program on the simulated instrument: a fresh session, scripted
 // message boxes and the start-up sequence, ready to press "&Connect".
 #include "calibrator.h"
+#include "frmappsetup.h"
 #include "mdiform1.h"
 #include "measurementwindow.h"
 #include "scripteddialogs.h"
@@ -9,12 +10,14 @@
 #include "simulator.h"
 #include "startup.h"
 
+#include <functional>
+#include <memory>
 #include <QFile>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <memory>
 
 namespace varnoket {
 
@@ -95,6 +98,51 @@ inline void open(AppRig &rig, const QString &path)
 {
     rig.dialogs.expectFile(path);
     QTest::mouseClick(rig.main().Picture1->cmdOpen, Qt::LeftButton);
+}
+
+// Presses the main window's "Open" or "Quit", or for "App. -> <caption>"
+// chooses that mode in the mode dialog.
+inline void pressMain(AppRig &rig, const QString &action)
+{
+    MainPanel &p = *rig.main().Picture1;
+    if (action == QLatin1String("Open")) {
+        QTest::mouseClick(p.cmdOpen, Qt::LeftButton);
+    } else if (action == QLatin1String("Quit")) {
+        QTest::mouseClick(p.cmdExit, Qt::LeftButton);
+    } else {
+        QTest::mouseClick(p.cmdChoose, Qt::LeftButton);
+        frmAppSetup &setup = rig.main().appSetup();
+        for (QRadioButton *o : setup.optMode)
+            o->setChecked(o->text() == action.section(QStringLiteral(" -> "), 1));
+        QTest::mouseClick(setup.Command1, Qt::LeftButton);
+    }
+}
+
+// `act` asks "Save data or not?": the operator answers Yes and then cancels
+// the save dialog, or (`fails`) names a folder that does not exist. The
+// question ends there as its Cancel would: nothing else is asked or opened,
+// the program runs on, and the `results` results still wait to be saved and
+// are still kept safe.
+inline void yesButNothingSaved(AppRig &rig, bool fails, int results, const std::function<void()> &act)
+{
+    QTemporaryDir dir;
+    rig.dialogs.messages.clear();
+    const qsizetype fileDialogs = rig.dialogs.fileRequests.size();
+    rig.dialogs.expect(Answer::Yes);
+    rig.dialogs.expectFile(fails ? dir.filePath(QStringLiteral("gone/R.tst")) : QString());
+    if (fails)
+        rig.dialogs.expect(Answer::Ok); // the report that nothing was written
+    QSignalSpy ended(&rig.main(), &mdiform1::programEnded);
+    act();
+    QVERIFY(rig.dialogs.allAnswersUsed());
+    QCOMPARE(rig.dialogs.texts().value(0), QStringLiteral("Save data or not?"));
+    QCOMPARE(rig.dialogs.messages.size(), fails ? 2 : 1);
+    QCOMPARE(rig.dialogs.fileRequests.size(), fileDialogs + 1); // the save dialog alone
+    QCOMPARE(ended.size(), 0);
+    QVERIFY(rig.main().isVisible());
+    QVERIFY(!rig.session.DataSaved);
+    QCOMPARE(rig.main().journal.results(), results);
+    QVERIFY(QFile::exists(rig.main().journal.path()));
 }
 
 } // namespace varnoket

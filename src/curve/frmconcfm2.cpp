@@ -339,7 +339,7 @@ std::optional<std::pair<EntryField *, QString>> frmConcfm2::invalidStandard() co
     for (int i = 0; i < MaxStandards; ++i) {
         if (txtStdConc[i]->isHidden())
             continue;
-        if (TextValue(txtStdConc[i]->text()) == 0)
+        if (FieldNumber(txtStdConc[i]->text()).value_or(0) == 0)
             return std::pair{txtStdConc[i], QStringLiteral("Invalid Conc. parameter ")};
         const double a = TextValue(txtAbs[i]->text());
         if (!(a > 0 && a <= 2.5))

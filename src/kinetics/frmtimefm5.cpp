@@ -174,7 +174,8 @@ double seconds(const std::array<EntryField *, 3> &parts)
 
 bool allEmpty(const std::array<EntryField *, 3> &parts)
 {
-    return std::all_of(parts.begin(), parts.end(), [](const EntryField *p) { return p->text().isEmpty(); });
+    return std::all_of(parts.begin(), parts.end(),
+                       [](const EntryField *p) { return IsBlankEntry(p->text()); });
 }
 
 } // namespace
@@ -199,6 +200,10 @@ double frmTimefm5::low() const
 {
     return TextValue(Text2->text());
 }
+double frmTimefm5::factor() const
+{
+    return FieldNumber(Text8->text()).value_or(0);
+}
 
 void frmTimefm5::cmdRun_Click()
 {
@@ -212,7 +217,7 @@ void frmTimefm5::cmdRun_Click()
             return;
         }
     }
-    if (Text2->text().isEmpty() || Text14->text().isEmpty()) {
+    if (!FieldNumber(Text2->text()) || !FieldNumber(Text14->text())) {
         m_dialogs.message(QStringLiteral("Invalid coordinates"), Icon::Information);
         return;
     }
@@ -225,6 +230,13 @@ void frmTimefm5::cmdRun_Click()
     }
     if (lo > hi) {
         m_dialogs.message(QStringLiteral("Are you kidding me?"), Icon::Warning);
+        return;
+    }
+    // A factor beyond the double range would fill the run with no-values.
+    if (!IsBlankEntry(Text8->text()) && !FieldNumber(Text8->text())) {
+        m_dialogs.message(QStringLiteral("Invalid Parameter"), Icon::Warning, Buttons::Ok,
+                          QStringLiteral("Wrong"));
+        Text8->setFocus();
         return;
     }
     // A run starts only while the reading lies inside the plot range.

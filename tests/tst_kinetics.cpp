@@ -140,6 +140,7 @@ private slots:
     void saveStopsARunInProgress();
     void rateOverTheChosenTimeWindow();
     void factorTakesOnlyAFiniteNumber();
+    void keyboardAloneStartsAndRuns();
 };
 
 void tst_kinetics::loadSetsDefaultsAndMainPanel()
@@ -936,6 +937,23 @@ void tst_kinetics::factorTakesOnlyAFiniteNumber()
     // A rate bound holding only a point is no bound.
     rig.strip().txtRateTo->setText(QStringLiteral("."));
     QVERIFY(rig.strip().lblRate->text().startsWith(QStringLiteral("ΔA/min\n14.4000")));
+}
+
+// Enter after "Low:" moves to "Start", Enter there opens the plot view with
+// the focus on "Run", not on the covered "Start", and Enter again runs.
+void tst_kinetics::keyboardAloneStartsAndRuns()
+{
+    Rig rig;
+    QVERIFY(rig.show());
+    rig.w->Text2->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), rig.w->cmdRun);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(rig.plotView());
+    QCOMPARE(QApplication::focusWidget(), rig.strip().Command2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(rig.strip().running());
+    QVERIFY(rig.dialogs.messages.isEmpty());
 }
 
 QTEST_MAIN(tst_kinetics)

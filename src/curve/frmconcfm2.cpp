@@ -304,6 +304,8 @@ void frmConcfm2::cmdCurve_Click()
         form11->showStatus(false);
     }
     showPlotView();
+    // The keyboard goes on with the methods, not with the covered button.
+    form9->methodButton(FitThroughZero)->setFocus();
 }
 
 void frmConcfm2::showPlotView()
@@ -449,6 +451,7 @@ void frmConcfm2::Command10_Click()
     cmdTest->setEnabled(true);
     form11->hide();
     form9->hide();
+    cmdTest->setFocus();
     m_session.CurrentMode = 2;
 }
 

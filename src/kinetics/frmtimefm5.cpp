@@ -292,6 +292,8 @@ void frmTimefm5::cmdRun_Click()
     showPlotView(true);
     form21->Label1->setText(generalDateNow());
     form21->clear();
+    // Enter again runs, rather than pressing the covered "Start".
+    form14->Command2->setFocus();
 }
 
 void frmTimefm5::Command1_Click()

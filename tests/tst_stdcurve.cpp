@@ -481,6 +481,8 @@ void tst_stdcurve::slopeInterceptChecks_data()
     QTest::newRow("K 0") << "0"
                          << "0.1"
                          << "" << false;
+    QTest::newRow("K beyond the double range") << QString(309, QLatin1Char('9')) << "0.1"
+                                               << "" << false;
     QTest::newRow("B 2.6") << "1"
                            << "2.6"
                            << "Intercept range -0.5~2.5" << false;

@@ -13,6 +13,7 @@
 #include "twips.h"
 #include "windowrig.h"
 
+#include <QClipboard>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -139,6 +140,8 @@ private slots:
     void saveAfterReturnAndReopen();
     void saveStopsARunInProgress();
     void rateOverTheChosenTimeWindow();
+    void factorTakesOnlyAFiniteNumber();
+    void keyboardAloneStartsAndRuns();
 };
 
 void tst_kinetics::loadSetsDefaultsAndMainPanel()
@@ -386,6 +389,28 @@ void tst_kinetics::startChecks_data()
                                                << "2.5"
                                                << "0.0"
                                                << "0.301" << QString() << 0 << "test2" << false;
+    QTest::newRow("test time only signs and points")
+        << "-:.:-."
+        << "0:0:1"
+        << "0:0:0"
+        << "2.5"
+        << "0.0"
+        << "0.301"
+        << "Please input test time" << info << QString() << false;
+    QTest::newRow("high only a minus") << "0:1:0"
+                                       << "0:0:1"
+                                       << "0:0:0"
+                                       << "-"
+                                       << "0.0"
+                                       << "0.301"
+                                       << "Invalid coordinates" << info << QString() << false;
+    QTest::newRow("low only a point") << "0:1:0"
+                                      << "0:0:1"
+                                      << "0:0:0"
+                                      << "2.5"
+                                      << "."
+                                      << "0.301"
+                                      << "Invalid coordinates" << info << QString() << false;
     QTest::newRow("no low") << "0:1:0"
                             << "0:0:1"
                             << "0:0:0"
@@ -885,6 +910,57 @@ void tst_kinetics::rateOverTheChosenTimeWindow()
     }
     QCOMPARE(clipped.column(2).value(1), QStringLiteral("2.500"));
     QCOMPARE(clipped.strip().lblRate->text(), QStringLiteral("ΔA/min\n0.6000\nr² 1.0000"));
+}
+
+// Pasted, the factor obeys the field's filter; typed beyond the double range,
+// "Start" refuses it; a product beyond that range shows no value, never "inf".
+void tst_kinetics::factorTakesOnlyAFiniteNumber()
+{
+    Rig rig;
+    QVERIFY(rig.show());
+    rig.w->Text8->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("1e999"));
+    QTest::keySequence(rig.w->Text8, QKeySequence::Paste);
+    QCOMPARE(rig.w->Text8->text(), QString());
+
+    QTest::keyClicks(rig.w->Text8, QString(309, QLatin1Char('9')));
+    rig.dialogs.expect(Answer::Ok);
+    rig.w->cmdRun_Click();
+    QCOMPARE(rig.dialogs.texts(), QStringList{QStringLiteral("Invalid Parameter")});
+    QCOMPARE(rig.dialogs.messages[0].icon, Icon::Warning);
+    QCOMPARE(rig.dialogs.messages[0].title, QStringLiteral("Wrong"));
+    QCOMPARE(QApplication::focusWidget(), rig.w->Text8);
+    QVERIFY(!rig.plotView());
+
+    // 1e308 is a number; 2.5 times it is not.
+    rig.w->Text8->setText(QStringLiteral("1") + QString(308, QLatin1Char('0')));
+    rig.startAndRun(QStringLiteral("0:0:20"), QStringLiteral("0:0:10"));
+    for (const char *a : {"0.100", "2.500"}) {
+        rig.live(QString::fromLatin1(a));
+        rig.ticks(10);
+    }
+    QCOMPARE(rig.column(3), (QStringList{"Conc.", "-.---", "1" + QString(307, QLatin1Char('0')) + ".000"}));
+    QCOMPARE(rig.strip().lblRate->text(), QStringLiteral("ΔA/min\n14.4000\nr² 1.0000\nC/min\n-.---"));
+    // A rate bound holding only a point is no bound.
+    rig.strip().txtRateTo->setText(QStringLiteral("."));
+    QVERIFY(rig.strip().lblRate->text().startsWith(QStringLiteral("ΔA/min\n14.4000")));
+}
+
+// Enter after "Low:" moves to "Start", Enter there opens the plot view with
+// the focus on "Run", not on the covered "Start", and Enter again runs.
+void tst_kinetics::keyboardAloneStartsAndRuns()
+{
+    Rig rig;
+    QVERIFY(rig.show());
+    rig.w->Text2->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), rig.w->cmdRun);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(rig.plotView());
+    QCOMPARE(QApplication::focusWidget(), rig.strip().Command2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(rig.strip().running());
+    QVERIFY(rig.dialogs.messages.isEmpty());
 }
 
 QTEST_MAIN(tst_kinetics)

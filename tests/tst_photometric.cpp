@@ -10,7 +10,10 @@
 #include "windowrig.h"
 #include "wavelengthgroup.h"
 
+#include <QClipboard>
 #include <QLabel>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -22,7 +25,9 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <memory>
 #include <cstring>
 #include <fcntl.h>
@@ -97,6 +102,8 @@ private slots:
     void keyFilters();
     void editingKeysReachFilteredFields_data();
     void editingKeysReachFilteredFields();
+    void pastedTextObeysTheFilter_data();
+    void pastedTextObeysTheFilter();
     void lengthLimitAndSelectAll();
     void photometricWindowFirstAppearance();
 
@@ -110,6 +117,11 @@ private slots:
     void gridRefusesARowWiderThanItsColumns();
     void zeroStandardAbsorbanceIsRefused();
     void factorFieldShowsThreeDecimals();
+    void parametersWithoutAUsableNumberAreRefused_data();
+    void parametersWithoutAUsableNumberAreRefused();
+    void resultBeyondTheDoubleRangeShowsNoValue();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
     void standardMethodReadoutAfterTheFieldsEmptied_data();
     void standardMethodReadoutAfterTheFieldsEmptied();
     void methodChangeAsksUntilSavedOrNo();
@@ -363,6 +375,113 @@ void tst_photometric::editingKeysReachFilteredFields()
     QCOMPARE(field.text(), QStringLiteral("546"));
     key(Qt::Key_Z, "\x1a", Qt::ControlModifier);
     QCOMPARE(field.text(), QString());
+}
+
+void tst_photometric::pastedTextObeysTheFilter_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("selected"); // the whole text selected first
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("after");
+    const int digits = int(EntryField::Kind::Digits), decimal = int(EntryField::Kind::Decimal),
+              signedDecimal = int(EntryField::Kind::SignedDecimal), freeText = int(EntryField::Kind::Free);
+    QTest::newRow("exponent refused") << decimal << "" << false << "1e999" << "";
+    QTest::newRow("second point refused") << decimal << "1.5" << false << ".2" << "1.5";
+    QTest::newRow("point replacing the selected one") << decimal << "1.5" << true << "2.5" << "2.5";
+    QTest::newRow("minus refused by decimal") << decimal << "" << false << "-1" << "";
+    QTest::newRow("blank inside refused") << decimal << "" << false << "1 000" << "";
+    QTest::newRow("line end of a copied cell") << decimal << "" << false << "0.75\r\n" << "0.75";
+    QTest::newRow("digits added") << digits << "5" << false << "46" << "546";
+    QTest::newRow("point refused by digits") << digits << "12" << false << ".5" << "12";
+    QTest::newRow("signed decimal takes minus") << signedDecimal << "" << false << "-0.25" << "-0.25";
+    QTest::newRow("free takes everything") << freeText << "" << false << "1e999" << "1e999";
+}
+
+// Every way text comes in at once obeys the field's filter as typing does:
+// all of it goes in, or none of it.
+void tst_photometric::pastedTextObeysTheFilter()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, before);
+    QFETCH(bool, selected);
+    QFETCH(QString, pasted);
+    QFETCH(QString, after);
+    QWidget host;
+    auto *field = new EntryField(&host, EntryField::Kind(kind), false);
+    host.show();
+    host.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    field->setFocus();
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    // A drop or an input method brings no line end.
+    const QString bare = pasted.trimmed();
+    const QPoint end(field->width() - 2, field->height() / 2);
+
+    struct Path {
+        const char *name;
+        bool available;
+        bool replacesSelection;
+        std::function<void()> run;
+    };
+    const Path paths[] = {
+        {"Ctrl+V", true, true,
+         [&] {
+             clipboard->setText(pasted);
+             QTest::keySequence(field, QKeySequence::Paste);
+         }},
+        {"Shift+Insert", true, true,
+         [&] {
+             clipboard->setText(pasted);
+             QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+         }},
+        {"context menu", true, true,
+         [&] {
+             clipboard->setText(pasted);
+             QContextMenuEvent request(QContextMenuEvent::Mouse, end, field->mapToGlobal(end));
+             QApplication::sendEvent(field, &request);
+             auto *menu = field->findChild<QMenu *>();
+             QVERIFY(menu);
+             const QList<QAction *> actions = menu->actions();
+             const auto paste = std::find_if(actions.begin(), actions.end(), [](QAction *a) {
+                 return a->text().startsWith(QLatin1String("&Paste"));
+             });
+             QVERIFY(paste != actions.end());
+             (*paste)->trigger();
+             delete menu;
+         }},
+        {"input method", true, true,
+         [&] {
+             QInputMethodEvent commit;
+             commit.setCommitString(bare);
+             QApplication::sendEvent(field, &commit);
+         }},
+        {"drop", true, false,
+         [&] {
+             QMimeData data;
+             data.setText(bare);
+             QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(field, &enter);
+             QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(field, &drop);
+         }},
+        // X11's selection; platforms without one have no middle-button paste.
+        {"middle button", clipboard->supportsSelection(), false,
+         [&] {
+             clipboard->setText(pasted, QClipboard::Selection);
+             QTest::mouseClick(field, Qt::MiddleButton, {}, end);
+         }},
+    };
+    for (const Path &path : paths) {
+        if (!path.available || (selected && !path.replacesSelection))
+            continue;
+        field->setText(before);
+        if (selected)
+            field->selectAll();
+        path.run();
+        QVERIFY2(field->text() == after,
+                 qPrintable(QStringLiteral("%1 gave '%2'").arg(QLatin1String(path.name), field->text())));
+    }
 }
 
 void tst_photometric::lengthLimitAndSelectAll()
@@ -639,6 +758,96 @@ void tst_photometric::factorFieldShowsThreeDecimals()
     rig.confirm();
     QCOMPARE(rig.main->txtFactor->text(), QStringLiteral("2.000"));
     QCOMPARE(rig.main->txtTestMode->text(), QStringLiteral("Fac"));
+}
+
+void tst_photometric::parametersWithoutAUsableNumberAreRefused_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("absorbance");
+    QTest::newRow("standard only a point") << int(frmAbsfm1::StdConc) << "." << "0.333";
+    QTest::newRow("standard too large for a factor")
+        << int(frmAbsfm1::StdConc) << QStringLiteral("1") + QString(306, QLatin1Char('0')) << "0.001";
+    QTest::newRow("factor beyond the double range")
+        << int(frmAbsfm1::Factor) << QString(309, QLatin1Char('9')) << "0.500";
+}
+
+// Typed as the filter lets it, yet no number to compute with: Confirm asks for
+// the parameter, and no field or readout shows a value that is none.
+void tst_photometric::parametersWithoutAUsableNumberAreRefused()
+{
+    QFETCH(int, method);
+    QFETCH(QString, typed);
+    QFETCH(QString, absorbance);
+    AbsRig rig;
+    rig.choose(method);
+    EntryField *field = method == frmAbsfm1::StdConc ? rig.w->Text4 : rig.w->Text5;
+    rig.main->Text2->setText(absorbance);
+    field->setFocus();
+    QTest::keyClicks(field, typed);
+    rig.w->txtUnit->setFocus();
+    QCoreApplication::processEvents();
+    QCOMPARE(field->text(), typed);
+    QVERIFY(!rig.main->Text4->text().contains(QLatin1String("inf")));
+
+    rig.dialogs.expect(Answer::Ok);
+    QTest::mouseClick(rig.w->cmdConfirm, Qt::LeftButton);
+    QCOMPARE(rig.dialogs.texts(), QStringList{QStringLiteral("Please input whole parameter")});
+    QVERIFY(!rig.w->cmdTest->isEnabled());
+    QVERIFY(rig.main->txtFactor->text().isEmpty());
+    QVERIFY(rig.session.ConcFactor.isEmpty());
+}
+
+// A factor the double holds, times an absorbance, may not fit: the cell and
+// the readout say there is no value rather than "inf".
+void tst_photometric::resultBeyondTheDoubleRangeShowsNoValue()
+{
+    AbsRig rig;
+    rig.choose(frmAbsfm1::Factor);
+    rig.main->Text2->setText(QStringLiteral("2.500"));
+    rig.w->Text5->setFocus();
+    QTest::keyClicks(rig.w->Text5, QStringLiteral("1") + QString(308, QLatin1Char('0')));
+    QCOMPARE(rig.main->Text4->text(), QStringLiteral("-.---"));
+    rig.confirm();
+    QCOMPARE(rig.dialogs.texts(), QStringList{QStringLiteral("Ready to Test")});
+    rig.test(QStringLiteral("2.500"));
+    QCOMPARE(rig.column(3), QStringList{QStringLiteral("-.---")});
+    QCOMPARE(rig.main->Text4->text(), QStringLiteral("-.---"));
+}
+
+void tst_photometric::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+// Confirm and Test by keyboard alone, as the operator goes: a key to the
+// focused control, Tab to the next.
+void tst_photometric::enterPressesTheFocusedButton()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    const auto k = Qt::Key(key);
+    const auto mods = Qt::KeyboardModifiers(modifiers);
+    AbsRig rig;
+    rig.main->Text2->setText(QStringLiteral("0.500"));
+    rig.w->cmdConfirm->setFocus();
+    rig.dialogs.expect(Answer::Ok);
+    QTest::keyClick(QApplication::focusWidget(), k, mods);
+    QCOMPARE(rig.dialogs.texts(), QStringList{QStringLiteral("Ready to Test")});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), rig.w->cmdTest);
+    QTest::keyClick(QApplication::focusWidget(), k, mods);
+    QCOMPARE(rig.column(2), QStringList{QStringLiteral("0.500")});
+
+    // Held down, the key tests once, as Space would.
+    QTest::keyPress(rig.w->cmdTest, k, mods);
+    QKeyEvent repeat(QEvent::KeyPress, k, mods, QString(), true);
+    QApplication::sendEvent(rig.w->cmdTest, &repeat);
+    QTest::keyRelease(rig.w->cmdTest, k, mods);
+    QCOMPARE(rig.column(2).size(), 2);
 }
 
 void tst_photometric::standardMethodReadoutAfterTheFieldsEmptied_data()

@@ -81,23 +81,28 @@ frmAppSetup &chooseMode(mdiform1 &m, int option)
 
 void tst_shell::splashShowsVersionAndExits_data()
 {
-    QTest::addColumn<bool>("titleBar");
-    QTest::newRow("&Exit") << false;
-    QTest::newRow("title-bar close button") << true;
+    QTest::addColumn<QString>("way");
+    QTest::newRow("&Exit") << "click";
+    QTest::newRow("Enter on &Exit") << "Enter";
+    QTest::newRow("title-bar close button") << "title bar";
 }
 
 void tst_shell::splashShowsVersionAndExits()
 {
-    QFETCH(bool, titleBar);
+    QFETCH(QString, way);
     Rig rig(false);
     QVERIFY(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$"))
                 .match(rig.startup->splash.Label1->text())
                 .hasMatch());
     QVERIFY(rig.startup->splash.Label1->isVisible());
     QSignalSpy finished(rig.startup.get(), &Startup::finished);
-    if (titleBar) {
+    if (way == QLatin1String("title bar")) {
         QVERIFY(QTest::qWaitForWindowExposed(&rig.startup->splash));
         rig.startup->splash.windowHandle()->close(); // as the window manager asks
+    } else if (way == QLatin1String("Enter")) {
+        QVERIFY(QTest::qWaitForWindowActive(&rig.startup->splash));
+        rig.startup->splash.Command2->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     } else {
         QTest::mouseClick(rig.startup->splash.Command2, Qt::LeftButton);
     }

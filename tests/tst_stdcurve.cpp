@@ -82,6 +82,8 @@ private slots:
     void samplesOutsideTheStandardsAreFlagged();
     void flatLineLeavesNoCurveInForce();
     void typedLineShowsNoFitFigures();
+    void keyboardAloneFromStandardsToATest_data();
+    void keyboardAloneFromStandardsToATest();
 };
 
 void tst_stdcurve::drawExchangeChecks_data()
@@ -481,6 +483,8 @@ void tst_stdcurve::slopeInterceptChecks_data()
     QTest::newRow("K 0") << "0"
                          << "0.1"
                          << "" << false;
+    QTest::newRow("K beyond the double range") << QString(309, QLatin1Char('9')) << "0.1"
+                                               << "" << false;
     QTest::newRow("B 2.6") << "1"
                            << "2.6"
                            << "Intercept range -0.5~2.5" << false;
@@ -770,6 +774,71 @@ void tst_stdcurve::typedLineShowsNoFitFigures()
         QCOMPARE(rig.test(QString::fromLatin1(a)).value(3), QString::fromLatin1(a));
         QCOMPARE(rig.w->Grid1->TextMatrix(1, 4), QString());
     }
+}
+
+void tst_stdcurve::keyboardAloneFromStandardsToATest_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+// The operator's flow, every key to the control that has the focus: Enter
+// after the last absorbance, Enter on Draw/Exchange, a method, the slope and
+// intercept typed with Enter, Enter, Enter, "Return/ Test", then Test.
+void tst_stdcurve::keyboardAloneFromStandardsToATest()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    const auto enter = [&] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    };
+    const auto tab = [](int times) {
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    };
+    Rig rig;
+    rig.enter(line3);
+    rig.main->Text2->setText(QStringLiteral("0.300"));
+    QVERIFY(rig.show());
+    rig.w->txtAbs[2]->setFocus();
+    enter();
+    QCOMPARE(QApplication::focusWidget(), rig.w->cmdCurve);
+    enter();
+    QVERIFY(rig.plotView());
+    QCOMPARE(QApplication::focusWidget(), rig.w->form9->methodButton(1));
+    tab(1);
+    enter();
+    QCOMPARE(rig.session.FitMethod, 2);
+    QCOMPARE(QApplication::focusWidget(), rig.w->form11->Text1);
+
+    tab(5);
+    QCOMPARE(QApplication::focusWidget(), rig.w->form9->Command6);
+    enter();
+    frmKSetup *d = rig.w->kSetup;
+    QVERIFY(QTest::qWaitForWindowActive(d));
+    QTRY_COMPARE(QApplication::focusWidget(), d->Text1);
+    QTest::keyClicks(d->Text1, QStringLiteral("0.5"));
+    enter();
+    QTest::keyClicks(d->Text2, QStringLiteral("0.1"));
+    enter();
+    QCOMPARE(QApplication::focusWidget(), d->Command1);
+    enter();
+    QCOMPARE(rig.session.FitMethod, 5);
+    QVERIFY(d->isHidden());
+
+    // Back in the main window, as the window manager brings it.
+    rig.host.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&rig.host));
+    QTRY_COMPARE(QApplication::focusWidget(), rig.w->form11->Text1);
+    tab(6);
+    QCOMPARE(QApplication::focusWidget(), rig.w->form9->Command10);
+    enter();
+    QVERIFY(!rig.plotView());
+    QCOMPARE(QApplication::focusWidget(), rig.w->cmdTest);
+    enter();
+    QCOMPARE(rig.w->Grid1->TextMatrix(1, 3), QStringLiteral("0.400"));
 }
 
 QTEST_MAIN(tst_stdcurve)

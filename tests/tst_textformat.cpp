@@ -16,6 +16,8 @@ private slots:
 
     void textValue_data();
     void textValue();
+    void fieldNumber_data();
+    void fieldNumber();
     void plain_data();
     void plain();
     void pattern_data();
@@ -94,6 +96,40 @@ void TestTextFormat::textValue()
     QCOMPARE(TextValue(text), expected);
 }
 
+void TestTextFormat::fieldNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("number");
+    QTest::addColumn<double>("value");
+
+    // Counts as empty: nothing yet that could be a number.
+    for (const char *blank : {"", "  ", "-", ".", "-.", "--", "+", " - "})
+        QTest::newRow(qPrintable(QStringLiteral("'%1'").arg(QLatin1String(blank))))
+            << QString::fromLatin1(blank) << false << 0.0;
+    // Beyond the double range: no number to compute with.
+    QTest::newRow("1e999") << "1e999" << false << 0.0;
+    QTest::newRow("-1e999") << "-1e999" << false << 0.0;
+    QTest::newRow("309 nines") << QString(309, QLatin1Char('9')) << false << 0.0;
+    // Everything else reads as TextValue reads it.
+    QTest::newRow("0") << "0" << true << 0.0;
+    QTest::newRow("letters") << "abc" << true << 0.0;
+    QTest::newRow("1-2") << "1-2" << true << 1.0;
+    QTest::newRow("-.5") << "-.5" << true << -0.5;
+    QTest::newRow("308 digits") << QStringLiteral("1") + QString(307, QLatin1Char('0')) << true << 1e307;
+    QTest::newRow("1e-999") << "1e-999" << true << 0.0;
+}
+
+void TestTextFormat::fieldNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, number);
+    QFETCH(double, value);
+    const std::optional<double> v = FieldNumber(text);
+    QCOMPARE(v.has_value(), number);
+    if (number)
+        QCOMPARE(*v, value);
+}
+
 void TestTextFormat::plain_data()
 {
     QTest::addColumn<double>("value");
@@ -120,9 +156,10 @@ void TestTextFormat::plain_data()
         {"too small", 1e-16, "1E-16"},
         {"too large", 123456789012345678.0, "1.23456789012346E+17"},
         {"huge negative", -2.5e300, "-2.5E+300"},
-        {"nan", std::numeric_limits<double>::quiet_NaN(), "nan"},
-        {"inf", inf, "inf"},
-        {"-inf", -inf, "-inf"},
+        // no value to show
+        {"nan", std::numeric_limits<double>::quiet_NaN(), "-.---"},
+        {"inf", inf, "-.---"},
+        {"-inf", -inf, "-.---"},
     };
     for (const auto &r : rows)
         QTest::newRow(r.name) << r.value << QString::fromLatin1(r.expected);
@@ -207,9 +244,9 @@ void TestTextFormat::pattern_data()
             << r.value << QString::fromLatin1(r.pattern) << QString::fromLatin1(r.expected);
     }
     QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << "0.000"
-                         << "nan";
+                         << "-.---";
     QTest::newRow("-inf") << -std::numeric_limits<double>::infinity() << "0.000"
-                          << "-inf";
+                          << "-.---";
 }
 
 void TestTextFormat::pattern()
@@ -241,6 +278,9 @@ void TestTextFormat::patternText_data()
         {"e5", "0", "e5"},
         {"inf", "0.0", "inf"},
         {"nan", "0.0", "nan"},
+        // a number beyond the double range has no value to format
+        {"1e999", "0.000", "1e999"},
+        {"-1e999", "0.000", "-1e999"},
         // starts like a number but is none: readout words, typing slips
         {"0%T", "0.000", "0%T"},
         {"12abc", "0", "12abc"},

@@ -1,9 +1,14 @@
 #include "entryfield.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
 
 namespace varnoket {
 
@@ -45,11 +50,60 @@ protected:
     }
 };
 
+class EnterPressesButton : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+            (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        // Only the button that has the focus; the key may pass its parents later.
+        auto *button = qobject_cast<QPushButton *>(watched);
+        if (!button || button != QApplication::focusWidget() || !button->isEnabled())
+            return false;
+        // A held key presses once, as Space does: "Test" must not repeat by itself.
+        if (!key->isAutoRepeat())
+            button->click();
+        return true;
+    }
+};
+
+// What the filter lets in, said when pasted or dropped text is refused.
+QString filterHint(EntryField::Kind kind)
+{
+    switch (kind) {
+    case EntryField::Kind::Digits: return QStringLiteral("Only digits can be entered here.");
+    case EntryField::Kind::Decimal:
+        return QStringLiteral("Only digits and one decimal point can be entered here.");
+    case EntryField::Kind::SignedDecimal:
+        return QStringLiteral("Only digits, minus signs and one decimal point can be entered here.");
+    case EntryField::Kind::Free: break;
+    }
+    return QString();
+}
+
 } // namespace
+
+void pressButtonsOnEnter()
+{
+    static EnterPressesButton *filter = nullptr;
+    if (!filter && qApp) {
+        filter = new EnterPressesButton(qApp);
+        qApp->installEventFilter(filter);
+    }
+}
 
 EntryField::EntryField(QWidget *parent, Kind kind, bool selectAllOnFocus)
     : QLineEdit(parent), m_kind(kind), m_selectAll(selectAllOnFocus)
-{}
+{
+    pressButtonsOnEnter();
+}
 
 bool EntryField::accepts(Kind kind, QChar c, const QString &text)
 {
@@ -60,6 +114,49 @@ bool EntryField::accepts(Kind kind, QChar c, const QString &text)
     if (c == QLatin1Char('-'))
         return kind == Kind::SignedDecimal;
     return false;
+}
+
+bool EntryField::accepts(Kind kind, const QString &inserted, const QString &text)
+{
+    QString typed = text;
+    for (QChar c : inserted) {
+        if (!accepts(kind, c, typed))
+            return false;
+        typed += c;
+    }
+    return true;
+}
+
+QString EntryField::textOutsideSelection() const
+{
+    QString t = text();
+    if (hasSelectedText())
+        t.remove(selectionStart(), selectionLength());
+    return t;
+}
+
+bool EntryField::takes(const QString &inserted, const QString &around)
+{
+    if (accepts(m_kind, inserted, around))
+        return true;
+    emit inputRejected();
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), filterHint(m_kind), this);
+    return false;
+}
+
+bool EntryField::pasteHandled(QClipboard::Mode mode, const QString &around)
+{
+    const QString raw = QGuiApplication::clipboard()->text(mode);
+    // A copied cell or line brings its line end; blanks alone paste nothing.
+    const QString clip = raw.trimmed();
+    if (m_kind == Kind::Free || isReadOnly() || raw.isEmpty())
+        return false;
+    if (clip.isEmpty() || !takes(clip, around))
+        return true;
+    if (clip == raw)
+        return false; // Qt's own paste, a step of its own for Undo
+    insert(clip);
+    return true;
 }
 
 void EntryField::setLeaveCheck(std::function<bool()> check)
@@ -89,6 +186,13 @@ void EntryField::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    if (event->matches(QKeySequence::Paste)) {
+        if (pasteHandled(QClipboard::Clipboard, textOutsideSelection()))
+            event->accept();
+        else
+            QLineEdit::keyPressEvent(event);
+        return;
+    }
     if (m_kind != Kind::Free) {
         // Only typed characters are filtered. Editing keys carry control
         // characters or none (X11 gives Delete "\x7f", Backspace "\b", Ctrl+V
@@ -101,6 +205,73 @@ void EntryField::keyPressEvent(QKeyEvent *event)
         }
     }
     QLineEdit::keyPressEvent(event);
+}
+
+// Pasting by the middle button (X11's selection) obeys the filter as Ctrl+V does.
+void EntryField::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        // It goes in at the caret; the selection stays.
+        deselect();
+        if (pasteHandled(QClipboard::Selection, text())) {
+            event->accept();
+            return;
+        }
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+// The standard menu, its Paste through the filter.
+void EntryField::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction *action : menu->actions()) {
+        // The one action that pastes is the one connected to paste().
+        if (!disconnect(action, SIGNAL(triggered()), this, SLOT(paste())) &&
+            !disconnect(action, &QAction::triggered, this, &QLineEdit::paste))
+            continue;
+        connect(action, &QAction::triggered, this, [this] {
+            if (!pasteHandled(QClipboard::Clipboard, textOutsideSelection()))
+                paste();
+        });
+    }
+    menu->popup(event->globalPos());
+}
+
+// Dropped text goes in only whole and only as the filter would type it.
+void EntryField::dragMoveEvent(QDragMoveEvent *event)
+{
+    const QString around = event->source() == this ? textOutsideSelection() : text();
+    if (m_kind != Kind::Free && !accepts(m_kind, event->mimeData()->text(), around)) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::dragMoveEvent(event);
+}
+
+void EntryField::dropEvent(QDropEvent *event)
+{
+    const QString around = event->source() == this ? textOutsideSelection() : text();
+    if (m_kind != Kind::Free && !takes(event->mimeData()->text(), around)) {
+        event->ignore();
+        // Takes the drop caret away, as a drag that left does.
+        QDragLeaveEvent leave;
+        QLineEdit::dragLeaveEvent(&leave);
+        return;
+    }
+    QLineEdit::dropEvent(event);
+}
+
+// Text an input method commits is typed text: the filter has the same say.
+void EntryField::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (m_kind != Kind::Free && !accepts(m_kind, event->commitString(), textOutsideSelection())) {
+        QInputMethodEvent composing(event->preeditString(), event->attributes());
+        QLineEdit::inputMethodEvent(&composing);
+        return;
+    }
+    QLineEdit::inputMethodEvent(event);
 }
 
 void EntryField::focusInEvent(QFocusEvent *event)

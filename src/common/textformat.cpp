@@ -97,13 +97,6 @@ bool aboveRange(const QString &number)
     return magnitude + exponent > 0;
 }
 
-QString nonFinite(double value)
-{
-    if (std::isnan(value))
-        return QStringLiteral("nan");
-    return value < 0 ? QStringLiteral("-inf") : QStringLiteral("inf");
-}
-
 // |value| = 0.digits x 10^point, with exactly kSignificant digits.
 struct Decimal {
     bool negative = false;
@@ -185,10 +178,27 @@ bool IsNumeric(const QString &text)
     return true;
 }
 
+bool IsBlankEntry(const QString &text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        return isBlank(c) || c == QLatin1Char('-') || c == QLatin1Char('+') || c == QLatin1Char('.');
+    });
+}
+
+std::optional<double> FieldNumber(const QString &text)
+{
+    if (IsBlankEntry(text))
+        return std::nullopt;
+    const double value = TextValue(text);
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
 QString plainNumber(double value)
 {
     if (!std::isfinite(value))
-        return nonFinite(value);
+        return QString::fromLatin1(NoValueText);
     if (value == 0.0)
         return QStringLiteral("0");
 
@@ -217,7 +227,7 @@ QString plainNumber(double value)
 QString formatPattern(double value, const QString &pattern)
 {
     if (!std::isfinite(value))
-        return nonFinite(value);
+        return QString::fromLatin1(NoValueText);
     // Without a pattern a field would otherwise show a rounded whole number.
     if (pattern.isEmpty())
         return plainNumber(value);
@@ -271,10 +281,12 @@ QString formatPattern(double value, const QString &pattern)
 
 QString formatPattern(const QString &text, const QString &pattern)
 {
-    // A readout word such as "0%T" starts like a number but is none.
-    if (!IsNumeric(text))
+    // A readout word such as "0%T" starts like a number but is none; a number
+    // beyond the double range has no value to write in the pattern.
+    const double value = TextValue(text);
+    if (!IsNumeric(text) || !std::isfinite(value))
         return text;
-    return formatPattern(TextValue(text), pattern);
+    return formatPattern(value, pattern);
 }
 
 } // namespace varnoket

@@ -310,6 +310,8 @@ void frmConcfm2::cmdCurve_Click()
         form11->showStatus(false);
     }
     showPlotView();
+    // The keyboard goes on with the methods, not with the covered button.
+    form9->methodButton(FitThroughZero)->setFocus();
 }
 
 void frmConcfm2::showPlotView()
@@ -345,7 +347,7 @@ std::optional<std::pair<EntryField *, QString>> frmConcfm2::invalidStandard() co
     for (int i = 0; i < MaxStandards; ++i) {
         if (txtStdConc[i]->isHidden())
             continue;
-        if (TextValue(txtStdConc[i]->text()) == 0)
+        if (FieldNumber(txtStdConc[i]->text()).value_or(0) == 0)
             return std::pair{txtStdConc[i], QStringLiteral("Invalid Conc. parameter ")};
         const double a = TextValue(txtAbs[i]->text());
         if (!(a > 0 && a <= 2.5))
@@ -466,6 +468,7 @@ void frmConcfm2::Command10_Click()
     cmdTest->setEnabled(true);
     form11->hide();
     form9->hide();
+    cmdTest->setFocus();
     m_session.CurrentMode = 2;
 }
 

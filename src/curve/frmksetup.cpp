@@ -59,7 +59,7 @@ void frmKSetup::present()
 
 void frmKSetup::Command1_Click()
 {
-    const double K = TextValue(Text1->text());
+    const double K = FieldNumber(Text1->text()).value_or(0);
     const double B = TextValue(Text2->text());
     if (K == 0) {
         Text1->setFocus();

@@ -247,7 +247,7 @@ void Form14::takeSample(double interval)
     } else {
         grid.AddItem(number + QLatin1Char('\t') + seconds + QLatin1Char('\t') + shown, 1);
     }
-    const double factor = TextValue(m_setup.Text8->text());
+    const double factor = m_setup.factor();
     grid.setTextMatrix(1, 3,
                        factor != 0 ? formatPattern(factor * value, QStringLiteral("0.000")) : QString());
 
@@ -264,14 +264,12 @@ void Form14::takeSample(double interval)
 
 void Form14::showRate()
 {
-    const auto bound = [](const QLineEdit *f, double none) {
-        return f->text().trimmed().isEmpty() ? none : TextValue(f->text());
-    };
+    const auto bound = [](const QLineEdit *f, double none) { return FieldNumber(f->text()).value_or(none); };
     const double inf = std::numeric_limits<double>::infinity();
     const RateFit r = kineticRate(m_samples, bound(txtRateFrom, -inf), bound(txtRateTo, inf));
     QStringList lines{QStringLiteral("ΔA/min"), valueText(r.slopePerMin, 4),
                       QStringLiteral("r² ") + valueText(r.rSquared, 4)};
-    const double factor = TextValue(m_setup.Text8->text());
+    const double factor = m_setup.factor();
     if (factor != 0) {
         std::optional<double> conc;
         if (r.slopePerMin)

@@ -175,7 +175,8 @@ double seconds(const std::array<EntryField *, 3> &parts)
 
 bool allEmpty(const std::array<EntryField *, 3> &parts)
 {
-    return std::all_of(parts.begin(), parts.end(), [](const EntryField *p) { return p->text().isEmpty(); });
+    return std::all_of(parts.begin(), parts.end(),
+                       [](const EntryField *p) { return IsBlankEntry(p->text()); });
 }
 
 } // namespace
@@ -200,6 +201,10 @@ double frmTimefm5::low() const
 {
     return TextValue(Text2->text());
 }
+double frmTimefm5::factor() const
+{
+    return FieldNumber(Text8->text()).value_or(0);
+}
 
 void frmTimefm5::cmdRun_Click()
 {
@@ -213,7 +218,7 @@ void frmTimefm5::cmdRun_Click()
             return;
         }
     }
-    if (Text2->text().isEmpty() || Text14->text().isEmpty()) {
+    if (!FieldNumber(Text2->text()) || !FieldNumber(Text14->text())) {
         m_dialogs.message(QStringLiteral("Invalid coordinates"), Icon::Information);
         return;
     }
@@ -226,6 +231,13 @@ void frmTimefm5::cmdRun_Click()
     }
     if (lo > hi) {
         m_dialogs.message(QStringLiteral("Are you kidding me?"), Icon::Warning);
+        return;
+    }
+    // A factor beyond the double range would fill the run with no-values.
+    if (!IsBlankEntry(Text8->text()) && !FieldNumber(Text8->text())) {
+        m_dialogs.message(QStringLiteral("Invalid Parameter"), Icon::Warning, Buttons::Ok,
+                          QStringLiteral("Wrong"));
+        Text8->setFocus();
         return;
     }
     // A run starts only while the reading lies inside the plot range.
@@ -275,6 +287,8 @@ void frmTimefm5::cmdRun_Click()
     showPlotView(true);
     form21->Label1->setText(generalDateNow());
     form21->clear();
+    // Enter again runs, rather than pressing the covered "Start".
+    form14->Command2->setFocus();
 }
 
 void frmTimefm5::Command1_Click()

@@ -62,6 +62,8 @@ public:
     [[nodiscard]] double delayTime() const;
     [[nodiscard]] double high() const;
     [[nodiscard]] double low() const;
+    // The factor of the concentration column, 0 for none.
+    [[nodiscard]] double factor() const;
 
     // Plot view (run strip and canvas, the main panel folded) or setup view.
     void showPlotView(bool plot);

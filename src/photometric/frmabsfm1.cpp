@@ -6,6 +6,7 @@
 #include "textformat.h"
 #include "twips.h"
 
+#include <cmath>
 #include <QButtonGroup>
 #include <QDir>
 #include <QGroupBox>
@@ -183,12 +184,13 @@ void frmAbsfm1::Text4_Change()
 
 void frmAbsfm1::Text5_Change()
 {
-    m_main.Text4->setText(plainNumber(TextValue(Text5->text()) * TextValue(m_main.Text2->text())));
+    m_main.Text4->setText(
+        plainNumber(FieldNumber(Text5->text()).value_or(0) * TextValue(m_main.Text2->text())));
 }
 
 void frmAbsfm1::Text4_Enter()
 {
-    if (TextValue(Text4->text()) == 0) {
+    if (FieldNumber(Text4->text()).value_or(0) == 0) {
         m_dialogs.message(QStringLiteral("C./Std."), Icon::Information, Buttons::Ok, wrong);
         Text4->setFocus();
         return;
@@ -214,7 +216,7 @@ void frmAbsfm1::txtUnit_Enter()
         m_dialogs.message(QStringLiteral("Invalid data"), Icon::None, Buttons::Ok, wrong);
         return;
     }
-    if (method() == Factor && TextValue(Text5->text()) == 0) {
+    if (method() == Factor && FieldNumber(Text5->text()).value_or(0) == 0) {
         m_dialogs.message(QStringLiteral("Invalid Parameter"), Icon::Warning, Buttons::Ok, wrong);
         return;
     }
@@ -229,7 +231,8 @@ void frmAbsfm1::cmdConfirm_Click()
         openPort();
     const int m = method();
     if (m == StdConc) {
-        if (Text4->text().isEmpty()) {
+        const std::optional<double> cstd = FieldNumber(Text4->text());
+        if (!cstd) {
             m_dialogs.message(QStringLiteral("Please input whole parameter"), Icon::Warning, Buttons::Ok, wrong);
             return;
         }
@@ -240,12 +243,17 @@ void frmAbsfm1::cmdConfirm_Click()
                               wrong);
             return;
         }
-        // K to three decimals, rounded down.
-        const double k = floorDecimal(TextValue(Text4->text()) / astd * 1000) / 1000;
+        // K to three decimals, rounded down; a standard too large for it is none.
+        const double k = floorDecimal(*cstd / astd * 1000) / 1000;
+        if (!std::isfinite(k)) {
+            m_dialogs.message(QStringLiteral("Please input whole parameter"), Icon::Warning, Buttons::Ok,
+                              wrong);
+            return;
+        }
         m_main.txtFactor->setText(plainNumber(k));
         m_main.txtCUnit->setText(txtUnit->text());
     } else if (m == Factor) {
-        if (TextValue(Text5->text()) == 0) {
+        if (FieldNumber(Text5->text()).value_or(0) == 0) {
             m_dialogs.message(QStringLiteral("Please input whole parameter"), Icon::Warning, Buttons::Ok, wrong);
             return;
         }

@@ -28,6 +28,8 @@ Startup::Startup(Session &session, Dialogs &dialogs, PortMap ports, QObject *par
     connect(&splash, &frmStart::exitRequested, this, [this] { emit finished(0); });
     connect(&form4, &Form4::connected, this, &Startup::connected);
     connect(&form4, &Form4::cancelled, this, [this] { emit finished(0); });
+    // The splash comes before any entry field: Enter on "&Exit" must work too.
+    pressButtonsOnEnter();
 }
 
 Startup::~Startup() = default;

@@ -87,15 +87,15 @@ DataFile emptyFile(int layout)
     return withRows(*f, {});
 }
 
-// Where the journal goes: memory where there is such a folder, as the fuzzer
-// writes one for every input.
-const QString &journalPath()
+// One journal for every input, each starting it afresh: its disk thread is
+// started once. It lies in memory where there is such a folder.
+RecoveryJournal &sharedJournal()
 {
     static const QTemporaryDir dir(QFile::exists(QStringLiteral("/dev/shm"))
                                        ? QStringLiteral("/dev/shm/varnoket-fuzz-XXXXXX")
                                        : QDir::tempPath() + QStringLiteral("/varnoket-fuzz-XXXXXX"));
-    static const QString path = dir.filePath(QStringLiteral("journal"));
-    return path;
+    static RecoveryJournal journal(dir.filePath(QStringLiteral("journal")));
+    return journal;
 }
 
 } // namespace
@@ -151,7 +151,7 @@ void recoveryJournal(const QByteArray &bytes)
     const qsizetype startWith = uchar(bytes[0]) / 3 % 4;
     QList<QStringList> rows;    // newest first, as on screen
     QList<QByteArray> expected; // the file after each result, oldest first
-    RecoveryJournal journal(journalPath());
+    RecoveryJournal &journal = sharedJournal();
     const auto file = [&](bool all) { return withRows(header, all ? rows : QList<QStringList>()); };
     bool started = false;
     const auto startNow = [&] {
@@ -183,7 +183,6 @@ void recoveryJournal(const QByteArray &bytes)
     if (!started)
         startNow();
     check(journal.results() == rows.size(), "every result is counted");
-    journal.waitForDisk();
 
     QFile in(journal.path());
     check(in.open(QIODevice::ReadOnly), "the journal is there");
@@ -195,11 +194,17 @@ void recoveryJournal(const QByteArray &bytes)
     const std::optional<DataFile> whole = RecoveryJournal::read(journal.path());
     check(rows.isEmpty() ? !whole : whole && bytesOf(*whole) == expected.last(),
           "the journal reads back whole");
+    // Cut at every byte of a short journal; a long one (the checks cost the
+    // square of its size) at every byte near a line end and every 7th byte.
+    const bool everyByte = written.size() <= 1024;
     qsizetype lines = 0;
     for (qsizetype cut = 0; cut < written.size(); ++cut) {
         if (cut >= 2 && written[cut - 2] == '\r' && written[cut - 1] == '\n')
             ++lines;
-        const std::optional<DataFile> part = RecoveryJournal::parse(written.left(cut));
+        if (!everyByte && cut % 7 != 0 && !written.mid(qMax(0, cut - 3), 6).contains("\r\n"))
+            continue;
+        const std::optional<DataFile> part =
+            RecoveryJournal::parse(QByteArray::fromRawData(written.constData(), cut));
         // The first line only says what the file is.
         check(lines < 2 ? !part : part && bytesOf(*part) == expected[lines - 2],
               "a cut journal reads back whole results");

@@ -12,22 +12,31 @@ install(FILES ${VARNOKET_PACKAGING_DIR}/${VARNOKET_APP_ID}.metainfo.xml
 install(FILES ${VARNOKET_PACKAGING_DIR}/${VARNOKET_APP_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
-# Man pages go out compressed, as Debian keeps them; the program's build brings them along.
-set(manpages)
+# Man pages and the changelog go out compressed, as Debian keeps them (no name or time stamp
+# inside, so a rebuild gives the same bytes); the program's build brings them along.
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/packaging)
-foreach(page varnoket.1 varnoket-sim.1)
-  set(gz ${CMAKE_BINARY_DIR}/packaging/${page}.gz)
+set(compressed)
+function(varnoket_gzip source name)
+  set(gz ${CMAKE_BINARY_DIR}/packaging/${name})
   add_custom_command(OUTPUT ${gz}
-    COMMAND sh -c "gzip -9n -c \"$1\" > \"$2\"" sh ${VARNOKET_PACKAGING_DIR}/${page} ${gz}
-    DEPENDS ${VARNOKET_PACKAGING_DIR}/${page} VERBATIM)
-  list(APPEND manpages ${gz})
-endforeach()
-add_custom_target(varnoket_manpages ALL DEPENDS ${manpages})
-add_dependencies(varnoket varnoket_manpages)
-install(FILES ${manpages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    COMMAND sh -c "gzip -9n -c \"$1\" > \"$2\"" sh ${VARNOKET_PACKAGING_DIR}/${source} ${gz}
+    DEPENDS ${VARNOKET_PACKAGING_DIR}/${source} VERBATIM)
+  set(compressed ${compressed} ${gz} PARENT_SCOPE)
+endfunction()
+varnoket_gzip(varnoket.1 varnoket.1.gz)
+varnoket_gzip(varnoket-sim.1 varnoket-sim.1.gz)
+install(FILES ${compressed} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+varnoket_gzip(changelog changelog.Debian.gz)
+# The package's changelog, and the licence in Debian's machine-readable form.
+install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.Debian.gz ${VARNOKET_PACKAGING_DIR}/copyright
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/varnoket)
+add_custom_target(varnoket_compressed_docs ALL DEPENDS ${compressed})
+add_dependencies(varnoket varnoket_compressed_docs)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME varnoket)
+# The Debian revision of this version: packaging/changelog names the same.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_PACKAGE_VENDOR "Varnoket developers")
 set(CPACK_PACKAGE_CONTACT "Varnoket developers <varnoket@example.org>"
     CACHE STRING "Maintainer of the .deb")

@@ -2,7 +2,7 @@
 # Builds the file readers' libFuzzer targets with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer into build-fuzz/ and runs each for SECONDS
 # (default 600). usage: scripts/fuzz.sh [SECONDS] [TARGET...]
-# Targets: recordcodec photometric curve timescan (default: all, one after another).
+# Targets: recordcodec photometric curve timescan journal (default: all, one after another).
 # Each run starts from the committed corpus (tests/fuzz-corpus/TARGET); the inputs
 # it finds interesting go to build-fuzz/corpus/TARGET, crashing ones to
 # build-fuzz/findings/. A run goes on past a crash, so one run lists them all.
@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-600}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(recordcodec photometric curve timescan)
+[ ${#targets[@]} -gt 0 ] || targets=(recordcodec photometric curve timescan journal)
 scripts/install-deps.sh clang
 mkdir -p build-fuzz/findings
 if ! { CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -9,9 +9,12 @@ id=org.varnoket.Varnoket
 fail() { echo "test-package: $*" >&2; exit 1; }
 
 # The validators, and the fonts the package asks for so that dpkg finds every dependency.
-scripts/install-deps.sh desktop-file-utils appstream fonts-liberation
+scripts/install-deps.sh desktop-file-utils appstream lintian fonts-liberation
 scripts/package.sh
 deb=$(echo build/varnoket_*.deb)
+
+# Debian's own checks of a package: an error fails the test; warnings and notes are shown.
+lintian --fail-on error --display-info --tag-display-limit 0 "$deb" || fail "lintian found errors"
 
 info=$(dpkg-deb --info "$deb")
 depends=$(sed -n 's/^ Depends: //p' <<<"$info")
@@ -23,6 +26,7 @@ done
 
 trap '$sudo dpkg -r varnoket >/dev/null || true' EXIT
 $sudo dpkg -i "$deb"
+installed=$(dpkg-query -L varnoket)
 
 desktop=/usr/share/applications/$id.desktop
 metainfo=/usr/share/metainfo/$id.metainfo.xml
@@ -32,6 +36,11 @@ appstreamcli validate --no-net "$metainfo"
   fail "the menu entry's icon is not installed"
 [ -f /usr/share/man/man1/varnoket.1.gz ] && [ -f /usr/share/man/man1/varnoket-sim.1.gz ] ||
   fail "man pages missing"
+doc=/usr/share/doc/varnoket
+head -n 1 "$doc/copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' ||
+  fail "$doc/copyright is not in the machine-readable format"
+[ "$(zcat "$doc/changelog.Debian.gz" | sed -n '1s/^varnoket (\([^)]*\)).*/\1/p')" = \
+  "$(dpkg-query -W -f='${Version}' varnoket)" ] || fail "the changelog's newest entry is not the package's version"
 
 [ "$(command -v varnoket)" = /usr/bin/varnoket ] || fail "varnoket is not on the PATH"
 [ "$(command -v varnoket-sim)" = /usr/bin/varnoket-sim ] || fail "varnoket-sim is not on the PATH"
@@ -47,5 +56,7 @@ QT_QPA_PLATFORM=offscreen timeout 5 varnoket --simulator >/dev/null 2>&1 || stat
 
 $sudo dpkg -r varnoket >/dev/null
 trap - EXIT
-[ ! -e /usr/bin/varnoket ] && [ ! -e "$desktop" ] || fail "dpkg -r left files behind"
+# Every file it brought goes with it (folders shared with other packages stay).
+left=$(while read -r f; do [ -e "$f" ] && [ ! -d "$f" ] && echo "$f"; done <<<"$installed" || true)
+[ -z "$left" ] || fail "dpkg -r left files behind: $left"
 echo "Package test passed"

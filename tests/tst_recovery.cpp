@@ -1,8 +1,9 @@
 // Unsaved results survive a killed program: the program runs as a child
 // process (this binary again) on the simulated instrument, is killed with
 // SIGKILL while it measures, and a new start restores every result it had
-// shown, byte for byte. Also: a line torn by the kill is dropped, and a clean
-// end leaves nothing behind.
+// shown, byte for byte, whatever a cell holds. Also: a line torn by the kill
+// is dropped, a journal of the first format still reads, one too large is set
+// aside, and a clean end leaves nothing behind.
 #include "apprig.h"
 #include "form14.h"
 #include "frmabsfm1.h"
@@ -26,6 +27,8 @@ using namespace varnoket;
 namespace {
 
 const char *const childVariable = "VARNOKET_RECOVERY_CHILD";
+// A data file whose results hold a line break and backslashes in their cells.
+const QString lineBreakFile = QStringLiteral(VARNOKET_FIXTURES "/photometric/line-break-in-cell.tst");
 
 void chooseTimeScan(AppRig &rig)
 {
@@ -51,10 +54,17 @@ int runChild(const QByteArray &what)
     if (!rig.connectAndCalibrate())
         return 2;
     MainPanel &p = *rig.main().Picture1;
-    if (what == "photometric") {
+    if (what == "photometric" || what == "opened") {
         frmAbsfm1 &abs = rig.main().absWindow();
-        rig.dialogs.expect(Answer::Ok); // "Ready to Test"
-        QTest::mouseClick(abs.cmdConfirm, Qt::LeftButton);
+        if (what == "opened") {
+            // Its results are the first the journal keeps, with the next test.
+            open(rig, lineBreakFile);
+            if (abs.Grid1->Rows() != 4)
+                return 4;
+        } else {
+            rig.dialogs.expect(Answer::Ok); // "Ready to Test"
+            QTest::mouseClick(abs.cmdConfirm, Qt::LeftButton);
+        }
         for (int i = 0; i < 1000; ++i) {
             rig.instrument->setSample(0.1 + 0.037 * (i % 50));
             const QString shown = QString::number(0.1 + 0.037 * (i % 50), 'f', 3);
@@ -160,6 +170,8 @@ private slots:
     void everyLayoutReadsBack_data();
     void everyLayoutReadsBack();
     void tornLastLineIsDropped();
+    void firstFormatStillReads();
+    void tooLargeIsSetAside();
     void cleanEndLeavesNothing();
 };
 
@@ -167,25 +179,35 @@ void tst_recovery::killedDuringTests_data()
 {
     QTest::addColumn<QByteArray>("what");
     QTest::addColumn<int>("mode");
-    QTest::newRow("photometric tests") << QByteArray("photometric") << 1;
-    QTest::newRow("time-scan run") << QByteArray("timescan") << 5;
+    QTest::addColumn<QList<QStringList>>("opened");
+    QTest::newRow("photometric tests") << QByteArray("photometric") << 1 << QList<QStringList>();
+    QTest::newRow("time-scan run") << QByteArray("timescan") << 5 << QList<QStringList>();
+    QFile f(lineBreakFile);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const std::optional<PhotometricFile> file = PhotometricFile::parse(f.readAll());
+    QVERIFY(file);
+    QList<QStringList> opened(file->rows.crbegin(), file->rows.crend());
+    QCOMPARE(opened[1][1], QStringLiteral("Lake\r\nwater"));
+    QTest::newRow("tests after opening a file with a line break in a cell")
+        << QByteArray("opened") << 1 << opened;
 }
 
 void tst_recovery::killedDuringTests()
 {
     QFETCH(QByteArray, what);
     QFETCH(int, mode);
+    QFETCH(QList<QStringList>, opened);
     QTemporaryDir home;
-    const QList<QStringList> announced = killChildAfter(home.path(), what, 4);
-    QVERIFY(announced.size() >= 4);
+    const QList<QStringList> announced = opened + killChildAfter(home.path(), what, 4);
+    QVERIFY(announced.size() >= opened.size() + 4);
 
     AppRig rig(true, home.path());
     QVERIFY(startAgain(rig, Answer::Yes));
     QVERIFY(rig.dialogs.messages.last().text.contains(QStringLiteral("not saved")));
     QCOMPARE(rig.session.CurrentMode, mode);
     const QList<QStringList> restored = gridRows(*rig.main().loadedWindow(mode));
-    // Every result shown before the kill; at most one more, journalled just
-    // before it could be shown.
+    // Every result shown before the kill (the opened ones first); at most
+    // one more, journalled just before it could be shown.
     QVERIFY2(restored.size() == announced.size() || restored.size() == announced.size() + 1,
              qPrintable(QStringLiteral("%1 restored, %2 shown").arg(restored.size()).arg(announced.size())));
     QCOMPARE(restored.mid(0, announced.size()), announced);
@@ -277,6 +299,51 @@ void tst_recovery::tornLastLineIsDropped()
     QCOMPARE(std::get<PhotometricFile>(*read(garbled)).serialise(), before);
     // Nothing whole at all: nothing to offer.
     QVERIFY(!read(whole.left(last / 2)));
+}
+
+// Journals written before texts were escaped may hold a cell's line break
+// inside its quotes: that line is read whole, and so is every later one.
+void tst_recovery::firstFormatStillReads()
+{
+    const std::optional<DataFile> back =
+        RecoveryJournal::read(QStringLiteral(VARNOKET_FIXTURES "/recovery/format-1-line-break.journal"));
+    QVERIFY(back);
+    const PhotometricFile &f = std::get<PhotometricFile>(*back);
+    QCOMPARE(f.sampleName, QStringLiteral("River water"));
+    const QList<QStringList> rows{{"4", "004", "0.412", ""},
+                                  {"3", "003", "0.300", ""},
+                                  {"2", "Lake\r\nwater", "0.200", ""},
+                                  {"1", "C:\\tea\\", "0.100", ""}};
+    QCOMPARE(f.rows, rows);
+}
+
+// A journal larger than any the program writes is not read into memory: the
+// next start says why and keeps the file aside, as for any unreadable journal.
+void tst_recovery::tooLargeIsSetAside()
+{
+    QTemporaryDir home;
+    AppRig rig(true, home.path());
+    const QString path = RecoveryJournal::defaultPath();
+    QVERIFY(path.startsWith(home.path()));
+    QFile file(path);
+    {
+        // The writer stops short of the bound: a result that would pass it is refused.
+        RecoveryJournal journal(path);
+        const PhotometricFile all = someResults(2);
+        QVERIFY(journal.start(withRows(all, all.rows.mid(1))).isEmpty());
+        QVERIFY(file.resize(RecoveryJournal::MaxBytes - 20));
+        const auto rows = [&](bool with) { return withRows(all, with ? all.rows : QList<QStringList>()); };
+        QCOMPARE(journal.add(all.rows.first(), rows),
+                 QStringLiteral("the journal would be larger than the 64 MB it may hold"));
+        QCOMPARE(file.size(), RecoveryJournal::MaxBytes - 20);
+    }
+    QVERIFY(file.resize(RecoveryJournal::MaxBytes + 1));
+    QVERIFY(startAgain(rig, Answer::Ok));
+    const Message &told = rig.dialogs.messages.last();
+    QVERIFY2(told.text.contains(QStringLiteral("larger than the 64 MB")), qPrintable(told.text));
+    QCOMPARE(told.icon, Icon::Warning);
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(QFileInfo(path + QStringLiteral(".unreadable")).size(), RecoveryJournal::MaxBytes + 1);
 }
 
 void tst_recovery::cleanEndLeavesNothing()

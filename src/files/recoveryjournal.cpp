@@ -19,18 +19,80 @@ namespace varnoket {
 namespace {
 
 const QString Tag = QStringLiteral("Varnoket journal");
-const QString Version = QStringLiteral("1");
+const QString Version = QStringLiteral("2");
+// Written before texts were escaped; read as it was written.
+const QString UnescapedVersion = QStringLiteral("1");
 const QString HeadLine = QStringLiteral("F");
 const QString RowLine = QStringLiteral("R");
 constexpr int Cells = 4;
+const QLatin1Char Escape('\\');
 
-// One record, its checksum appended as a last bare field.
-QByteArray checkedLine(const QList<Field> &fields)
+QString escaped(QString text)
 {
+    text.replace(Escape, QStringLiteral("\\\\"));
+    text.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    return text;
+}
+
+// Undoes escaped() on every field; false for an escape it never writes.
+bool unescape(QStringList &fields)
+{
+    for (QString &text : fields) {
+        if (!text.contains(Escape))
+            continue;
+        QString out;
+        out.reserve(text.size());
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            QChar c = text[i];
+            if (c == Escape) {
+                if (++i == text.size())
+                    return false;
+                if (text[i] == QLatin1Char('r'))
+                    c = QLatin1Char('\r');
+                else if (text[i] == QLatin1Char('n'))
+                    c = QLatin1Char('\n');
+                else if (text[i] != Escape)
+                    return false;
+            }
+            out += c;
+        }
+        text = std::move(out);
+    }
+    return true;
+}
+
+QString tooLarge()
+{
+    return QStringLiteral("the journal would be larger than the %1 MB it may hold")
+        .arg(RecoveryJournal::MaxBytes >> 20);
+}
+
+// One record on one line, its checksum appended as a last bare field.
+QByteArray checkedLine(QList<Field> fields)
+{
+    for (Field &f : fields) {
+        if (!f.number)
+            f.value = escaped(f.value);
+    }
     QByteArray line = RecordWriter().line(fields).bytes();
     line.chop(2);
     line += ',' + QByteArray::number(qChecksum(line)) + "\r\n";
     return line;
+}
+
+// Where the line from `from` on ends: its CR LF outside quotes (a format 1
+// line holds a cell's line break inside its quotes), or -1 when it has none.
+qsizetype lineEnd(const QByteArray &bytes, qsizetype from)
+{
+    bool quoted = false;
+    for (qsizetype i = from; i + 1 < bytes.size(); ++i) {
+        if (bytes[i] == '"')
+            quoted = !quoted;
+        else if (!quoted && bytes[i] == '\r' && bytes[i + 1] == '\n')
+            return i;
+    }
+    return -1;
 }
 
 // The header of `file` as its own data file with one blank row: the
@@ -162,10 +224,13 @@ QString RecoveryJournal::start(const DataFile &file)
     const QList<QStringList> &rows =
         std::visit([](const auto &f) -> const QList<QStringList> & { return f.rows; }, file);
     QByteArray bytes = checkedLine({Tag, Field::numeric(Version)});
-    m_head = headOf(file);
+    // Without a result no line carries the header: the next result does.
+    m_head = rows.isEmpty() ? QByteArray() : headOf(file);
     // Oldest first, as they were measured; the header goes with the first.
     for (qsizetype i = rows.size() - 1; i >= 0; --i)
         bytes += resultLine(i == rows.size() - 1 ? m_head : QByteArray(), rows[i]);
+    if (bytes.size() > MaxBytes)
+        return tooLarge();
     QSaveFile out(m_path);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
         return out.errorString();
@@ -201,6 +266,9 @@ QString RecoveryJournal::add(const QStringList &row, const std::function<DataFil
 
 QString RecoveryJournal::writeLine(const QByteArray &line)
 {
+    // Never more than read() takes: the results so far stay as they are.
+    if (m_file.size() + line.size() > MaxBytes)
+        return tooLarge();
     // In the system's hands before this returns: the program's own end can
     // no longer lose it; the disk has it milliseconds later.
     if (m_file.write(line) == line.size() && m_file.flush()) {
@@ -231,13 +299,23 @@ std::optional<DataFile> RecoveryJournal::read(const QString &path, QString *erro
         fail(error, in.errorString());
         return std::nullopt;
     }
-    const QByteArray bytes = in.readAll();
+    // Never more than the writer writes, whatever lies there.
+    const qint64 size = in.size();
+    if (size > MaxBytes) {
+        fail(error, QStringLiteral("it is larger than the %1 MB a journal may hold").arg(MaxBytes >> 20));
+        return std::nullopt;
+    }
+    return parse(in.read(size), error);
+}
+
+std::optional<DataFile> RecoveryJournal::parse(const QByteArray &bytes, QString *error)
+{
     std::optional<DataFile> head;
     QList<QStringList> rows;
-    bool tagged = false;
+    QString version;
     // Up to the first line that is not whole and intact: what a crash tore.
     for (qsizetype from = 0;;) {
-        const qsizetype end = bytes.indexOf("\r\n", from);
+        const qsizetype end = lineEnd(bytes, from);
         if (end < 0)
             break;
         const QByteArray line = bytes.mid(from, end - from);
@@ -250,12 +328,16 @@ std::optional<DataFile> RecoveryJournal::read(const QString &path, QString *erro
         const Records r = readRecords(line.left(comma));
         if (r.size() != 1)
             break;
-        const QStringList &f = r.first();
-        if (!tagged) {
-            if (f != QStringList{Tag, Version})
+        QStringList f = r.first();
+        if (version.isEmpty()) {
+            if (f.size() != 2 || f[0] != Tag || (f[1] != Version && f[1] != UnescapedVersion))
                 break;
-            tagged = true;
-        } else if (f.size() == 2 + Cells && f[0] == HeadLine) {
+            version = f[1];
+            continue;
+        }
+        if (version == Version && !unescape(f))
+            break;
+        if (f.size() == 2 + Cells && f[0] == HeadLine) {
             std::optional<DataFile> h = parseDataFile(QByteArray::fromBase64(f[1].toLatin1()));
             if (!h)
                 break;
@@ -268,8 +350,8 @@ std::optional<DataFile> RecoveryJournal::read(const QString &path, QString *erro
         }
     }
     if (!head || rows.isEmpty()) {
-        fail(error,
-             tagged ? QStringLiteral("it holds no whole result") : QStringLiteral("not a recovery journal"));
+        fail(error, !version.isEmpty() ? QStringLiteral("it holds no whole result")
+                                       : QStringLiteral("not a recovery journal"));
         return std::nullopt;
     }
     return withRows(*head, std::move(rows));

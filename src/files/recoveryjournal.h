@@ -5,14 +5,18 @@
 // line torn by the crash is dropped and every line before it is kept.
 //
 // A line is a record of the data files' own encoding:
-//   "Varnoket journal",1,<sum>                       first line: format 1
+//   "Varnoket journal",2,<sum>                       first line: format 2
 //   "F","<data file>","<c0>","<c1>","<c2>","<c3>",<sum>  a result, and the header in force
 //   "R","<c0>","<c1>","<c2>","<c3>",<sum>              a result under the last header
 // <data file> is the mode's data file (base64) holding its header and one
 // blank row; it is written again only when the header changed. <sum> is the
-// CRC-16 of the line's bytes before its last comma. Each line goes to the
-// system before add() returns and to the disk itself right after, on a thread
-// of its own: a sync takes milliseconds, which the operator never waits for.
+// CRC-16 of the line's bytes before its last comma. A line break or a
+// backslash in a text is written as \r, \n or \\, so a line stays one line
+// whatever a cell holds (a cell opened from a data file may hold a line
+// break). Format 1, the same without those escapes, is still read. Each line
+// goes to the system before add() returns and to the disk itself right after,
+// on a thread of its own: a sync takes milliseconds, which the operator never
+// waits for.
 #include "datafile.h"
 
 #include <condition_variable>
@@ -57,6 +61,11 @@ private:
 
 class RecoveryJournal {
 public:
+    // The largest journal written or read: far beyond the results of a day
+    // (a time scan of 100000 samples takes under 5 MB), and small enough to
+    // read whole.
+    static constexpr qint64 MaxBytes = 64 << 20;
+
     // The journal of this user: a file in the application's data folder.
     [[nodiscard]] static QString defaultPath();
 
@@ -88,8 +97,12 @@ public:
     void discard();
 
     // What a journal holds: its last header with every complete result, or
-    // nullopt and the reason (no file, or not one result in it).
+    // nullopt and the reason (no file, larger than MaxBytes, or not one
+    // result in it).
     [[nodiscard]] static std::optional<DataFile> read(const QString &path, QString *error = nullptr);
+    // The same for a journal's bytes: up to the first line that is not whole
+    // and intact, which is where a crash tore it.
+    [[nodiscard]] static std::optional<DataFile> parse(const QByteArray &bytes, QString *error = nullptr);
 
 private:
     [[nodiscard]] QString writeLine(const QByteArray &line);

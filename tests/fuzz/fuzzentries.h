@@ -11,6 +11,7 @@ void recordCodec(const QByteArray &bytes);
 void photometricFile(const QByteArray &bytes);
 void curveFile(const QByteArray &bytes);
 void timeScanFile(const QByteArray &bytes);
+void recoveryJournal(const QByteArray &bytes);
 
 struct Entry {
     const char *name; // also the corpus folder's name
@@ -19,6 +20,7 @@ struct Entry {
 inline const QList<Entry> entries{{"recordcodec", recordCodec},
                                   {"photometric", photometricFile},
                                   {"curve", curveFile},
-                                  {"timescan", timeScanFile}};
+                                  {"timescan", timeScanFile},
+                                  {"journal", recoveryJournal}};
 
 } // namespace varnoket::fuzz

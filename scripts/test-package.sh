@@ -32,6 +32,8 @@ appstreamcli validate --no-net "$metainfo"
   fail "the menu entry's icon is not installed"
 [ -f /usr/share/man/man1/varnoket.1.gz ] && [ -f /usr/share/man/man1/varnoket-sim.1.gz ] ||
   fail "man pages missing"
+guide=/usr/share/doc/varnoket/guide
+[ -f "$guide/index.md" ] && [ -f "$guide/images/start-main-window.png" ] || fail "the operator's guide is not installed"
 
 [ "$(command -v varnoket)" = /usr/bin/varnoket ] || fail "varnoket is not on the PATH"
 [ "$(command -v varnoket-sim)" = /usr/bin/varnoket-sim ] || fail "varnoket-sim is not on the PATH"

@@ -395,7 +395,7 @@ QList<Fragment> fragments(const QString &expr, const QString &where)
     static const QRegularExpression literals(QStringLiteral(R"("(?:[^"\\]|\\.)*"(?:\s*"(?:[^"\\]|\\.)*")*)"));
     static const QRegularExpression cut(QStringLiteral(R"(%\d|[\r\n])"));
     static const QRegularExpression letters(QStringLiteral(R"(\p{L}.*\p{L}.*\p{L})"));
-    static const QRegularExpression piece(QStringLiteral(R"("((?:[^"\\]|\\.)*)")"));
+    static const QRegularExpression piece(QStringLiteral(R"re("((?:[^"\\]|\\.)*)")re"));
     for (auto it = literals.globalMatch(expr); it.hasNext();) {
         QString text;
         for (auto p = piece.globalMatch(it.next().captured()); p.hasNext();)

@@ -60,7 +60,10 @@ bool headingInView(const HelpWindow &w)
 HelpWindow *pressF1(HelpKey &help, QWidget *widget)
 {
     QTest::keyClick(widget, Qt::Key_F1);
-    return help.lastShown();
+    HelpWindow *w = help.lastShown();
+    if (w && !QTest::qWaitForWindowExposed(w))
+        return nullptr;
+    return w;
 }
 
 } // namespace
@@ -274,7 +277,7 @@ void tst_guide::helpWindowByKeyboardAndScreenReader()
     QVERIFY(named >= 6);
 
     // Search by word from the keyboard: Ctrl+F, the word, Enter.
-    QTest::keyClick(w, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
     QCOMPARE(QApplication::focusWidget(), w->searchField);
     QTest::keyClicks(w->searchField, QStringLiteral("dialout"));
     QCOMPARE(w->pageList->count(), 1);
@@ -283,13 +286,17 @@ void tst_guide::helpWindowByKeyboardAndScreenReader()
     QCOMPARE(w->currentPage(), QStringLiteral("troubleshooting.md"));
     QCOMPARE(w->browser->textCursor().selectedText().toLower(), QStringLiteral("dialout"));
     QVERIFY(!w->browser->extraSelections().isEmpty());
-    // Back, forward, contents and closing by their keys.
-    QTest::keyClick(w, Qt::Key_Left, Qt::AltModifier);
-    QCOMPARE(w->currentPage(), guideContentsPage());
-    QTest::keyClick(w, Qt::Key_Right, Qt::AltModifier);
-    QCOMPARE(w->currentPage(), QStringLiteral("troubleshooting.md"));
-    QTest::keyClick(w, Qt::Key_Home, Qt::AltModifier);
-    QCOMPARE(w->currentPage(), guideContentsPage());
+    // Back, forward, contents and closing by their keys, typed where the focus is.
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), k, m);
+    };
+    // A button's shortcut presses it as a click does, a moment later.
+    key(Qt::Key_Left, Qt::AltModifier);
+    QTRY_COMPARE(w->currentPage(), guideContentsPage());
+    key(Qt::Key_Right, Qt::AltModifier);
+    QTRY_COMPARE(w->currentPage(), QStringLiteral("troubleshooting.md"));
+    key(Qt::Key_Home, Qt::AltModifier);
+    QTRY_COMPARE(w->currentPage(), guideContentsPage());
     // The list of pages opens the page the arrow keys land on.
     w->searchField->clear();
     w->pageList->setFocus();
@@ -298,7 +305,7 @@ void tst_guide::helpWindowByKeyboardAndScreenReader()
     // F1 in the guide: its contents.
     QTest::keyClick(w->browser, Qt::Key_F1);
     QCOMPARE(w->currentPage(), guideContentsPage());
-    QTest::keyClick(w, Qt::Key_Escape);
+    key(Qt::Key_Escape);
     QVERIFY(!w->isVisible());
 }
 
@@ -507,14 +514,15 @@ QList<Fragment> messageTexts(QStringList &problems)
     static const QRegularExpression call(
         QStringLiteral(R"((?:\.|->)message\s*\(|\bMessage(?:\s+\w+)?\s*\{)"));
     for (const QString &file : sourceFiles(QStringLiteral("src"))) {
+        // The service itself, which every box goes through, is no caller.
+        if (file.endsWith(QLatin1String("/dialogs.h")) || file.endsWith(QLatin1String("/qtdialogs.cpp")))
+            continue;
         const QString src = readSource(file);
         for (auto it = call.globalMatch(src); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
             const qsizetype from = m.capturedEnd();
             const QString expr = src.mid(from, expressionEnd(src, from, true) - from);
             const QString where = QStringLiteral("%1:%2").arg(relative(file)).arg(lineOf(src, from));
-            if (expr.trimmed().startsWith(QLatin1String("const Message")) || expr.trimmed().isEmpty())
-                continue; // a declaration of the function itself
             texts += fragments(withoutArguments(expr), where);
             const QString names = namesIn(expr);
             if (names.isEmpty())
@@ -574,7 +582,7 @@ void tst_guide::troubleshootingNamesEveryMessage()
     for (const char *known :
          {"Adjust 0A failed,please try again",
           "Insert occluder into cell holder, and then set 0%T by pressing 0%T button", "WL. range 350~1000nm",
-          ") is in use by another program. Close that program, then try again.", "the file ends before line",
+          "is in use by another program. Close that program, then try again.", "the file ends before line",
           "Please input delay time", "Abs. valid range 0~2.5A", "Check the printer, then print again."})
         QVERIFY2(seen.contains(QString::fromUtf8(known)), known);
 

@@ -22,7 +22,9 @@
 #include "startup.h"
 #include "testreport.h"
 #include "textformat.h"
+#include "twips.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -32,11 +34,14 @@
 #include <QFont>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPainter>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <thread>
 #include <vector>
 
 using namespace varnoket;
@@ -102,21 +107,25 @@ void leaveUnsavedResults()
     journal.waitForDisk();
 }
 
-// The first page of the printed test report of `window`, at 100 dots per inch.
-QImage reportPicture(const MainPanel &main, const MeasurementWindow &window, int mode)
+// The first page of the test report of `window`, with its plot, as it comes
+// out of the printer: printed into a PDF file and read back as a picture.
+QImage reportPicture(const MainPanel &main, MeasurementWindow &window, int mode, const QString &folder)
 {
-    const ReportInput in = reportInput(main, window, mode);
-    QImage page(827, 1169, QImage::Format_RGB32);
-    page.setDotsPerMeterX(3937);
-    page.setDotsPerMeterY(3937);
-    page.fill(Qt::white);
-    const QSizeF a4(11906, 16838);
-    const ReportSheet sheet{a4, QRectF(QPointF(0, 0), a4).marginsRemoved(QMarginsF(720, 720, 720, 720))};
-    const QList<ReportPage> pages = flowReport(reportLines(in), reportMetrics(page), sheet);
-    QPainter painter(&page);
-    if (!pages.isEmpty())
-        paintReportPage(painter, pages.constFirst(), QImage());
-    return page;
+    ReportInput in = reportInput(main, window, mode);
+    const QImage plot = window.plotImage();
+    in.pictureTwips = twipsOf(plot.deviceIndependentSize());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    const QString pdf = folder + QStringLiteral("/report.pdf");
+    printer.setOutputFileName(pdf);
+    if (!PrintTestReport(printer, in, plot, 1).isEmpty())
+        return {};
+    const QString base = folder + QStringLiteral("/report");
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                       QStringLiteral("-singlefile"), pdf, base});
+    return QImage(base + QStringLiteral(".png"));
 }
 
 } // namespace
@@ -133,6 +142,9 @@ int main(int argc, char *argv[])
     QDir().mkpath(out);
     const auto savePicture = [&](const QImage &image, const QString &name) {
         const QString path = out + QLatin1Char('/') + name + QStringLiteral(".png");
+        // The first of a kind is the one the guide shows.
+        if (QFile::exists(path))
+            return;
         if (!image.save(path)) {
             std::fprintf(stderr, "screenshots: cannot write %s\n", qPrintable(path));
             std::exit(1);
@@ -205,6 +217,8 @@ int main(int argc, char *argv[])
     // Photometric tests.
     steps.push_back({"Abs.", always, [&] {
                          instrument.setSample(0.5);
+                         // Another test mode drops the restored results, after the question.
+                         m()->absWindow().optMethod[1]->click();
                          m()->absWindow().optMethod[0]->click();
                      }});
     steps.push_back({"sample 0.5", reads(0.5), [&] {
@@ -340,7 +354,7 @@ int main(int argc, char *argv[])
     steps.push_back({"print", [&] { return session.DataSaved; },
                      [&] {
                          p()->cmdPrint->click();
-                         savePicture(reportPicture(*p(), m()->concWindow(), 2),
+                         savePicture(reportPicture(*p(), m()->concWindow(), 2, home.path()),
                                      QStringLiteral("printing-report"));
                      }});
     steps.push_back({"open", always, [&] {
@@ -348,10 +362,10 @@ int main(int argc, char *argv[])
                          p()->cmdOpen->click();
                      }});
     steps.push_back({"opened", [&] { return m()->concWindow().Grid1->Rows() > 1; },
-                     [&] { save(m(), QStringLiteral("files-opened")); }});
+                     [&] { m()->concWindow().form9->Command10->click(); }});
     // The time scan.
     steps.push_back({"Time VS Abs.", always, [&] {
-                         m()->concWindow().form9->Command10->click();
+                         save(m(), QStringLiteral("files-opened"));
                          m()->appSetup().optMode[2]->setChecked(true);
                          m()->appSetup().Command1->click();
                      }});
@@ -432,11 +446,20 @@ int main(int argc, char *argv[])
             }
             return;
         }
+        // Queued, so that this timer goes on answering the boxes the step opens.
         busy = true;
-        steps[next++].act();
-        busy = false;
-        waiting.restart();
+        QTimer::singleShot(0, &app, [&, i = next++] {
+            steps[i].act();
+            busy = false;
+            waiting.restart();
+        });
     });
     runner.start(100);
+    // Whatever goes wrong, the build that runs this is never held up for good.
+    std::thread([] {
+        std::this_thread::sleep_for(std::chrono::minutes(5));
+        std::fprintf(stderr, "screenshots: the walk took more than five minutes\n");
+        std::_Exit(1);
+    }).detach();
     return app.exec();
 }

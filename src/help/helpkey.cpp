@@ -106,13 +106,14 @@ HelpWindow *HelpKey::show(const HelpTopic &topic)
             m_window = new HelpWindow(m_dir);
         w = m_window;
     }
+    // Shown first: a page scrolls to its heading in a window of its final size.
+    w->show();
+    w->raise();
+    w->activateWindow();
     if (!topic.text.isEmpty())
         w->showPageAt(topic.page, topic.text);
     else
         w->showPage(topic.page, topic.anchor);
-    w->show();
-    w->raise();
-    w->activateWindow();
     m_last = w;
     return w;
 }

@@ -59,12 +59,10 @@ QToolButton *toolButton(QWidget *parent, QStyle::StandardPixmap icon, const QStr
 
 void GuideBrowser::doSetSource(const QUrl &name, QTextDocument::ResourceType type)
 {
-    QUrl page = name;
-    page.setFragment({});
-    const bool samePage = page == source().adjusted(QUrl::RemoveFragment);
+    const bool samePage = name.adjusted(QUrl::RemoveFragment) == source().adjusted(QUrl::RemoveFragment);
     QTextBrowser::doSetSource(name, type);
-    if (!samePage)
-        nameHeadings(document());
+    // Named each time: the page may have been read anew.
+    nameHeadings(document());
     if (name.hasFragment())
         showHeading(name.fragment());
     else if (!samePage)
@@ -80,6 +78,8 @@ void GuideBrowser::showHeading(const QString &anchor)
             break;
         }
     }
+    // Long pages are laid out bit by bit: the whole of it first, so the heading has its place.
+    document()->documentLayout()->pageCount();
     scrollToAnchor(anchor);
 }
 

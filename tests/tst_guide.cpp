@@ -72,6 +72,7 @@ class tst_guide : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void programFindsTheGuideInstalledOrBuilt();
     void everyPageOpensWithItsPicturesAndLinks_data();
     void everyPageOpensWithItsPicturesAndLinks();
     void contentsListsEveryPage();
@@ -85,8 +86,23 @@ private slots:
 void tst_guide::initTestCase()
 {
     QVERIFY2(QFile::exists(guideDir + QStringLiteral("/index.md")), qPrintable(guideDir));
-    // The program finds the guide next to its build as the installed one finds it beside /usr/bin.
+}
+
+void tst_guide::programFindsTheGuideInstalledOrBuilt()
+{
+    // Next to the build: build/src/app/varnoket and build/docs/guide.
     QCOMPARE(findGuideDirectory(guideDir + QStringLiteral("/../../src/app")), QDir(guideDir).canonicalPath());
+    // Installed: PREFIX/bin/varnoket and PREFIX/share/doc/varnoket/guide.
+    QTemporaryDir prefix;
+    QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("bin")));
+    const QString installed = prefix.path() + QStringLiteral("/share/doc/varnoket/guide");
+    QCOMPARE(findGuideDirectory(prefix.path() + QStringLiteral("/bin")), QString());
+    QVERIFY(QDir().mkpath(installed));
+    QVERIFY(QFile::copy(guideDir + QStringLiteral("/index.md"), installed + QStringLiteral("/index.md")));
+    QCOMPARE(findGuideDirectory(prefix.path() + QStringLiteral("/bin")), installed);
+    // Without one, the help window says where it belongs instead of showing nothing.
+    HelpWindow w{QString()};
+    QVERIFY(w.browser->toPlainText().contains(QStringLiteral("/usr/share/doc/varnoket/guide/")));
 }
 
 void tst_guide::everyPageOpensWithItsPicturesAndLinks_data()
@@ -452,17 +468,19 @@ struct Source {
 // it is listed here.
 const QMap<QString, QList<Source>> &namedTexts()
 {
-    static const QString failReasons = QStringLiteral(R"(\bfail\(error,\s*)");
+    const Source failReasons{QStringLiteral("src/files"), QStringLiteral(R"(\bfail\(error,\s*)")};
+    const Source openFailure{QStringLiteral("src/link/seriallink.cpp"),
+                             QStringLiteral(R"(::openFailureText\(\) const\s*)")};
+    const Source occluderHint{QStringLiteral("src/shell/calibrator.cpp"),
+                              QStringLiteral(R"(QString occluderHint =)")};
+    const Source printFailure{QStringLiteral("src/common/printcopies.cpp"),
+                              QStringLiteral(R"(QString printFailure\([^)]*\)\s*)")};
     static const QMap<QString, QList<Source>> table{
         {QStringLiteral("src/link/form4.cpp: text"),
-         {{QStringLiteral("src/link/form4.cpp"), QStringLiteral(R"(QString text = )")},
-          {QStringLiteral("src/link/seriallink.cpp"), QStringLiteral(R"(::openFailureText\(\) const\s*)")}}},
-        {QStringLiteral("src/shell/calibrator.cpp: m_link.openFailureText"),
-         {{QStringLiteral("src/link/seriallink.cpp"), QStringLiteral(R"(::openFailureText\(\) const\s*)")}}},
-        {QStringLiteral("src/shell/calibrator.cpp: occluderHint"),
-         {{QStringLiteral("src/shell/calibrator.cpp"), QStringLiteral(R"(QString occluderHint =)")}}},
-        {QStringLiteral("src/shell/calibrator.cpp: occluderHint reference"),
-         {{QStringLiteral("src/shell/calibrator.cpp"), QStringLiteral(R"(QString occluderHint =)")}}},
+         {{QStringLiteral("src/link/form4.cpp"), QStringLiteral(R"(QString text = )")}, openFailure}},
+        {QStringLiteral("src/shell/calibrator.cpp: m_link.openFailureText"), {openFailure}},
+        {QStringLiteral("src/shell/calibrator.cpp: occluderHint"), {occluderHint}},
+        {QStringLiteral("src/shell/calibrator.cpp: occluderHint reference"), {occluderHint}},
         {QStringLiteral("src/photometric/wavelengthgroup.cpp: m_settings.rangeMessage"),
          {{QStringLiteral("src"), QStringLiteral(R"(MeasurementWindow\(session, dialogs, main, )")}}},
         {QStringLiteral("src/curve/frmconcfm2.cpp: text"),
@@ -470,14 +488,9 @@ const QMap<QString, QList<Source>> &namedTexts()
         {QStringLiteral("src/kinetics/frmtimefm5.cpp: text"),
          {{QStringLiteral("src/kinetics/frmtimefm5.cpp"), QStringLiteral(R"(times\[\] = )")}}},
         {QStringLiteral("src/shell/opendatafile.cpp: text"),
-         {{QStringLiteral("src/shell/opendatafile.cpp"), QStringLiteral(R"(QString text = )")},
-          {QStringLiteral("src/files"), failReasons}}},
-        {QStringLiteral("src/shell/testreport.cpp: error"),
-         {{QStringLiteral("src/common/printcopies.cpp"),
-           QStringLiteral(R"(QString printFailure\([^)]*\)\s*)")}}},
-        {QStringLiteral("src/files/plotimage.cpp: error"),
-         {{QStringLiteral("src/common/printcopies.cpp"),
-           QStringLiteral(R"(QString printFailure\([^)]*\)\s*)")}}},
+         {{QStringLiteral("src/shell/opendatafile.cpp"), QStringLiteral(R"(QString text = )")}, failReasons}},
+        {QStringLiteral("src/shell/testreport.cpp: error"), {printFailure}},
+        {QStringLiteral("src/files/plotimage.cpp: error"), {printFailure}},
         // Built as a Message above, where its literal is collected.
         {QStringLiteral("src/shell/startup.cpp: m"), {}},
     };

@@ -182,6 +182,18 @@ int main(int argc, char *argv[])
     std::function<void(const QString &)> whileBoxOpen = [](const QString &) {};
 
     std::vector<Step> steps;
+    // A sample of each absorbance in turn, the first already in the cell: Test once the readout shows it.
+    const auto testSamples = [&](const char *what, std::function<QPushButton *()> test,
+                                 const QList<double> &samples) {
+        for (qsizetype i = 0; i < samples.size(); ++i) {
+            const double next = i + 1 < samples.size() ? samples[i + 1] : -1;
+            steps.push_back({what, reads(samples[i]), [&, test, next] {
+                                 test()->click();
+                                 if (next >= 0)
+                                     instrument.setSample(next);
+                             }});
+        }
+    };
     // Start and connect.
     steps.push_back({"splash", always, [&] {
                          save(&startup.splash, QStringLiteral("start-splash"));
@@ -225,15 +237,7 @@ int main(int argc, char *argv[])
                          save(m(), QStringLiteral("photometric-abs"));
                          m()->absWindow().cmdConfirm->click();
                      }});
-    steps.push_back({"test 1", reads(0.5), [&] {
-                         m()->absWindow().cmdTest->click();
-                         instrument.setSample(0.503);
-                     }});
-    steps.push_back({"test 2", reads(0.503), [&] {
-                         m()->absWindow().cmdTest->click();
-                         instrument.setSample(0.498);
-                     }});
-    steps.push_back({"test 3", reads(0.498), [&] { m()->absWindow().cmdTest->click(); }});
+    testSamples("Abs. tests", [&] { return m()->absWindow().cmdTest; }, {0.5, 0.503, 0.498});
     steps.push_back({"three results", always, [&] {
                          save(m(), QStringLiteral("photometric-abs-results"));
                          ResultGrid *grid = m()->absWindow().Grid1;
@@ -255,11 +259,7 @@ int main(int argc, char *argv[])
                          w.cmdConfirm->click();
                          instrument.setSample(0.5);
                      }});
-    steps.push_back({"C./Std. test", reads(0.5), [&] {
-                         m()->absWindow().cmdTest->click();
-                         instrument.setSample(0.25);
-                     }});
-    steps.push_back({"C./Std. test 2", reads(0.25), [&] { m()->absWindow().cmdTest->click(); }});
+    testSamples("C./Std. tests", [&] { return m()->absWindow().cmdTest; }, {0.5, 0.25});
     steps.push_back({"C./Std. results", always, [&] {
                          save(m(), QStringLiteral("photometric-cstd-results"));
                          m()->absWindow().optMethod[3]->click();
@@ -338,11 +338,7 @@ int main(int argc, char *argv[])
                          m()->concWindow().form9->Command10->click();
                          instrument.setSample(0.3);
                      }});
-    steps.push_back({"curve test", reads(0.3), [&] {
-                         m()->concWindow().cmdTest->click();
-                         instrument.setSample(0.42);
-                     }});
-    steps.push_back({"curve test 2", reads(0.42), [&] { m()->concWindow().cmdTest->click(); }});
+    testSamples("curve tests", [&] { return m()->concWindow().cmdTest; }, {0.3, 0.42});
     steps.push_back({"curve results", always, [&] {
                          save(m(), QStringLiteral("curve-results"));
                          p()->txtOperator->setText(QStringLiteral("A. Operator"));

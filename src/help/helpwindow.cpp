@@ -2,6 +2,7 @@
 
 #include "guide.h"
 
+#include <algorithm>
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
@@ -89,7 +90,11 @@ HelpWindow::HelpWindow(const QString &guideDir, QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose, parent != nullptr);
     setWindowTitle(QStringLiteral("Varnoket: Operator's guide"));
     setAccessibleName(QStringLiteral("Operator's guide"));
-    resize(960, 700);
+    // Read for minutes at a time: larger than the program's compact windows.
+    QFont reading = font();
+    reading.setPointSizeF(std::max(reading.pointSizeF(), 10.0));
+    setFont(reading);
+    resize(1000, 760);
 
     backButton =
         toolButton(this, QStyle::SP_ArrowBack, QStringLiteral("&Back"), QKeySequence(Qt::ALT | Qt::Key_Left));
@@ -300,6 +305,9 @@ void HelpWindow::search(const QString &)
     m_listing = true;
     pageList->clear();
     for (const GuidePage &p : guidePages(m_dir)) {
+        // The contents only repeat the pages' titles.
+        if (!wanted.isEmpty() && p.file == guideContentsPage())
+            continue;
         const QString text = plainText(p.file);
         qsizetype hits = 0;
         bool all = true;

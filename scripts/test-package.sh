@@ -41,6 +41,8 @@ head -n 1 "$doc/copyright" | grep -q '^Format: https://www.debian.org/doc/packag
   fail "$doc/copyright is not in the machine-readable format"
 [ "$(zcat "$doc/changelog.Debian.gz" | sed -n '1s/^varnoket (\([^)]*\)).*/\1/p')" = \
   "$(dpkg-query -W -f='${Version}' varnoket)" ] || fail "the changelog's newest entry is not the package's version"
+guide=/usr/share/doc/varnoket/guide
+[ -f "$guide/index.md" ] && [ -f "$guide/images/start-main-window.png" ] || fail "the operator's guide is not installed"
 
 [ "$(command -v varnoket)" = /usr/bin/varnoket ] || fail "varnoket is not on the PATH"
 [ "$(command -v varnoket-sim)" = /usr/bin/varnoket-sim ] || fail "varnoket-sim is not on the PATH"

@@ -1,4 +1,7 @@
 // Varnoket: control and data program of a single-beam visible spectrophotometer.
+#include "guide.h"
+#include "helpkey.h"
+#include "helpwindow.h"
 #include "mdiform1.h"
 #include "qtdialogs.h"
 #include "session.h"
@@ -21,6 +24,7 @@ namespace {
 struct Options {
     PortMap ports;
     bool simulator = false;
+    bool guide = false;
 };
 
 // Reads the command line before any window system is touched, so that --help
@@ -47,9 +51,12 @@ Options parseCommandLine(int argc, char *argv[])
     const QCommandLineOption simulator(
         {QStringLiteral("simulator")},
         QStringLiteral("Run the built-in simulated instrument on port 1 and show its panel."));
-    parser.addOptions({port1, port2, simulator});
+    const QCommandLineOption guide(
+        {QStringLiteral("guide")},
+        QStringLiteral("Show the operator's guide only (F1 shows it in any window)."));
+    parser.addOptions({port1, port2, simulator, guide});
     parser.process(core);
-    return {PortMap{parser.value(port1), parser.value(port2)}, parser.isSet(simulator)};
+    return {PortMap{parser.value(port1), parser.value(port2)}, parser.isSet(simulator), parser.isSet(guide)};
 }
 } // namespace
 
@@ -62,6 +69,13 @@ int main(int argc, char *argv[])
     // The windows have fixed sizes; the program's own font keeps them tidy everywhere.
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
     QApplication::setQuitOnLastWindowClosed(false);
+    HelpKey help(findGuideDirectory(QCoreApplication::applicationDirPath()));
+    if (options.guide) {
+        HelpWindow *guide = help.show({guideContentsPage(), {}, {}});
+        guide->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(guide, &QObject::destroyed, &app, &QApplication::quit);
+        return app.exec();
+    }
 
     PortMap &ports = options.ports;
     std::unique_ptr<sim::InstrumentSimulator> instrument;

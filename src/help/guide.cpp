@@ -1,0 +1,56 @@
+#include "guide.h"
+
+#include <algorithm>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace varnoket {
+
+QString findGuideDirectory(const QString &programDir)
+{
+    const QStringList candidates{programDir + QStringLiteral("/../share/doc/varnoket/guide"),
+                                 programDir + QStringLiteral("/../../docs/guide"),
+                                 programDir + QStringLiteral("/../docs/guide"),
+                                 QStringLiteral("/usr/share/doc/varnoket/guide")};
+    for (const QString &dir : candidates) {
+        if (QFileInfo::exists(dir + QLatin1Char('/') + guideContentsPage()))
+            return QDir::cleanPath(QFileInfo(dir).absoluteFilePath());
+    }
+    return {};
+}
+
+QList<GuidePage> guidePages(const QString &guideDir)
+{
+    QList<GuidePage> pages{{guideContentsPage(), QStringLiteral("Contents")}};
+    QFile file(guideDir + QLatin1Char('/') + guideContentsPage());
+    if (!file.open(QIODevice::ReadOnly))
+        return pages;
+    const QString text = QString::fromUtf8(file.readAll());
+    // [Title](page.md): links to a whole page, not to a place in one.
+    static const QRegularExpression link(QStringLiteral(R"(\[([^\]]+)\]\(([\w-]+\.md)\))"));
+    for (auto it = link.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString page = m.captured(2);
+        const bool known =
+            std::any_of(pages.cbegin(), pages.cend(), [&](const GuidePage &p) { return p.file == page; });
+        if (!known)
+            pages.append({page, m.captured(1)});
+    }
+    return pages;
+}
+
+QString headingAnchor(const QString &heading)
+{
+    QString anchor;
+    for (const QChar c : heading.trimmed().toLower()) {
+        if (c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_'))
+            anchor += c;
+        else if (c.isSpace())
+            anchor += QLatin1Char('-');
+    }
+    return anchor;
+}
+
+} // namespace varnoket

@@ -1,0 +1,33 @@
+#pragma once
+// The operator's guide: where its pages are, which pages the contents page
+// lists, and how a link names a heading. QtCore only.
+#include <QList>
+#include <QString>
+
+namespace varnoket {
+
+struct GuidePage {
+    QString file;  // "calibrations.md"
+    QString title; // the link text of the contents page
+};
+
+// The contents page every window's help falls back to.
+inline const QString &guideContentsPage()
+{
+    static const QString page = QStringLiteral("index.md");
+    return page;
+}
+
+// The folder holding the guide: installed with the program
+// (PREFIX/share/doc/varnoket/guide beside PREFIX/bin), the build tree's
+// docs/guide, then the system's; empty when none holds the contents page.
+[[nodiscard]] QString findGuideDirectory(const QString &programDir);
+
+// The pages the contents page links to, in its order, the contents page first.
+[[nodiscard]] QList<GuidePage> guidePages(const QString &guideDir);
+
+// The name a link gives a heading ("#what-to-do"): lower case, blanks as
+// "-", punctuation other than "-" and "_" dropped.
+[[nodiscard]] QString headingAnchor(const QString &heading);
+
+} // namespace varnoket

@@ -1,0 +1,617 @@
+// The operator's guide as the operator meets it: every page in the help
+// window with its pictures and links whole, F1 in each window landing on that
+// window's page, the help window by keyboard and screen reader, and a
+// troubleshooting entry for every message text the program can show.
+#include "apprig.h"
+#include "form14.h"
+#include "frmabsfm1.h"
+#include "frmappsetup.h"
+#include "frmconcfm2.h"
+#include "frmksetup.h"
+#include "frmtimefm5.h"
+#include "guide.h"
+#include "helpkey.h"
+#include "helpwindow.h"
+#include "mainpanel.h"
+#include "plotview.h"
+#include "simulatorpanel.h"
+#include "textformat.h"
+
+#include <functional>
+#include <QAccessible>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QToolButton>
+
+using namespace varnoket;
+
+namespace {
+
+const QString guideDir = QStringLiteral(VARNOKET_GUIDE_DIR);
+const QString sourceDir = QStringLiteral(VARNOKET_SOURCE_DIR);
+
+// The heading the help window's caret is under, its page, and whether it is in view.
+struct Place {
+    QString page;
+    QString heading;
+};
+Place placeOf(const HelpWindow &w)
+{
+    return {w.currentPage(), w.currentHeading()};
+}
+
+bool headingInView(const HelpWindow &w)
+{
+    const QRect caret = w.browser->cursorRect();
+    return w.browser->viewport()->rect().contains(caret.topLeft());
+}
+
+// Presses F1 on `widget` as the keyboard does and gives back the help window it opened.
+HelpWindow *pressF1(HelpKey &help, QWidget *widget)
+{
+    QTest::keyClick(widget, Qt::Key_F1);
+    HelpWindow *w = help.lastShown();
+    if (w && !QTest::qWaitForWindowExposed(w))
+        return nullptr;
+    return w;
+}
+
+} // namespace
+
+class tst_guide : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void programFindsTheGuideInstalledOrBuilt();
+    void everyPageOpensWithItsPicturesAndLinks_data();
+    void everyPageOpensWithItsPicturesAndLinks();
+    void contentsListsEveryPage();
+    void f1OpensThePageOfEachWindow();
+    void f1InAMessageBoxFindsItsEntry_data();
+    void f1InAMessageBoxFindsItsEntry();
+    void helpWindowByKeyboardAndScreenReader();
+    void troubleshootingNamesEveryMessage();
+};
+
+void tst_guide::initTestCase()
+{
+    QVERIFY2(QFile::exists(guideDir + QStringLiteral("/index.md")), qPrintable(guideDir));
+}
+
+void tst_guide::programFindsTheGuideInstalledOrBuilt()
+{
+    // Next to the build: build/src/app/varnoket and build/docs/guide.
+    QCOMPARE(findGuideDirectory(guideDir + QStringLiteral("/../../src/app")), QDir(guideDir).canonicalPath());
+    // Installed: PREFIX/bin/varnoket and PREFIX/share/doc/varnoket/guide.
+    QTemporaryDir prefix;
+    QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("bin")));
+    const QString installed = prefix.path() + QStringLiteral("/share/doc/varnoket/guide");
+    QCOMPARE(findGuideDirectory(prefix.path() + QStringLiteral("/bin")), QString());
+    QVERIFY(QDir().mkpath(installed));
+    QVERIFY(QFile::copy(guideDir + QStringLiteral("/index.md"), installed + QStringLiteral("/index.md")));
+    QCOMPARE(findGuideDirectory(prefix.path() + QStringLiteral("/bin")), installed);
+    // Without one, the help window says where it belongs instead of showing nothing.
+    HelpWindow w{QString()};
+    QVERIFY(w.browser->toPlainText().contains(QStringLiteral("/usr/share/doc/varnoket/guide/")));
+}
+
+void tst_guide::everyPageOpensWithItsPicturesAndLinks_data()
+{
+    QTest::addColumn<QString>("page");
+    const QStringList pages = QDir(guideDir).entryList({QStringLiteral("*.md")}, QDir::Files, QDir::Name);
+    QVERIFY(!pages.isEmpty());
+    for (const QString &p : pages)
+        QTest::newRow(qPrintable(p)) << p;
+}
+
+void tst_guide::everyPageOpensWithItsPicturesAndLinks()
+{
+    QFETCH(QString, page);
+    HelpWindow w(guideDir);
+    w.show();
+    w.showPage(page);
+    QCOMPARE(w.currentPage(), page);
+    QTextDocument *doc = w.browser->document();
+    QVERIFY(doc->begin().blockFormat().headingLevel() == 1);
+    QVERIFY(w.windowTitle().contains(doc->begin().text()) || page != guideContentsPage());
+
+    QStringList pictures, links;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (f.isImageFormat())
+                pictures << f.toImageFormat().name();
+            else if (f.isAnchor() && !f.anchorHref().isEmpty() && !links.contains(f.anchorHref()))
+                links << f.anchorHref();
+        }
+    }
+    for (const QString &picture : std::as_const(pictures)) {
+        const QVariant data = w.browser->loadResource(QTextDocument::ImageResource, QUrl(picture));
+        QVERIFY2(!QImage::fromData(data.toByteArray()).isNull(),
+                 qPrintable(page + QStringLiteral(": ") + picture));
+        QVERIFY2(picture.startsWith(QStringLiteral("images/")), qPrintable(picture));
+    }
+    // Each link followed as a click follows it lands on a page of the guide, at its heading.
+    for (const QString &href : std::as_const(links)) {
+        w.showPage(page);
+        emit w.browser->anchorClicked(QUrl(href));
+        const QUrl url(href);
+        const QString target = url.path().isEmpty() ? page : url.path();
+        QVERIFY2(url.scheme().isEmpty() && target.endsWith(QStringLiteral(".md")), qPrintable(href));
+        QVERIFY2(w.currentPage() == target, qPrintable(page + QStringLiteral(" -> ") + href));
+        if (url.hasFragment())
+            QVERIFY2(headingAnchor(w.currentHeading()) == url.fragment(),
+                     qPrintable(page + QStringLiteral(" -> ") + href));
+    }
+}
+
+void tst_guide::contentsListsEveryPage()
+{
+    const QList<GuidePage> listed = guidePages(guideDir);
+    QStringList files;
+    for (const GuidePage &p : listed)
+        files << p.file;
+    files.sort();
+    QCOMPARE(files, QDir(guideDir).entryList({QStringLiteral("*.md")}, QDir::Files, QDir::Name));
+}
+
+void tst_guide::f1OpensThePageOfEachWindow()
+{
+    AppRig rig;
+    HelpKey help(guideDir);
+    SimulatorPanel panel(*rig.instrument);
+    panel.show();
+    const auto expect = [&](QWidget *widget, const QString &page, const QString &heading) {
+        widget->setFocus();
+        HelpWindow *w = pressF1(help, widget);
+        QVERIFY2(w && w->isVisible(), qPrintable(heading));
+        QCOMPARE(placeOf(*w).page, page);
+        QCOMPARE(placeOf(*w).heading, heading);
+        QVERIFY(headingInView(*w));
+    };
+    const QString start = QStringLiteral("start-and-connect.md");
+    expect(rig.startup->splash.Command1, start, QStringLiteral("Start and connect"));
+    expect(&panel, start, QStringLiteral("The simulated instrument"));
+    QVERIFY(rig.connectAndCalibrate());
+    mdiform1 &m = rig.main();
+    MainPanel &p = *m.Picture1;
+    expect(p.txtOperator, start, QStringLiteral("The main window"));
+    expect(p.Command4, QStringLiteral("calibrations.md"), QStringLiteral("The two calibrations"));
+    expect(p.cmdOpen, QStringLiteral("files.md"), QStringLiteral("Open results"));
+    expect(p.cmdChoose, start, QStringLiteral("Choose a mode"));
+    expect(m.absWindow().cmdConfirm, QStringLiteral("photometric-tests.md"),
+           QStringLiteral("Photometric tests"));
+    // The main window itself: the page of the mode it shows.
+    expect(&m, QStringLiteral("photometric-tests.md"), QStringLiteral("Photometric tests"));
+
+    m.cmdChoose_Click();
+    frmAppSetup &modes = m.appSetup();
+    expect(modes.optMode[1], start, QStringLiteral("Choose a mode"));
+    modes.optMode[1]->setChecked(true);
+    QTest::mouseClick(modes.Command1, Qt::LeftButton);
+    frmConcfm2 &c = m.concWindow();
+    const QString curve = QStringLiteral("standard-curve.md");
+    expect(c.txtNum, curve, QStringLiteral("Standard curve"));
+    for (int i = 0; i < 2; ++i) {
+        c.txtStdConc[i]->setText(QString::number(i + 1));
+        c.txtAbs[i]->setText(QString::number(0.1 * (i + 1)));
+    }
+    QTest::mouseClick(c.cmdCurve, Qt::LeftButton);
+    QVERIFY(c.form9->isVisible());
+    expect(c.form9->methodButton(2), curve, QStringLiteral("Draw the curve"));
+    QTest::mouseClick(c.form9->Command6, Qt::LeftButton);
+    QVERIFY(c.kSetup);
+    expect(c.kSetup->Text1, curve, QStringLiteral("Type a slope and intercept"));
+    c.kSetup->Command2->click();
+    QTest::mouseClick(c.form9->Command10, Qt::LeftButton);
+
+    m.cmdChoose_Click();
+    modes.optMode[2]->setChecked(true);
+    QTest::mouseClick(modes.Command1, Qt::LeftButton);
+    frmTimefm5 &t = m.timeWindow();
+    const QString scan = QStringLiteral("time-scan.md");
+    expect(t.Text8, scan, QStringLiteral("Time scan"));
+    rig.instrument->setSample(0.3);
+    QVERIFY(QTest::qWaitFor([&] { return IsNumeric(p.Text2->text()); }, 5000));
+    QTest::mouseClick(t.cmdRun, Qt::LeftButton);
+    QVERIFY(t.form14->isVisible());
+    expect(t.form14->Command2, scan, QStringLiteral("Start and run"));
+
+    QFileDialog files(&m);
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    files.show();
+    expect(files.findChild<QLineEdit *>(), QStringLiteral("files.md"),
+           QStringLiteral("Save and open results"));
+}
+
+void tst_guide::f1InAMessageBoxFindsItsEntry_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("as written") << QStringLiteral("Adjust 0A failed,please try again")
+                                << QStringLiteral("\"Adjust 0A failed,please try again\"");
+    QTest::newRow("another port")
+        << QStringLiteral(
+               "Port 2 (/dev/ttyUSB3) is in use by another program. Close that program, then try again.")
+        << QStringLiteral("\"Port 1 (/dev/ttyS0) is in use by another program. Close "
+                          "that program, then try again.\"");
+    QTest::newRow("with a reason") << QStringLiteral("Open file failed\n(the file ends before line 10)")
+                                   << QStringLiteral("\"Open file failed\"");
+    QTest::newRow("the twin of another")
+        << QStringLiteral("Abs. valid range 0~2.5A") << QStringLiteral("\"Abs. valid range 0~2.5A\"");
+}
+
+void tst_guide::f1InAMessageBoxFindsItsEntry()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, heading);
+    HelpKey help(guideDir);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Wrong"), text, QMessageBox::Ok);
+    Place shown;
+    bool usable = false;
+    QTimer::singleShot(0, &box, [&] {
+        HelpWindow *w = pressF1(help, &box);
+        if (w) {
+            shown = placeOf(*w);
+            // A window of the box's own: the box that waits for an answer does not block it.
+            usable = w->isVisible() && w->parentWidget() == &box;
+        }
+        box.accept();
+    });
+    box.exec();
+    QCOMPARE(shown.page, QStringLiteral("troubleshooting.md"));
+    QCOMPARE(shown.heading, heading);
+    QVERIFY(usable);
+}
+
+void tst_guide::helpWindowByKeyboardAndScreenReader()
+{
+    HelpKey help(guideDir);
+    HelpWindow *w = help.show({guideContentsPage(), {}, {}});
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    // Every control a keyboard reaches has a name a screen reader says.
+    const QList<QWidget *> controls = w->findChildren<QWidget *>();
+    int named = 0;
+    for (QWidget *c : controls) {
+        if (c->focusPolicy() == Qt::NoFocus || !c->isVisible())
+            continue;
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(c);
+        QVERIFY(a);
+        QVERIFY2(!a->text(QAccessible::Name).isEmpty(), c->metaObject()->className());
+        ++named;
+    }
+    QVERIFY(named >= 6);
+
+    // Search by word from the keyboard: Ctrl+F, the word, Enter.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), w->searchField);
+    QTest::keyClicks(w->searchField, QStringLiteral("dialout"));
+    QCOMPARE(w->pageList->count(), 1);
+    QVERIFY(w->pageList->item(0)->text().startsWith(QStringLiteral("Troubleshooting")));
+    QTest::keyClick(w->searchField, Qt::Key_Return);
+    QCOMPARE(w->currentPage(), QStringLiteral("troubleshooting.md"));
+    QCOMPARE(w->browser->textCursor().selectedText().toLower(), QStringLiteral("dialout"));
+    QVERIFY(!w->browser->extraSelections().isEmpty());
+    // Back, forward, contents and closing by their keys, typed where the focus is.
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), k, m);
+    };
+    // A button's shortcut presses it as a click does, a moment later.
+    key(Qt::Key_Left, Qt::AltModifier);
+    QTRY_COMPARE(w->currentPage(), guideContentsPage());
+    key(Qt::Key_Right, Qt::AltModifier);
+    QTRY_COMPARE(w->currentPage(), QStringLiteral("troubleshooting.md"));
+    key(Qt::Key_Home, Qt::AltModifier);
+    QTRY_COMPARE(w->currentPage(), guideContentsPage());
+    // The list of pages opens the page the arrow keys land on.
+    w->searchField->clear();
+    w->pageList->setFocus();
+    QTest::keyClick(w->pageList, Qt::Key_Down);
+    QCOMPARE(w->currentPage(), QStringLiteral("start-and-connect.md"));
+    // F1 in the guide: its contents.
+    QTest::keyClick(w->browser, Qt::Key_F1);
+    QCOMPARE(w->currentPage(), guideContentsPage());
+    key(Qt::Key_Escape);
+    QVERIFY(!w->isVisible());
+}
+
+// ---- Every message text the program can show ------------------------------------------------
+
+namespace {
+
+struct Fragment {
+    QString text;
+    QString where; // file:line of the literal
+};
+
+QString relative(const QString &path)
+{
+    return QDir(sourceDir).relativeFilePath(path);
+}
+
+qsizetype lineOf(const QString &src, qsizetype at)
+{
+    return src.left(at).count(QLatin1Char('\n')) + 1;
+}
+
+// The end of a C++ string literal that starts at `at` (the opening quote).
+qsizetype literalEnd(const QString &src, qsizetype at)
+{
+    for (qsizetype i = at + 1; i < src.size(); ++i) {
+        if (src[i] == QLatin1Char('\\'))
+            ++i;
+        else if (src[i] == QLatin1Char('"'))
+            return i + 1;
+    }
+    return src.size();
+}
+
+QString unescape(const QString &body)
+{
+    QString t;
+    for (qsizetype i = 0; i < body.size(); ++i) {
+        if (body[i] == QLatin1Char('\\') && i + 1 < body.size()) {
+            const QChar c = body[++i];
+            t += c == QLatin1Char('n') ? QChar(u'\n') : c == QLatin1Char('r') ? QChar(u'\r') : c;
+        } else {
+            t += body[i];
+        }
+    }
+    return t;
+}
+
+// From `from`, the source up to where the expression ends: a comma or a
+// closing bracket of the enclosing call, a ";", or the "}" that closes a body
+// or braced list opened here.
+qsizetype expressionEnd(const QString &src, qsizetype from, bool stopAtComma)
+{
+    int depth = 0;
+    for (qsizetype i = from; i < src.size(); ++i) {
+        const QChar c = src[i];
+        if (c == QLatin1Char('"')) {
+            i = literalEnd(src, i) - 1;
+        } else if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{')) {
+            ++depth;
+        } else if (c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}')) {
+            if (--depth < 0 || (depth == 0 && c == QLatin1Char('}')))
+                return depth < 0 ? i : i + 1;
+        } else if (depth == 0 && (c == QLatin1Char(';') || (stopAtComma && c == QLatin1Char(',')))) {
+            return i;
+        }
+    }
+    return src.size();
+}
+
+// The expression without the arguments of its .arg() calls: what the program fills in is no message text.
+QString withoutArguments(const QString &expr)
+{
+    QString out;
+    for (qsizetype i = 0; i < expr.size(); ++i) {
+        if (expr[i] == QLatin1Char('"')) {
+            const qsizetype end = literalEnd(expr, i);
+            out += expr.mid(i, end - i);
+            i = end - 1;
+        } else if (expr.mid(i, 5) == QLatin1String(".arg(")) {
+            i = expressionEnd(expr, i + 5, false);
+        } else {
+            out += expr[i];
+        }
+    }
+    return out;
+}
+
+// The literal texts of an expression, adjacent literals joined, cut at the
+// places the program fills in (%1) and at line breaks.
+QList<Fragment> fragments(const QString &expr, const QString &where)
+{
+    QList<Fragment> out;
+    static const QRegularExpression literals(QStringLiteral(R"("(?:[^"\\]|\\.)*"(?:\s*"(?:[^"\\]|\\.)*")*)"));
+    static const QRegularExpression cut(QStringLiteral(R"(%\d|[\r\n])"));
+    static const QRegularExpression letters(QStringLiteral(R"(\p{L}.*\p{L}.*\p{L})"));
+    static const QRegularExpression piece(QStringLiteral(R"re("((?:[^"\\]|\\.)*)")re"));
+    for (auto it = literals.globalMatch(expr); it.hasNext();) {
+        QString text;
+        for (auto p = piece.globalMatch(it.next().captured()); p.hasNext();)
+            text += unescape(p.next().captured(1));
+        for (const QString &part : text.split(cut)) {
+            if (letters.match(part).hasMatch())
+                out.append({part.simplified(), where});
+        }
+    }
+    return out;
+}
+
+// The names an expression takes its text from, once literals, .arg() and the string wrappers are gone.
+QString namesIn(const QString &expr)
+{
+    static const QRegularExpression literal(QStringLiteral(R"("(?:[^"\\]|\\.)*")"));
+    static const QRegularExpression name(QStringLiteral(R"([A-Za-z_]\w*(?:(?:\.|->)[A-Za-z_]\w*)*)"));
+    static const QStringList wrappers{QStringLiteral("QStringLiteral"),
+                                      QStringLiteral("QString"),
+                                      QStringLiteral("fromLatin1"),
+                                      QStringLiteral("fromUtf8"),
+                                      QStringLiteral("QLatin1String"),
+                                      QStringLiteral("QLatin1Char"),
+                                      QStringLiteral("tr"),
+                                      QStringLiteral("true"),
+                                      QStringLiteral("false")};
+    QString bare = withoutArguments(expr);
+    bare.replace(literal, QStringLiteral(" "));
+    bare.replace(QStringLiteral("::"), QStringLiteral(" "));
+    QStringList names;
+    for (auto it = name.globalMatch(bare); it.hasNext();) {
+        const QString n = it.next().captured();
+        if (!wrappers.contains(n) && !names.contains(n))
+            names << n;
+    }
+    names.sort();
+    return names.join(QLatin1Char(' '));
+}
+
+struct Source {
+    QString files;   // a file or a folder under the source tree
+    QString pattern; // where a definition starts; its literals run to the end of the statement or body
+};
+
+// Message boxes whose text comes from a name rather than a literal: where
+// that name gets its texts. A box added with such a name fails the test until
+// it is listed here.
+const QMap<QString, QList<Source>> &namedTexts()
+{
+    const Source failReasons{QStringLiteral("src/files"), QStringLiteral(R"(\bfail\(error,\s*)")};
+    const Source openFailure{QStringLiteral("src/link/seriallink.cpp"),
+                             QStringLiteral(R"(::openFailureText\(\) const\s*)")};
+    const Source occluderHint{QStringLiteral("src/shell/calibrator.cpp"),
+                              QStringLiteral(R"(QString occluderHint =)")};
+    const Source printFailure{QStringLiteral("src/common/printcopies.cpp"),
+                              QStringLiteral(R"(QString printFailure\([^)]*\)\s*)")};
+    static const QMap<QString, QList<Source>> table{
+        {QStringLiteral("src/link/form4.cpp: text"),
+         {{QStringLiteral("src/link/form4.cpp"), QStringLiteral(R"(QString text = )")}, openFailure}},
+        {QStringLiteral("src/shell/calibrator.cpp: m_link.openFailureText"), {openFailure}},
+        {QStringLiteral("src/shell/calibrator.cpp: occluderHint"), {occluderHint}},
+        {QStringLiteral("src/shell/calibrator.cpp: occluderHint reference"), {occluderHint}},
+        {QStringLiteral("src/photometric/wavelengthgroup.cpp: m_settings.rangeMessage"),
+         {{QStringLiteral("src"), QStringLiteral(R"(MeasurementWindow\(session, dialogs, main, )")}}},
+        {QStringLiteral("src/curve/frmconcfm2.cpp: text"),
+         {{QStringLiteral("src/curve/frmconcfm2.cpp"), QStringLiteral(R"(::invalidStandard\(\) const\s*)")}}},
+        {QStringLiteral("src/kinetics/frmtimefm5.cpp: text"),
+         {{QStringLiteral("src/kinetics/frmtimefm5.cpp"), QStringLiteral(R"(times\[\] = )")}}},
+        {QStringLiteral("src/shell/opendatafile.cpp: text"),
+         {{QStringLiteral("src/shell/opendatafile.cpp"), QStringLiteral(R"(QString text = )")}, failReasons}},
+        {QStringLiteral("src/shell/testreport.cpp: error"), {printFailure}},
+        {QStringLiteral("src/files/plotimage.cpp: error"), {printFailure}},
+        // Built as a Message above, where its literal is collected.
+        {QStringLiteral("src/shell/startup.cpp: m"), {}},
+    };
+    return table;
+}
+
+QStringList sourceFiles(const QString &under)
+{
+    const QString path = sourceDir + QLatin1Char('/') + under;
+    if (QFileInfo(path).isFile())
+        return {path};
+    QStringList files;
+    for (QDirIterator it(path, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+         it.hasNext();)
+        files << it.next();
+    files.sort();
+    return files;
+}
+
+QString readSource(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// Every text the program's message boxes can show, as the fixed pieces the
+// page must quote. Problems with the collection itself go to `problems`.
+QList<Fragment> messageTexts(QStringList &problems)
+{
+    QList<Fragment> texts;
+    QSet<QString> namedSeen;
+    // A message box: Dialogs::message(text, ...) or a Message{text, ...} built for one.
+    static const QRegularExpression call(
+        QStringLiteral(R"((?:\.|->)message\s*\(|\bMessage(?:\s+\w+)?\s*\{)"));
+    for (const QString &file : sourceFiles(QStringLiteral("src"))) {
+        // The service itself, which every box goes through, is no caller.
+        if (file.endsWith(QLatin1String("/dialogs.h")) || file.endsWith(QLatin1String("/qtdialogs.cpp")))
+            continue;
+        const QString src = readSource(file);
+        for (auto it = call.globalMatch(src); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const qsizetype from = m.capturedEnd();
+            const QString expr = src.mid(from, expressionEnd(src, from, true) - from);
+            const QString where = QStringLiteral("%1:%2").arg(relative(file)).arg(lineOf(src, from));
+            texts += fragments(withoutArguments(expr), where);
+            const QString names = namesIn(expr);
+            if (names.isEmpty())
+                continue;
+            const QString key = relative(file) + QStringLiteral(": ") + names;
+            namedSeen.insert(key);
+            if (!namedTexts().contains(key)) {
+                problems << QStringLiteral(
+                                "%1: a message box shows a text made from \"%2\"; list where it comes "
+                                "from in namedTexts() of tst_guide")
+                                .arg(where, names);
+                continue;
+            }
+            for (const Source &s : namedTexts().value(key)) {
+                const QRegularExpression start(s.pattern);
+                int found = 0;
+                for (const QString &f : sourceFiles(s.files)) {
+                    const QString def = readSource(f);
+                    for (auto d = start.globalMatch(def); d.hasNext();) {
+                        const QRegularExpressionMatch dm = d.next();
+                        const qsizetype end = expressionEnd(def, dm.capturedEnd(), false);
+                        const QList<Fragment> found_ = fragments(
+                            withoutArguments(def.mid(dm.capturedEnd(), end - dm.capturedEnd())),
+                            QStringLiteral("%1:%2").arg(relative(f)).arg(lineOf(def, dm.capturedEnd())));
+                        found += int(found_.size());
+                        texts += found_;
+                    }
+                }
+                if (found == 0)
+                    problems << QStringLiteral(
+                                    "%1: no text found at \"%2\" in %3; mend namedTexts() of tst_guide")
+                                    .arg(key, s.pattern, s.files);
+            }
+        }
+    }
+    for (auto it = namedTexts().cbegin(); it != namedTexts().cend(); ++it) {
+        if (!namedSeen.contains(it.key()))
+            problems << QStringLiteral(
+                            "namedTexts() of tst_guide lists \"%1\", which no message box uses any more")
+                            .arg(it.key());
+    }
+    return texts;
+}
+
+} // namespace
+
+void tst_guide::troubleshootingNamesEveryMessage()
+{
+    QStringList problems;
+    const QList<Fragment> texts = messageTexts(problems);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    // The collection sees each way a text reaches a box: a literal, a
+    // Message built for one, a named constant, a function, a reason filled in.
+    QStringList seen;
+    for (const Fragment &f : texts)
+        seen << f.text;
+    for (const char *known :
+         {"Adjust 0A failed,please try again",
+          "Insert occluder into cell holder, and then set 0%T by pressing 0%T button", "WL. range 350~1000nm",
+          "is in use by another program. Close that program, then try again.", "the file ends before line",
+          "Please input delay time", "Abs. valid range 0~2.5A", "Check the printer, then print again."})
+        QVERIFY2(seen.contains(QString::fromUtf8(known)), known);
+
+    // The page as the help window shows it.
+    HelpWindow w(guideDir);
+    w.showPage(QStringLiteral("troubleshooting.md"));
+    const QString page = w.browser->document()->toPlainText().simplified();
+    QStringList missing;
+    for (const Fragment &f : texts) {
+        if (!page.contains(f.text))
+            missing << QStringLiteral("%1: \"%2\"").arg(f.where, f.text);
+    }
+    missing.removeDuplicates();
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("troubleshooting.md has no entry quoting:\n") +
+                                           missing.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(tst_guide)
+#include "tst_guide.moc"

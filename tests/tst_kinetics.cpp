@@ -12,6 +12,7 @@
 #include "twips.h"
 #include "windowrig.h"
 
+#include <algorithm>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -138,6 +139,8 @@ private slots:
     void saveAfterReturnAndReopen();
     void saveStopsARunInProgress();
     void rateOverTheChosenTimeWindow();
+    void readingsThatAreNoMeasurementStayOutOfTheRate_data();
+    void readingsThatAreNoMeasurementStayOutOfTheRate();
 };
 
 void tst_kinetics::loadSetsDefaultsAndMainPanel()
@@ -868,16 +871,48 @@ void tst_kinetics::rateOverTheChosenTimeWindow()
     rig.strip().txtRateFrom->setText(QStringLiteral("20"));
     rig.strip().txtRateTo->setText(QStringLiteral("50"));
     QCOMPARE(rate->text(), QStringLiteral("ΔA/min\n0.6000\nr² 1.0000\nC/min\n1.2000"));
+    // The whole run again.
+    rig.strip().txtRateFrom->clear();
+    rig.strip().txtRateTo->clear();
+    QVERIFY(rate->text().startsWith(QStringLiteral("ΔA/min\n0.4")));
+}
 
-    // A reading clipped to the plot range is no reading: it stays out of the fit.
-    Rig clipped;
-    clipped.startAndRun(QStringLiteral("0:0:30"), QStringLiteral("0:0:10"));
-    for (const char *a : {"0.100", "0.200", "2.700"}) {
-        clipped.live(QString::fromLatin1(a));
-        clipped.ticks(10);
+void tst_kinetics::readingsThatAreNoMeasurementStayOutOfTheRate_data()
+{
+    QTest::addColumn<QStringList>("readouts"); // at 10, 20, 30, 40 s
+    QTest::addColumn<QStringList>("recorded"); // the grid, oldest first
+    QTest::addColumn<QString>("rate");
+
+    // Without the odd one out: 0.1 A every 10 s, 0.6 a minute on a straight line.
+    QTest::newRow("clipped to High") << QStringList{"0.100", "0.200", "2.700", "0.400"}
+                                     << QStringList{"0.100", "0.200", "2.500", "0.400"}
+                                     << "ΔA/min\n0.6000\nr² 1.0000\n1 left out";
+    QTest::newRow("no reading: the last one repeated")
+        << QStringList{"0.100", "0.200", "------", "0.400"} << QStringList{"0.100", "0.200", "0.200", "0.400"}
+        << "ΔA/min\n0.6000\nr² 1.0000\n1 left out";
+    QTest::newRow("both") << QStringList{"0.100", "------", "2.700", "0.400"}
+                          << QStringList{"0.100", "0.100", "2.500", "0.400"}
+                          << "ΔA/min\n0.6000\nr² 1.0000\n2 left out";
+    QTest::newRow("all measured") << QStringList{"0.100", "0.200", "0.300", "0.400"}
+                                  << QStringList{"0.100", "0.200", "0.300", "0.400"}
+                                  << "ΔA/min\n0.6000\nr² 1.0000";
+}
+
+void tst_kinetics::readingsThatAreNoMeasurementStayOutOfTheRate()
+{
+    QFETCH(QStringList, readouts);
+    QFETCH(QStringList, recorded);
+    QFETCH(QString, rate);
+    Rig rig;
+    rig.startAndRun(QStringLiteral("0:0:40"), QStringLiteral("0:0:10"));
+    for (const QString &a : readouts) {
+        rig.live(a);
+        rig.ticks(10);
     }
-    QCOMPARE(clipped.column(2).value(1), QStringLiteral("2.500"));
-    QCOMPARE(clipped.strip().lblRate->text(), QStringLiteral("ΔA/min\n0.6000\nr² 1.0000"));
+    QStringList oldestFirst = rig.column(2).mid(1);
+    std::reverse(oldestFirst.begin(), oldestFirst.end());
+    QCOMPARE(oldestFirst, recorded);
+    QCOMPARE(rig.strip().lblRate->text(), rate);
 }
 
 QTEST_MAIN(tst_kinetics)

@@ -64,7 +64,7 @@ Form14::Form14(Session &session, Dialogs &dialogs, MainPanel &main, frmTimefm5 &
         f->setAccessibleName(name);
         f->setToolTip(name + QStringLiteral(", empty for the whole run"));
         l->setBuddy(f);
-        connect(f, &QLineEdit::textChanged, this, &Form14::showRate);
+        connect(f, &QLineEdit::textChanged, this, &Form14::rateWindowChanged);
         return f;
     };
     txtRateFrom = windowField(QStringLiteral("From"), QStringLiteral("Rate fit from (s)"), 1620);
@@ -75,7 +75,7 @@ Form14::Form14(Session &session, Dialogs &dialogs, MainPanel &main, frmTimefm5 &
     lblRate->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lblRate->setAccessibleName(QStringLiteral("Kinetic rate"));
     connect(m_setup.Text8, &QLineEdit::textChanged, this, &Form14::showRate);
-    showRate();
+    rateWindowChanged();
 
     Timer1.setInterval(1000);
     Timer2.setInterval(1000);
@@ -200,7 +200,7 @@ void Form14::beginSampling()
     SinceSample = 0;
     SampleTime = 0;
     m_session.PlotX[0] = 0;
-    m_samples.clear();
+    m_rate.clear();
     showRate();
 }
 
@@ -212,7 +212,8 @@ void Form14::takeSample(double interval)
     // A readout that holds no number repeats the last reading of the run, as
     // the poll itself does when a reply is missing.
     const QString readout = m_main.Text2->text();
-    if (IsNumeric(readout))
+    const bool fresh = IsNumeric(readout);
+    if (fresh)
         m_lastReading = TextValue(readout);
     const double a = m_lastReading;
     // A reading outside the plot range is recorded as the limit it crossed.
@@ -226,7 +227,7 @@ void Form14::takeSample(double interval)
         }
     }
 
-    m_samples.append({SampleTime, value == a ? value : qQNaN()});
+    m_rate.add({SampleTime, fresh && value == a ? value : qQNaN()});
 
     std::vector<double> &x = m_session.PlotX;
     std::vector<double> &y = m_session.PlotY;
@@ -262,13 +263,19 @@ void Form14::takeSample(double interval)
     emit sampleTaken(n);
 }
 
-void Form14::showRate()
+void Form14::rateWindowChanged()
 {
     const auto bound = [](const QLineEdit *f, double none) {
         return f->text().trimmed().isEmpty() ? none : TextValue(f->text());
     };
     const double inf = std::numeric_limits<double>::infinity();
-    const RateFit r = kineticRate(m_samples, bound(txtRateFrom, -inf), bound(txtRateTo, inf));
+    m_rate.setWindow(bound(txtRateFrom, -inf), bound(txtRateTo, inf));
+    showRate();
+}
+
+void Form14::showRate()
+{
+    const RateFit r = m_rate.fit();
     QStringList lines{QStringLiteral("ΔA/min"), valueText(r.slopePerMin, 4),
                       QStringLiteral("r² ") + valueText(r.rSquared, 4)};
     const double factor = TextValue(m_setup.Text8->text());
@@ -278,6 +285,9 @@ void Form14::showRate()
             conc = *r.slopePerMin * factor;
         lines << QStringLiteral("C/min") << valueText(conc, 4);
     }
+    // Clipped and repeated readings are no measurements.
+    if (r.leftOut > 0)
+        lines << QStringLiteral("%1 left out").arg(r.leftOut);
     lblRate->setText(lines.join(QLatin1Char('\n')));
 }
 

@@ -4,13 +4,12 @@
 // delay countdown, then one sample of the live absorbance every interval until
 // the test time has run out, each drawn as a segment and put on top of the
 // setup window's grid.
+#include "analysis.h"
 #include "plotcanvas.h"
 #include "runtimer.h"
 #include "timeplot.h"
 
 #include <optional>
-#include <QList>
-#include <QPointF>
 #include <QWidget>
 
 class QLabel;
@@ -85,6 +84,7 @@ private:
     void runOver();
     void showCountdown();
     void showRate();
+    void rateWindowChanged();
 
     Session &m_session;
     Dialogs &m_dialogs;
@@ -98,9 +98,9 @@ private:
     double m_delay = 0;
     // The last readout of this run that held a number.
     double m_lastReading = 0;
-    // The samples of the run as (seconds, absorbance); a clipped one has no
-    // absorbance (NaN), so the rate leaves it out.
-    QList<QPointF> m_samples;
+    // The rate over the run's samples; a clipped or repeated reading is no
+    // measurement, so the rate leaves it out.
+    KineticRate m_rate;
 };
 
 } // namespace varnoket

@@ -89,6 +89,7 @@ public:
         ++total;
         return m.buttons == Buttons::YesNo || m.buttons == Buttons::YesNoCancel ? Answer::No : Answer::Ok;
     }
+    void notify(const Message &m) override { (void)message(m); }
     QString openFile(const FileRequest &) override { return {}; }
     QString saveFile(const FileRequest &) override { return {}; }
     int choosePrinter(QPrinter &) override { return 0; }

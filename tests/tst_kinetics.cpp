@@ -141,6 +141,8 @@ private slots:
     void rateOverTheChosenTimeWindow();
     void readingsThatAreNoMeasurementStayOutOfTheRate_data();
     void readingsThatAreNoMeasurementStayOutOfTheRate();
+    void overdueTicksAreSkipped_data();
+    void overdueTicksAreSkipped();
 };
 
 void tst_kinetics::loadSetsDefaultsAndMainPanel()
@@ -913,6 +915,59 @@ void tst_kinetics::readingsThatAreNoMeasurementStayOutOfTheRate()
     std::reverse(oldestFirst.begin(), oldestFirst.end());
     QCOMPARE(oldestFirst, recorded);
     QCOMPARE(rig.strip().lblRate->text(), rate);
+}
+
+void tst_kinetics::overdueTicksAreSkipped_data()
+{
+    QTest::addColumn<int>("heldUpMs"); // the first sample's tick, held up
+    QTest::addColumn<QStringList>("seconds");
+    QTest::addColumn<QString>("skipped");
+
+    // Held up 5.6 s: the ticks of 2 to 6 s come at 6.6 s, all too late for
+    // their second; the tick of 7 s is on time again.
+    QTest::newRow("5.6 s") << 5600 << QStringList{"Sec.", "10.", "9.", "8.", "7.", "1."} << "5 skipped";
+    // Held up 5.3 s: the tick of 6 s comes 0.3 s late, within its second.
+    QTest::newRow("5.3 s") << 5300 << QStringList{"Sec.", "10.", "9.", "8.", "7.", "6.", "1."} << "4 skipped";
+    QTest::newRow("0.4 s") << 400
+                           << QStringList{"Sec.", "10.", "9.", "8.", "7.", "6.", "5.", "4.", "3.", "2.", "1."}
+                           << "";
+}
+
+// The real timers of the strip, on a clock of the test's own that moves only
+// when the program is held up; a second of the run is a millisecond here.
+void tst_kinetics::overdueTicksAreSkipped()
+{
+    QFETCH(int, heldUpMs);
+    QFETCH(QStringList, seconds);
+    QFETCH(QString, skipped);
+    Rig rig;
+    Form14 &strip = rig.strip();
+    const RunTimer::Clock::time_point run = RunTimer::Clock::now();
+    RunTimer::Clock::time_point now = run;
+    for (RunTimer *t : {&strip.Timer1, &strip.Timer2}) {
+        t->setInterval(1);
+        t->setClock([&now] { return now; });
+    }
+    // A rising sample. The first reading, at 1 s, is held up in its handling
+    // (a box that waits for the operator, a busy disk), and meanwhile the
+    // reading rises to 0.811.
+    connect(&strip, &Form14::sampleTaken, &strip, [&](int n) {
+        if (n == 1) {
+            now = run + std::chrono::microseconds(1000 + heldUpMs);
+            rig.live(QStringLiteral("0.811"));
+        }
+    });
+    rig.startAndRun(QStringLiteral("0:0:10"), QStringLiteral("0:0:1"));
+    QVERIFY(QTest::qWaitFor([&] { return !strip.running(); }, 10000));
+    QCOMPARE(rig.column(1), seconds);
+    QCOMPARE(rig.column(2).last(), QStringLiteral("0.301"));
+    QCOMPARE(rig.column(0).value(1), QString::number(seconds.size() - 1));
+    QCOMPARE(rig.w->Text6->text(), QString::number(seconds.size()));
+    QCOMPARE(strip.Text1->text(), QStringLiteral("0"));
+    QCOMPARE(strip.lblSkipped->text(), skipped);
+    // The curve goes from the first sample straight to the next one taken.
+    const qsizetype taken = seconds.size() - 1;
+    QCOMPARE(rig.w->form21->drawn().size(), TimePlot(2.5, 0, 10).frame().size() + size_t(taken));
 }
 
 QTEST_MAIN(tst_kinetics)

@@ -40,6 +40,9 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
     virtual Answer message(const Message &m) = 0;
+    // A message that needs no answer, shown without waiting for it to be
+    // closed: for code that must not be held up, such as a timer's tick.
+    virtual void notify(const Message &m) = 0;
     // File dialogs: an empty result means the operator cancelled.
     virtual QString openFile(const FileRequest &r) = 0;
     virtual QString saveFile(const FileRequest &r) = 0;

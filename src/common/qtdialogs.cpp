@@ -7,6 +7,7 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <memory>
 
 namespace varnoket {
 
@@ -34,15 +35,23 @@ QMessageBox::Icon messageIcon(Icon i)
     }
     return QMessageBox::NoIcon;
 }
-} // namespace
 
-Answer QtDialogs::message(const Message &m)
+// A box for `m` over the active window.
+QMessageBox *messageBox(const Message &m)
 {
     // Texts keep their CR LF line breaks; a label wants plain LF.
     QString text = m.text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(messageIcon(m.icon), m.title.isEmpty() ? applicationTitle() : m.title, text,
-                    standardButtons(m.buttons), QApplication::activeWindow());
+    return new QMessageBox(messageIcon(m.icon), m.title.isEmpty() ? applicationTitle() : m.title, text,
+                           standardButtons(m.buttons), QApplication::activeWindow());
+}
+
+} // namespace
+
+Answer QtDialogs::message(const Message &m)
+{
+    const std::unique_ptr<QMessageBox> owned(messageBox(m));
+    QMessageBox &box = *owned;
     if (m.systemModal)
         box.setWindowModality(Qt::ApplicationModal);
     switch (box.exec()) {
@@ -52,6 +61,14 @@ Answer QtDialogs::message(const Message &m)
     case QMessageBox::Cancel: return Answer::Cancel;
     default: return m.buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
     }
+}
+
+void QtDialogs::notify(const Message &m)
+{
+    QMessageBox *box = messageBox(m);
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
 }
 
 static QString runFileDialog(const FileRequest &r, QFileDialog::AcceptMode mode)

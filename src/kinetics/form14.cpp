@@ -37,6 +37,11 @@ Form14::Form14(Session &session, Dialogs &dialogs, MainPanel &main, frmTimefm5 &
     QFont bold = Text1->font();
     bold.setBold(true);
     Text1->setFont(bold);
+    lblSkipped = new QLabel(this);
+    lblSkipped->setGeometry(twipsRect(105, 765, 995, 270));
+    lblSkipped->setAlignment(Qt::AlignCenter);
+    lblSkipped->setToolTip(QStringLiteral("Samples skipped: the program was held up at their time, so no "
+                                          "reading of that time exists. The grid's times show where."));
 
     cmdSave = pictureButton(this, style()->standardIcon(QStyle::SP_DialogSaveButton),
                             QStringLiteral("Save image"), twipsRect(105, 1050, 480, 450));
@@ -173,8 +178,12 @@ void Form14::Timer2_Timer()
     ++SinceSample;
     const double interval = m_setup.intervalTime();
     if (SinceSample >= interval) {
+        // Half a tick late or more, the readout belongs to a later second than the sample's.
+        const bool late = Timer2.lateness() * 2 >= std::chrono::milliseconds(Timer2.interval());
         if (SampleNo > MaxSamples)
             Countdown = 0; // the run ends at the limit of its sample storage
+        else if (late)
+            skipSample(interval);
         else
             takeSample(interval);
     }
@@ -199,6 +208,8 @@ void Form14::beginSampling()
     SampleNo = 1;
     SinceSample = 0;
     SampleTime = 0;
+    SkippedSamples = 0;
+    lblSkipped->clear();
     m_session.PlotX[0] = 0;
     m_rate.clear();
     showRate();
@@ -240,7 +251,7 @@ void Form14::takeSample(double interval)
 
     ResultGrid &grid = *m_setup.Grid1;
     const QString number = formatPattern(double(n), QStringLiteral("0"));
-    const QString seconds = formatPattern(n * interval, QStringLiteral("0."));
+    const QString seconds = formatPattern(SampleTime, QStringLiteral("0."));
     if (n == 1) {
         grid.setRows(2);
         grid.setTextMatrix(1, 0, number);
@@ -261,6 +272,14 @@ void Form14::takeSample(double interval)
     m_setup.tell(MeasurementWindow::Results::Added);
     showRate();
     emit sampleTaken(n);
+}
+
+void Form14::skipSample(double interval)
+{
+    SampleTime += interval;
+    SinceSample = 0;
+    ++SkippedSamples;
+    lblSkipped->setText(QStringLiteral("%1 skipped").arg(SkippedSamples));
 }
 
 void Form14::rateWindowChanged()

@@ -50,6 +50,8 @@ public:
     // The least-squares rate of the samples in the window: ΔA/min, its r², and
     // the concentration per minute when a factor is set.
     QLabel *lblRate;
+    // How many samples of the run were skipped (empty while none was).
+    QLabel *lblSkipped;
     RunTimer Timer1; // delay, one tick a second
     RunTimer Timer2; // sampling, one tick a second
 
@@ -72,6 +74,9 @@ public:
     int SinceSample = 0;
     int SampleNo = 1;
     double SampleTime = 0;
+    // Samples not taken because their tick came too late (the program was
+    // held up): a reading then is not the reading at the sample's time.
+    int SkippedSamples = 0;
 
 signals:
     // Sample n is in the grid and on the canvas.
@@ -80,6 +85,7 @@ signals:
 private:
     void beginSampling();
     void takeSample(double interval);
+    void skipSample(double interval);
     // Controls back as they are between runs (the run stopped or ended).
     void runOver();
     void showCountdown();

@@ -23,6 +23,7 @@ public:
     void expectPrinter(const QString &path, int copies = 1) { m_printers.enqueue({path, copies}); }
 
     Answer message(const Message &m) override;
+    void notify(const Message &m) override { notices.append(m); }
     QString openFile(const FileRequest &r) override;
     QString saveFile(const FileRequest &r) override;
     int choosePrinter(QPrinter &printer) override;
@@ -31,6 +32,8 @@ public:
     std::function<void()> afterFileDialog;
 
     QList<Message> messages;
+    // Messages shown without waiting for an answer.
+    QList<Message> notices;
     QList<FileRequest> fileRequests;
     // Times a save dialog asked before replacing an existing file (the
     // queued name is the operator's yes).

@@ -143,6 +143,7 @@ private slots:
     void readingsThatAreNoMeasurementStayOutOfTheRate();
     void overdueTicksAreSkipped_data();
     void overdueTicksAreSkipped();
+    void coveredSetupFieldsTakeNoFocus();
 };
 
 void tst_kinetics::loadSetsDefaultsAndMainPanel()
@@ -968,6 +969,44 @@ void tst_kinetics::overdueTicksAreSkipped()
     // The curve goes from the first sample straight to the next one taken.
     const qsizetype taken = seconds.size() - 1;
     QCOMPARE(rig.w->form21->drawn().size(), TimePlot(2.5, 0, 10).frame().size() + size_t(taken));
+}
+
+// After "Start" the plot view covers the setup window: Tab and Shift+Tab walk
+// the strip and never reach a field below it, where High, Low or the times
+// could change unseen; "Return" gives the fields back.
+void tst_kinetics::coveredSetupFieldsTakeNoFocus()
+{
+    Rig rig;
+    rig.w->txtWL->setText(QStringLiteral("546"));
+    QVERIFY(rig.show());
+    QTest::mouseClick(rig.w->cmdRun, Qt::LeftButton);
+    QVERIFY(rig.plotView());
+    QCOMPARE(QApplication::focusWidget(), rig.strip().Command2);
+    const auto walk = [&](Qt::KeyboardModifiers modifiers) {
+        QSet<QWidget *> reached;
+        for (int i = 0; i < 60; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+            reached.insert(QApplication::focusWidget());
+        }
+        return reached;
+    };
+    for (const Qt::KeyboardModifiers m : {Qt::NoModifier, Qt::ShiftModifier}) {
+        const QSet<QWidget *> reached = walk(m);
+        QVERIFY(reached.contains(rig.strip().Command2) && reached.contains(rig.strip().txtRateFrom));
+        for (QWidget *w : reached)
+            QVERIFY2(!rig.w->isAncestorOf(w), qPrintable(w->accessibleName() + w->objectName()));
+    }
+    // Typing goes where the focus is: High stays as it was.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("9"));
+    QCOMPARE(rig.w->Text14->text(), QStringLiteral("2.5"));
+
+    QTest::mouseClick(rig.strip().Command4, Qt::LeftButton);
+    QVERIFY(!rig.plotView());
+    QVERIFY(rig.w->isAncestorOf(QApplication::focusWidget()));
+    const QSet<QWidget *> reached = walk(Qt::NoModifier);
+    QVERIFY(reached.contains(rig.w->Text14));
+    for (QWidget *w : reached)
+        QVERIFY(!rig.strip().isAncestorOf(w));
 }
 
 QTEST_MAIN(tst_kinetics)

@@ -1,10 +1,12 @@
 #include "qtdialogs.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 
 #include <algorithm>
 #include <memory>
@@ -46,6 +48,41 @@ QMessageBox *messageBox(const Message &m)
                            standardButtons(m.buttons), QApplication::activeWindow());
 }
 
+class ProgressWindow : public Progress {
+public:
+    explicit ProgressWindow(const QString &title) : m_dialog(QApplication::activeWindow())
+    {
+        m_dialog.setWindowTitle(title.isEmpty() ? applicationTitle() : title);
+        // Modal to its window, so that setValue() lets the windows repaint and
+        // the Cancel button work while nothing else can start meanwhile.
+        m_dialog.setWindowModality(Qt::WindowModal);
+        m_dialog.setMinimumDuration(400);
+        // One window for every stage, until the task is over.
+        m_dialog.setAutoReset(false);
+        m_dialog.setAutoClose(false);
+    }
+    void stage(const QString &text, int steps) override
+    {
+        m_dialog.setLabelText(text);
+        m_dialog.setRange(0, steps);
+        m_dialog.setValue(0);
+        m_sinceUpdate.start();
+    }
+    bool advance(int done) override
+    {
+        // Often enough to repaint and to hear Cancel, not at every step.
+        if (m_sinceUpdate.elapsed() >= 25 || done >= m_dialog.maximum()) {
+            m_dialog.setValue(done);
+            m_sinceUpdate.start();
+        }
+        return !m_dialog.wasCanceled();
+    }
+
+private:
+    QProgressDialog m_dialog;
+    QElapsedTimer m_sinceUpdate;
+};
+
 } // namespace
 
 Answer QtDialogs::message(const Message &m)
@@ -69,6 +106,11 @@ void QtDialogs::notify(const Message &m)
     box->setWindowModality(Qt::NonModal);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->show();
+}
+
+std::unique_ptr<Progress> QtDialogs::progress(const QString &title)
+{
+    return std::make_unique<ProgressWindow>(title);
 }
 
 static QString runFileDialog(const FileRequest &r, QFileDialog::AcceptMode mode)

@@ -11,6 +11,7 @@ public:
     using Dialogs::message;
     Answer message(const Message &m) override;
     void notify(const Message &m) override;
+    std::unique_ptr<Progress> progress(const QString &title) override;
     QString openFile(const FileRequest &r) override;
     QString saveFile(const FileRequest &r) override;
     int choosePrinter(QPrinter &printer) override;

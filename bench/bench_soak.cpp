@@ -89,6 +89,8 @@ public:
         ++total;
         return m.buttons == Buttons::YesNo || m.buttons == Buttons::YesNoCancel ? Answer::No : Answer::Ok;
     }
+    void notify(const Message &m) override { (void)message(m); }
+    std::unique_ptr<Progress> progress(const QString &) override { return nullptr; }
     QString openFile(const FileRequest &) override { return {}; }
     QString saveFile(const FileRequest &) override { return {}; }
     int choosePrinter(QPrinter &) override { return 0; }

@@ -40,6 +40,7 @@ private slots:
     void fitDiagnosticsBackCalculatesEachStandard();
     void kineticRate_data();
     void kineticRate();
+    void rateAsTheRunGrows();
 };
 
 void TestAnalysis::replicates_data()
@@ -205,22 +206,32 @@ void TestAnalysis::kineticRate_data()
     QTest::addColumn<int>("n");
     QTest::addColumn<double>("slope"); // per minute
     QTest::addColumn<double>("rSquared");
+    QTest::addColumn<int>("leftOut");
 
     const double all = std::numeric_limits<double>::infinity();
     const QList<QPointF> lagAndPlateau{{0, 0.1},   {30, 0.1},  {60, 0.2}, {90, 0.3},
                                        {120, 0.4}, {150, 0.4}, {180, 0.4}};
     QTest::newRow("straight") << QList<QPointF>{{0, 0.1}, {60, 0.15}, {120, 0.2}, {180, 0.25}} << 0.0 << all
-                              << 4 << 0.05 << 1.0;
-    QTest::newRow("window leaves out lag and plateau") << lagAndPlateau << 60.0 << 120.0 << 3 << 0.2 << 1.0;
+                              << 4 << 0.05 << 1.0 << 0;
+    QTest::newRow("window leaves out lag and plateau")
+        << lagAndPlateau << 60.0 << 120.0 << 3 << 0.2 << 1.0 << 0;
     // Means 60 s and 0.4/3; Sxx 7200, Sxy 18, Syy 0.14/3: 0.0025/s, r² 324 / 336.
     QTest::newRow("scattered") << QList<QPointF>{{0, 0}, {60, 0.1}, {120, 0.3}} << 0.0 << all << 3 << 0.15
-                               << 324.0 / 336.0;
-    QTest::newRow("falling") << QList<QPointF>{{10, 0.9}, {40, 0.6}} << 0.0 << all << 2 << -0.6 << 1.0;
+                               << 324.0 / 336.0 << 0;
+    QTest::newRow("falling") << QList<QPointF>{{10, 0.9}, {40, 0.6}} << 0.0 << all << 2 << -0.6 << 1.0 << 0;
     QTest::newRow("flat set") << QList<QPointF>{{0, 0.5}, {60, 0.5}, {120, 0.5}} << 0.0 << all << 3 << 0.0
-                              << none;
-    QTest::newRow("vertical set") << QList<QPointF>{{60, 0.1}, {60, 0.2}} << 0.0 << all << 2 << none << none;
-    QTest::newRow("one sample in the window") << lagAndPlateau << 50.0 << 70.0 << 1 << none << none;
-    QTest::newRow("window the wrong way round") << lagAndPlateau << 120.0 << 60.0 << 0 << none << none;
+                              << none << 0;
+    QTest::newRow("vertical set") << QList<QPointF>{{60, 0.1}, {60, 0.2}} << 0.0 << all << 2 << none << none
+                                  << 0;
+    QTest::newRow("one sample in the window") << lagAndPlateau << 50.0 << 70.0 << 1 << none << none << 0;
+    QTest::newRow("window the wrong way round") << lagAndPlateau << 120.0 << 60.0 << 0 << none << none << 0;
+    // Clipped or repeated readings (no absorbance) are counted, not fitted.
+    QTest::newRow("no measurement left out")
+        << QList<QPointF>{{0, 0.1}, {60, none}, {120, 0.2}, {180, none}, {240, 0.3}} << 0.0 << all << 3
+        << 0.05 << 1.0 << 2;
+    QTest::newRow("left out inside the window only")
+        << QList<QPointF>{{0, none}, {60, 0.2}, {120, 0.3}, {180, none}} << 30.0 << 150.0 << 2 << 0.1 << 1.0
+        << 0;
 }
 
 void TestAnalysis::kineticRate()
@@ -231,10 +242,51 @@ void TestAnalysis::kineticRate()
     QFETCH(int, n);
     QFETCH(double, slope);
     QFETCH(double, rSquared);
+    QFETCH(int, leftOut);
     const RateFit r = varnoket::kineticRate(samples, from, to);
     QCOMPARE(r.n, n);
+    QCOMPARE(r.leftOut, leftOut);
     COMPARE_VALUE(r.slopePerMin, slope);
     COMPARE_VALUE(r.rSquared, rSquared);
+}
+
+// A long run fitted sample by sample keeps its digits, and a window set
+// afterwards sees the same samples as a fit of the whole list.
+void TestAnalysis::rateAsTheRunGrows()
+{
+    const int samples = 100000;
+    const auto absorbance = [](int t) { return t % 7 == 0 ? none : 0.1 + 1e-5 * t; };
+    QList<QPointF> all;
+    KineticRate rate;
+    for (int t = 1; t <= samples; ++t) {
+        all.append(QPointF(t, absorbance(t)));
+        rate.add(all.last());
+    }
+    RateFit r = rate.fit();
+    QCOMPARE(r.n, samples - samples / 7);
+    QCOMPARE(r.leftOut, samples / 7);
+    COMPARE_VALUE(r.slopePerMin, 6e-4);
+    COMPARE_VALUE(r.rSquared, 1.0);
+
+    rate.setWindow(50000, 50010);
+    r = rate.fit();
+    const RateFit whole = varnoket::kineticRate(all, 50000, 50010);
+    QCOMPARE(r.n, 9);
+    QCOMPARE(r.leftOut, 2); // 50001 and 50008
+    QCOMPARE(r.n, whole.n);
+    COMPARE_VALUE(r.slopePerMin, 6e-4);
+    // Samples that come later fall outside the window.
+    rate.add({samples + 1.0, 5.0});
+    QCOMPARE(rate.fit().n, 9);
+
+    // A flat run gives exactly no slope and no r², however long.
+    KineticRate flat;
+    for (int t = 1; t <= samples; ++t)
+        flat.add({double(t), 0.123});
+    QCOMPARE(flat.fit().slopePerMin.value_or(-1), 0.0);
+    QVERIFY(!flat.fit().rSquared);
+    flat.clear();
+    QCOMPARE(flat.fit().n, 0);
 }
 
 QTEST_GUILESS_MAIN(TestAnalysis)

@@ -14,6 +14,7 @@
 #include "windowrig.h"
 
 #include <QClipboard>
+#include <algorithm>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -142,6 +143,11 @@ private slots:
     void rateOverTheChosenTimeWindow();
     void factorTakesOnlyAFiniteNumber();
     void keyboardAloneStartsAndRuns();
+    void readingsThatAreNoMeasurementStayOutOfTheRate_data();
+    void readingsThatAreNoMeasurementStayOutOfTheRate();
+    void overdueTicksAreSkipped_data();
+    void overdueTicksAreSkipped();
+    void coveredSetupFieldsTakeNoFocus();
 };
 
 void tst_kinetics::loadSetsDefaultsAndMainPanel()
@@ -900,16 +906,139 @@ void tst_kinetics::rateOverTheChosenTimeWindow()
     QCOMPARE(rate->text(), QStringLiteral("ΔA/min\n0.6000\nr² 1.0000\nC/min\n1.2000"));
     // A screen reader hears the figures.
     QCOMPARE(accessibleText(rate), QStringLiteral("ΔA/min\n0.6000\nr² 1.0000\nC/min\n1.2000"));
+    // The whole run again.
+    rig.strip().txtRateFrom->clear();
+    rig.strip().txtRateTo->clear();
+    QVERIFY(rate->text().startsWith(QStringLiteral("ΔA/min\n0.4")));
+}
 
-    // A reading clipped to the plot range is no reading: it stays out of the fit.
-    Rig clipped;
-    clipped.startAndRun(QStringLiteral("0:0:30"), QStringLiteral("0:0:10"));
-    for (const char *a : {"0.100", "0.200", "2.700"}) {
-        clipped.live(QString::fromLatin1(a));
-        clipped.ticks(10);
+void tst_kinetics::readingsThatAreNoMeasurementStayOutOfTheRate_data()
+{
+    QTest::addColumn<QStringList>("readouts"); // at 10, 20, 30, 40 s
+    QTest::addColumn<QStringList>("recorded"); // the grid, oldest first
+    QTest::addColumn<QString>("rate");
+
+    // Without the odd one out: 0.1 A every 10 s, 0.6 a minute on a straight line.
+    QTest::newRow("clipped to High") << QStringList{"0.100", "0.200", "2.700", "0.400"}
+                                     << QStringList{"0.100", "0.200", "2.500", "0.400"}
+                                     << "ΔA/min\n0.6000\nr² 1.0000\n1 left out";
+    QTest::newRow("no reading: the last one repeated")
+        << QStringList{"0.100", "0.200", "------", "0.400"} << QStringList{"0.100", "0.200", "0.200", "0.400"}
+        << "ΔA/min\n0.6000\nr² 1.0000\n1 left out";
+    QTest::newRow("both") << QStringList{"0.100", "------", "2.700", "0.400"}
+                          << QStringList{"0.100", "0.100", "2.500", "0.400"}
+                          << "ΔA/min\n0.6000\nr² 1.0000\n2 left out";
+    QTest::newRow("all measured") << QStringList{"0.100", "0.200", "0.300", "0.400"}
+                                  << QStringList{"0.100", "0.200", "0.300", "0.400"}
+                                  << "ΔA/min\n0.6000\nr² 1.0000";
+}
+
+void tst_kinetics::readingsThatAreNoMeasurementStayOutOfTheRate()
+{
+    QFETCH(QStringList, readouts);
+    QFETCH(QStringList, recorded);
+    QFETCH(QString, rate);
+    Rig rig;
+    rig.startAndRun(QStringLiteral("0:0:40"), QStringLiteral("0:0:10"));
+    for (const QString &a : readouts) {
+        rig.live(a);
+        rig.ticks(10);
     }
-    QCOMPARE(clipped.column(2).value(1), QStringLiteral("2.500"));
-    QCOMPARE(clipped.strip().lblRate->text(), QStringLiteral("ΔA/min\n0.6000\nr² 1.0000"));
+    QStringList oldestFirst = rig.column(2).mid(1);
+    std::reverse(oldestFirst.begin(), oldestFirst.end());
+    QCOMPARE(oldestFirst, recorded);
+    QCOMPARE(rig.strip().lblRate->text(), rate);
+}
+
+void tst_kinetics::overdueTicksAreSkipped_data()
+{
+    QTest::addColumn<int>("heldUpMs"); // the first sample's tick, held up
+    QTest::addColumn<QStringList>("seconds");
+    QTest::addColumn<QString>("skipped");
+
+    // Held up 5.6 s: the ticks of 2 to 6 s come at 6.6 s, all too late for
+    // their second; the tick of 7 s is on time again.
+    QTest::newRow("5.6 s") << 5600 << QStringList{"Sec.", "10.", "9.", "8.", "7.", "1."} << "5 skipped";
+    // Held up 5.3 s: the tick of 6 s comes 0.3 s late, within its second.
+    QTest::newRow("5.3 s") << 5300 << QStringList{"Sec.", "10.", "9.", "8.", "7.", "6.", "1."} << "4 skipped";
+    QTest::newRow("0.4 s") << 400
+                           << QStringList{"Sec.", "10.", "9.", "8.", "7.", "6.", "5.", "4.", "3.", "2.", "1."}
+                           << "";
+}
+
+// The real timers of the strip, on a clock of the test's own that moves only
+// when the program is held up; a second of the run is a millisecond here.
+void tst_kinetics::overdueTicksAreSkipped()
+{
+    QFETCH(int, heldUpMs);
+    QFETCH(QStringList, seconds);
+    QFETCH(QString, skipped);
+    Rig rig;
+    Form14 &strip = rig.strip();
+    const RunTimer::Clock::time_point run = RunTimer::Clock::now();
+    RunTimer::Clock::time_point now = run;
+    for (RunTimer *t : {&strip.Timer1, &strip.Timer2}) {
+        t->setInterval(1);
+        t->setClock([&now] { return now; });
+    }
+    // A rising sample. The first reading, at 1 s, is held up in its handling
+    // (a box that waits for the operator, a busy disk), and meanwhile the
+    // reading rises to 0.811.
+    connect(&strip, &Form14::sampleTaken, &strip, [&](int n) {
+        if (n == 1) {
+            now = run + std::chrono::microseconds(1000 + heldUpMs);
+            rig.live(QStringLiteral("0.811"));
+        }
+    });
+    rig.startAndRun(QStringLiteral("0:0:10"), QStringLiteral("0:0:1"));
+    QVERIFY(QTest::qWaitFor([&] { return !strip.running(); }, 10000));
+    QCOMPARE(rig.column(1), seconds);
+    QCOMPARE(rig.column(2).last(), QStringLiteral("0.301"));
+    QCOMPARE(rig.column(0).value(1), QString::number(seconds.size() - 1));
+    QCOMPARE(rig.w->Text6->text(), QString::number(seconds.size()));
+    QCOMPARE(strip.Text1->text(), QStringLiteral("0"));
+    QCOMPARE(strip.lblSkipped->text(), skipped);
+    // The curve goes from the first sample straight to the next one taken.
+    const qsizetype taken = seconds.size() - 1;
+    QCOMPARE(rig.w->form21->drawn().size(), TimePlot(2.5, 0, 10).frame().size() + size_t(taken));
+}
+
+// After "Start" the plot view covers the setup window: Tab and Shift+Tab walk
+// the strip and never reach a field below it, where High, Low or the times
+// could change unseen; "Return" gives the fields back.
+void tst_kinetics::coveredSetupFieldsTakeNoFocus()
+{
+    Rig rig;
+    rig.w->txtWL->setText(QStringLiteral("546"));
+    QVERIFY(rig.show());
+    QTest::mouseClick(rig.w->cmdRun, Qt::LeftButton);
+    QVERIFY(rig.plotView());
+    QCOMPARE(QApplication::focusWidget(), rig.strip().Command2);
+    const auto walk = [&](Qt::KeyboardModifiers modifiers) {
+        QSet<QWidget *> reached;
+        for (int i = 0; i < 60; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+            reached.insert(QApplication::focusWidget());
+        }
+        return reached;
+    };
+    for (const Qt::KeyboardModifiers m : {Qt::NoModifier, Qt::ShiftModifier}) {
+        const QSet<QWidget *> reached = walk(m);
+        QVERIFY(reached.contains(rig.strip().Command2) && reached.contains(rig.strip().txtRateFrom));
+        for (QWidget *w : reached)
+            QVERIFY2(!rig.w->isAncestorOf(w), qPrintable(w->accessibleName() + w->objectName()));
+    }
+    // Typing goes where the focus is: High stays as it was.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("9"));
+    QCOMPARE(rig.w->Text14->text(), QStringLiteral("2.5"));
+
+    QTest::mouseClick(rig.strip().Command4, Qt::LeftButton);
+    QVERIFY(!rig.plotView());
+    QVERIFY(rig.w->isAncestorOf(QApplication::focusWidget()));
+    const QSet<QWidget *> reached = walk(Qt::NoModifier);
+    QVERIFY(reached.contains(rig.w->Text14));
+    for (QWidget *w : reached)
+        QVERIFY(!rig.strip().isAncestorOf(w));
 }
 
 // Pasted, the factor obeys the field's filter; typed beyond the double range,

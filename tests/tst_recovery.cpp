@@ -173,6 +173,7 @@ private slots:
     void firstFormatStillReads();
     void tooLargeIsSetAside();
     void cleanEndLeavesNothing();
+    void journalThatCannotBeWrittenHoldsUpNoRun();
 };
 
 void tst_recovery::killedDuringTests_data()
@@ -381,6 +382,40 @@ void tst_recovery::cleanEndLeavesNothing()
     QVERIFY(rig.dialogs.unexpected.isEmpty());
     QCOMPARE(rig.dialogs.messages.size(), 2);
     QVERIFY(QDir(QFileInfo(journal).path()).entryList(QDir::Files).isEmpty());
+}
+
+// The warning that results cannot be kept safe comes from the sample tick of
+// a time scan: it is shown without waiting for the operator, once, and every
+// tick of the run records its sample.
+void tst_recovery::journalThatCannotBeWrittenHoldsUpNoRun()
+{
+    QTemporaryDir dir;
+    // The data folder cannot be made: a file stands where it would go.
+    const QString blocked = dir.filePath(QStringLiteral("not-a-folder"));
+    writeFile(blocked, "x");
+    AppRig rig(true, blocked);
+    QVERIFY(rig.connectAndCalibrate());
+    chooseTimeScan(rig);
+    frmTimefm5 &w = rig.main().timeWindow();
+    MainPanel &p = *rig.main().Picture1;
+    rig.instrument->setSample(0.5);
+    QVERIFY(QTest::qWaitFor([&] { return p.Text2->text() == QStringLiteral("0.500"); }, 3000));
+    w.txtTestTime[1]->setText(QStringLiteral("0"));
+    w.txtTestTime[2]->setText(QStringLiteral("3"));
+    QTest::mouseClick(w.cmdRun, Qt::LeftButton);
+    w.form14->Timer2.setInterval(3600 * 1000); // the test ticks the run
+    QTest::mouseClick(w.form14->Command2, Qt::LeftButton);
+    const qsizetype before = rig.dialogs.messages.size();
+    for (int i = 0; i < 3; ++i)
+        w.form14->Timer2_Timer();
+    QVERIFY(!w.form14->running());
+    QCOMPARE(rig.dialogs.messages.size(), before);
+    QCOMPARE(rig.dialogs.notices.size(), 1);
+    const Message &warning = rig.dialogs.notices.first();
+    QVERIFY(warning.text.startsWith(QStringLiteral("Unsaved results cannot be kept safe")));
+    QCOMPARE(warning.icon, Icon::Warning);
+    QCOMPARE(warning.title, QStringLiteral("Save"));
+    QCOMPARE(gridRows(w).size(), 3);
 }
 
 int main(int argc, char *argv[])

@@ -240,6 +240,80 @@ private slots:
         }
     }
 
+    void progressAndCancel_data()
+    {
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<int>("stage");    // Cancel is pressed in this stage (0 layout, 1 pages; -1 never)
+        QTest::addColumn<int>("at");       // once this many steps of it are done
+        QTest::addColumn<bool>("existed"); // the file was there before
+        QTest::addColumn<bool>("written");
+        QTest::newRow("printed") << 1 << -1 << 0 << false << true;
+        QTest::newRow("two copies printed") << 2 << -1 << 0 << false << true;
+        // Before the first page: the file chosen to be replaced is untouched.
+        QTest::newRow("cancelled while laying out") << 1 << 0 << 10 << true << true;
+        QTest::newRow("cancelled before the first page") << 1 << 1 << 0 << true << true;
+        // After it: the file with part of the report goes.
+        QTest::newRow("cancelled after the first page") << 1 << 1 << 1 << true << false;
+        QTest::newRow("cancelled in the second copy") << 2 << 1 << 4 << false << false;
+    }
+    // A report of many pages shows how far it has come, line by line while it
+    // is laid out and page by page while it prints; Cancel ends it and says so.
+    void progressAndCancel()
+    {
+        QFETCH(int, copies);
+        QFETCH(int, stage);
+        QFETCH(int, at);
+        QFETCH(bool, existed);
+        QFETCH(bool, written);
+        PrintRig<frmTimefm5> rig(5, 130);
+        if (existed)
+            writeFile(rig.pdf, "an earlier report");
+        rig.dialogs.expectPrinter(rig.pdf, copies);
+        rig.dialogs.cancelProgressAt = {stage, at};
+        if (stage >= 0)
+            rig.dialogs.expect(Answer::Ok);
+        rig.print();
+        QVERIFY(rig.dialogs.allAnswersUsed());
+        QCOMPARE(rig.dialogs.progresses.size(), 1);
+        const ScriptedDialogs::ProgressShown &progress = rig.dialogs.progresses.first();
+        QCOMPARE(progress.title, QStringLiteral("Print"));
+        QCOMPARE(progress.stages.size(), stage == 0 ? 1 : 2);
+        // Every step is told, up to the cancel.
+        const auto steps = [](int last) {
+            QList<int> done;
+            for (int d = 0; d <= last; ++d)
+                done.append(d);
+            return done;
+        };
+        const ScriptedDialogs::ProgressStage &layout = progress.stages[0];
+        QCOMPARE(layout.text, QStringLiteral("Laying out the report…"));
+        QVERIFY(layout.steps > 130);
+        QCOMPARE(layout.done, steps(stage == 0 ? at : layout.steps).mid(1));
+        const int pages = 3;
+        if (stage != 0) {
+            const ScriptedDialogs::ProgressStage &printing = progress.stages[1];
+            QCOMPARE(printing.text, QStringLiteral("Printing the report: %1 pages…").arg(copies * pages));
+            QCOMPARE(printing.steps, copies * pages);
+            QCOMPARE(printing.done, steps(stage == 1 ? at : copies * pages));
+        }
+        QCOMPARE(QFile::exists(rig.pdf), written);
+        if (stage < 0) {
+            QVERIFY(rig.dialogs.messages.isEmpty());
+            QCOMPARE(pdfPages(rig.pdf), copies * pages);
+            return;
+        }
+        if (existed && written)
+            QCOMPARE(QFile(rig.pdf).size(), qint64(17));
+        QCOMPARE(rig.dialogs.messages.size(), 1);
+        const Message &told = rig.dialogs.messages.first();
+        QCOMPARE(told.text,
+                 QStringLiteral("Printing was cancelled: the report was not printed to the file\n") +
+                     rig.pdf);
+        QCOMPARE(told.icon, Icon::Information);
+        QCOMPARE(told.title, QStringLiteral("Print"));
+        QVERIFY(!rig.session.PrintImage);
+    }
+
     // The main window's print button on the running program: measured rows to PDF.
     void mainWindowPrintsMeasuredResults()
     {

@@ -66,6 +66,7 @@ private slots:
     void cancelledSaveKeepsTheRun();
     void quitWithNothingLeftToSave_data();
     void quitWithNothingLeftToSave();
+    void sameModeAgainInThePlotViewShowsTheSetup();
 };
 
 void tst_timescan::reactingSampleRunSavedAndReopened()
@@ -319,6 +320,28 @@ void tst_timescan::quitWithNothingLeftToSave()
     QCOMPARE(ended.size(), 1);
     QCOMPARE(rig.dialogs.messages.size(), earlierRun ? 1 : 0);
     QVERIFY(rig.dialogs.allAnswersUsed());
+}
+
+// "Time VS Abs." chosen again while the plot view shows: the setup view comes
+// back as after the strip's "Return", and nothing of the plot view stays
+// under it to take the keyboard focus.
+void tst_timescan::sameModeAgainInThePlotViewShowsTheSetup()
+{
+    AppRig rig;
+    QVERIFY(rig.connectAndCalibrate());
+    chooseMode(rig, 2);
+    MainPanel &p = *rig.main().Picture1;
+    frmTimefm5 &w = rig.main().timeWindow();
+    rig.instrument->setSample(0.5);
+    QVERIFY(QTest::qWaitFor([&] { return p.Text2->text() == QStringLiteral("0.500"); }, 3000));
+    QTest::mouseClick(w.cmdRun, Qt::LeftButton);
+    QVERIFY(w.form14->isVisible() && !w.isVisible());
+    chooseMode(rig, 2);
+    QVERIFY(w.isVisible() && !w.form14->isVisible() && !w.form21->isVisible());
+    QVERIFY(!p.Frame1->isHidden());
+    QVERIFY(w.Command1->isEnabled());
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    QVERIFY(w.form14->isVisible() && !w.isVisible() && p.Frame1->isHidden());
 }
 
 QTEST_MAIN(tst_timescan)

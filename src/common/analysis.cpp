@@ -236,35 +236,66 @@ QString fitStatusDetail(const FitDiagnostics &d)
     return lines.join(QLatin1Char('\n'));
 }
 
+void KineticRate::clear()
+{
+    m_samples.clear();
+    setWindow(m_from, m_to);
+}
+
+void KineticRate::add(QPointF sample)
+{
+    m_samples.append(sample);
+    take(sample);
+}
+
+void KineticRate::setWindow(double fromSec, double toSec)
+{
+    m_from = fromSec;
+    m_to = toSec;
+    m_n = m_leftOut = 0;
+    m_meanX = m_meanY = m_sxx = m_sxy = m_syy = 0;
+    for (const QPointF &p : std::as_const(m_samples))
+        take(p);
+}
+
+void KineticRate::take(QPointF p)
+{
+    if (!(p.x() >= m_from && p.x() <= m_to))
+        return;
+    if (!std::isfinite(p.y())) {
+        ++m_leftOut;
+        return;
+    }
+    ++m_n;
+    const double dx = p.x() - m_meanX;
+    const double dy = p.y() - m_meanY;
+    m_meanX += dx / m_n;
+    m_meanY += dy / m_n;
+    m_sxx += dx * (p.x() - m_meanX);
+    m_sxy += dx * (p.y() - m_meanY);
+    m_syy += dy * (p.y() - m_meanY);
+}
+
+RateFit KineticRate::fit() const
+{
+    RateFit r;
+    r.n = m_n;
+    r.leftOut = m_leftOut;
+    if (r.n < 2 || m_sxx == 0)
+        return r;
+    r.slopePerMin = m_sxy / m_sxx * 60;
+    if (m_syy > 0)
+        r.rSquared = m_sxy * m_sxy / (m_sxx * m_syy);
+    return r;
+}
+
 RateFit kineticRate(const QList<QPointF> &samples, double fromSec, double toSec)
 {
-    QList<QPointF> in;
+    KineticRate rate;
+    rate.setWindow(fromSec, toSec);
     for (const QPointF &p : samples)
-        if (p.x() >= fromSec && p.x() <= toSec && std::isfinite(p.y()))
-            in.append(p);
-    RateFit r;
-    r.n = int(in.size());
-    if (r.n < 2)
-        return r;
-    // Offsets from the first sample: a flat or one-time set gives exact zeros.
-    const QPointF origin = in.front();
-    QPointF mean;
-    for (const QPointF &p : in)
-        mean += p - origin;
-    mean /= r.n;
-    double sxx = 0, sxy = 0, syy = 0;
-    for (const QPointF &p : in) {
-        const QPointF d = p - origin - mean;
-        sxx += d.x() * d.x();
-        sxy += d.x() * d.y();
-        syy += d.y() * d.y();
-    }
-    if (sxx == 0)
-        return r;
-    r.slopePerMin = sxy / sxx * 60;
-    if (syy > 0)
-        r.rSquared = sxy * sxy / (sxx * syy);
-    return r;
+        rate.add(p);
+    return rate.fit();
 }
 
 } // namespace varnoket

@@ -4,6 +4,7 @@
 // a reaction. Undefined values (SD of one result, r² of a flat set) are empty
 // optionals, never NaN, so a window cannot show "nan".
 #include <functional>
+#include <limits>
 #include <optional>
 #include <QList>
 #include <QPointF>
@@ -84,12 +85,39 @@ struct FitDiagnostics {
 [[nodiscard]] QString fitStatusDetail(const FitDiagnostics &d);
 
 struct RateFit {
-    int n = 0;                         // samples inside the window
+    int n = 0;                         // samples inside the window that entered the fit
+    int leftOut = 0;                   // samples inside the window that are no measurement
     std::optional<double> slopePerMin; // ΔA/min, n >= 2 and not all at one time
     std::optional<double> rSquared;    // also none for a flat set
 };
-// Least-squares line through the samples (seconds, absorbance) whose time lies
-// in fromSec..toSec, ends included.
+
+// The least-squares rate of a run as it grows: adding a sample costs the same
+// however long the run is, and a new time window goes over the samples once.
+class KineticRate {
+public:
+    // Samples (seconds, absorbance) come in time order. An absorbance that is
+    // no measurement (NaN: clipped to the plot range, or a repeated reading)
+    // stays out of the fit and is counted.
+    void add(QPointF sample);
+    void clear();
+    // Samples whose time lies in fromSec..toSec, ends included.
+    void setWindow(double fromSec, double toSec);
+    [[nodiscard]] RateFit fit() const;
+
+private:
+    void take(QPointF sample);
+
+    QList<QPointF> m_samples;
+    double m_from = -std::numeric_limits<double>::infinity();
+    double m_to = std::numeric_limits<double>::infinity();
+    // Running means and co-moments of the samples in the window, updated a
+    // sample at a time (Welford): a flat or one-time set gives exact zeros.
+    int m_n = 0;
+    int m_leftOut = 0;
+    double m_meanX = 0, m_meanY = 0, m_sxx = 0, m_sxy = 0, m_syy = 0;
+};
+
+// The same for a whole list of samples at once.
 [[nodiscard]] RateFit kineticRate(const QList<QPointF> &samples, double fromSec, double toSec);
 
 } // namespace varnoket

@@ -2,6 +2,7 @@
 // Every message box and common dialog goes through this service, so the
 // program uses Qt's dialogs while tests answer from a script and can read
 // back each exact text, icon and title.
+#include <memory>
 #include <QString>
 #include <QStringList>
 
@@ -36,10 +37,26 @@ struct FileRequest {
     QString filter; // Qt filter text, e.g. "Data files (*.tst)"
 };
 
+// How far a long task has come, shown with a Cancel button.
+class Progress {
+public:
+    virtual ~Progress() = default;
+    // The task goes on with a stage of `steps` steps, none of them done yet.
+    virtual void stage(const QString &text, int steps) = 0;
+    // `done` steps of the stage are done; the windows repaint meanwhile.
+    // False once the operator has cancelled.
+    [[nodiscard]] virtual bool advance(int done) = 0;
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
     virtual Answer message(const Message &m) = 0;
+    // A message that needs no answer, shown without waiting for it to be
+    // closed: for code that must not be held up, such as a timer's tick.
+    virtual void notify(const Message &m) = 0;
+    // The progress of a long task, shown once it takes a while.
+    [[nodiscard]] virtual std::unique_ptr<Progress> progress(const QString &title) = 0;
     // File dialogs: an empty result means the operator cancelled.
     virtual QString openFile(const FileRequest &r) = 0;
     virtual QString saveFile(const FileRequest &r) = 0;

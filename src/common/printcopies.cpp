@@ -1,29 +1,52 @@
 #include "printcopies.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QPrinter>
 
 namespace varnoket {
 
-bool printCopies(QPrinter &printer, int copies, int pages,
-                 const std::function<void(QPainter &, int page)> &paintPage)
+PrintOutcome printCopies(QPrinter &printer, int copies, int pages,
+                         const std::function<void(QPainter &, int page)> &paintPage,
+                         const std::function<bool(int done)> &advance)
 {
     const bool toFile = !printer.outputFileName().isEmpty();
     QPainter painter;
+    int done = 0;
+    // Asked before each page, so that a cancel never cuts a finished document.
+    const auto cancelled = [&] {
+        if (!advance || advance(done))
+            return false;
+        // The print engine cannot drop what it has: a document begun ends
+        // here, and a file that holds part of it goes.
+        if (painter.isActive()) {
+            painter.end();
+            if (toFile)
+                QFile::remove(printer.outputFileName());
+        }
+        return true;
+    };
     for (int copy = 0; copy < copies; ++copy) {
+        if (cancelled())
+            return PrintOutcome::Cancelled;
         const bool startsDocument = !toFile || copy == 0;
         if (startsDocument ? !painter.begin(&printer) : !printer.newPage())
-            return false;
+            return PrintOutcome::Failed;
         for (int i = 0; i < pages; ++i) {
+            if (i > 0 && cancelled())
+                return PrintOutcome::Cancelled;
             if (i > 0 && !printer.newPage())
-                return false;
+                return PrintOutcome::Failed;
             paintPage(painter, i);
+            ++done;
         }
         const bool endsDocument = !toFile || copy == copies - 1;
         if (endsDocument && (!painter.end() || printer.printerState() == QPrinter::Error))
-            return false;
+            return PrintOutcome::Failed;
     }
-    return true;
+    if (advance)
+        (void)advance(done);
+    return PrintOutcome::Printed;
 }
 
 QString printFailure(const QPrinter &printer, const QString &what)
@@ -34,6 +57,20 @@ QString printFailure(const QPrinter &printer, const QString &what)
             .arg(what, printer.outputFileName());
     return QStringLiteral("The %1 could not be printed on the printer \"%2\".\n\n"
                           "Check the printer, then print again.")
+        .arg(what, printer.printerName());
+}
+
+QString printCancelled(const QPrinter &printer, const QString &what, int done, int total)
+{
+    if (!printer.outputFileName().isEmpty())
+        return QStringLiteral("Printing was cancelled: the %1 was not printed to the file\n%2")
+            .arg(what, printer.outputFileName());
+    if (done == 0)
+        return QStringLiteral("Printing was cancelled: the %1 was not printed.").arg(what);
+    return QStringLiteral("Printing was cancelled after %1 of %2 pages: the %3 is not complete.\n\n"
+                          "The pages printed before the cancel still go to the printer \"%4\".")
+        .arg(done)
+        .arg(total)
         .arg(what, printer.printerName());
 }
 

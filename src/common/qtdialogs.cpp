@@ -1,12 +1,15 @@
 #include "qtdialogs.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 
 #include <algorithm>
+#include <memory>
 
 namespace varnoket {
 
@@ -34,15 +37,58 @@ QMessageBox::Icon messageIcon(Icon i)
     }
     return QMessageBox::NoIcon;
 }
-} // namespace
 
-Answer QtDialogs::message(const Message &m)
+// A box for `m` over the active window.
+QMessageBox *messageBox(const Message &m)
 {
     // Texts keep their CR LF line breaks; a label wants plain LF.
     QString text = m.text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(messageIcon(m.icon), m.title.isEmpty() ? applicationTitle() : m.title, text,
-                    standardButtons(m.buttons), QApplication::activeWindow());
+    return new QMessageBox(messageIcon(m.icon), m.title.isEmpty() ? applicationTitle() : m.title, text,
+                           standardButtons(m.buttons), QApplication::activeWindow());
+}
+
+class ProgressWindow : public Progress {
+public:
+    explicit ProgressWindow(const QString &title) : m_dialog(QApplication::activeWindow())
+    {
+        m_dialog.setWindowTitle(title.isEmpty() ? applicationTitle() : title);
+        // Modal to its window, so that setValue() lets the windows repaint and
+        // the Cancel button work while nothing else can start meanwhile.
+        m_dialog.setWindowModality(Qt::WindowModal);
+        m_dialog.setMinimumDuration(400);
+        // One window for every stage, until the task is over.
+        m_dialog.setAutoReset(false);
+        m_dialog.setAutoClose(false);
+    }
+    void stage(const QString &text, int steps) override
+    {
+        m_dialog.setLabelText(text);
+        m_dialog.setRange(0, steps);
+        m_dialog.setValue(0);
+        m_sinceUpdate.start();
+    }
+    bool advance(int done) override
+    {
+        // Often enough to repaint and to hear Cancel, not at every step.
+        if (m_sinceUpdate.elapsed() >= 25 || done >= m_dialog.maximum()) {
+            m_dialog.setValue(done);
+            m_sinceUpdate.start();
+        }
+        return !m_dialog.wasCanceled();
+    }
+
+private:
+    QProgressDialog m_dialog;
+    QElapsedTimer m_sinceUpdate;
+};
+
+} // namespace
+
+Answer QtDialogs::message(const Message &m)
+{
+    const std::unique_ptr<QMessageBox> owned(messageBox(m));
+    QMessageBox &box = *owned;
     if (m.systemModal)
         box.setWindowModality(Qt::ApplicationModal);
     switch (box.exec()) {
@@ -52,6 +98,19 @@ Answer QtDialogs::message(const Message &m)
     case QMessageBox::Cancel: return Answer::Cancel;
     default: return m.buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
     }
+}
+
+void QtDialogs::notify(const Message &m)
+{
+    QMessageBox *box = messageBox(m);
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
+}
+
+std::unique_ptr<Progress> QtDialogs::progress(const QString &title)
+{
+    return std::make_unique<ProgressWindow>(title);
 }
 
 static QString runFileDialog(const FileRequest &r, QFileDialog::AcceptMode mode)

@@ -10,6 +10,8 @@ class QtDialogs : public Dialogs {
 public:
     using Dialogs::message;
     Answer message(const Message &m) override;
+    void notify(const Message &m) override;
+    std::unique_ptr<Progress> progress(const QString &title) override;
     QString openFile(const FileRequest &r) override;
     QString saveFile(const FileRequest &r) override;
     int choosePrinter(QPrinter &printer) override;

@@ -73,7 +73,8 @@ QString printImage(QPrinter &printer, const QImage &image, int copies)
     const double pageWidth = printer.pageLayout().paintRect(QPageLayout::Point).width() * 20;
     const QRectF target(QPointF((pageWidth - size.width()) / 2 * dpiX / 1440, ImageTopTwips * dpiY / 1440),
                         QSizeF(size.width() * dpiX / 1440, size.height() * dpiY / 1440));
-    if (!printCopies(printer, copies, 1, [&](QPainter &painter, int) { painter.drawImage(target, image); }))
+    if (printCopies(printer, copies, 1, [&](QPainter &painter, int) { painter.drawImage(target, image); }) !=
+        PrintOutcome::Printed)
         return printFailure(printer, QStringLiteral("image"));
     return {};
 }

@@ -37,6 +37,11 @@ Form14::Form14(Session &session, Dialogs &dialogs, MainPanel &main, frmTimefm5 &
     QFont bold = Text1->font();
     bold.setBold(true);
     Text1->setFont(bold);
+    lblSkipped = new QLabel(this);
+    lblSkipped->setGeometry(twipsRect(105, 765, 995, 270));
+    lblSkipped->setAlignment(Qt::AlignCenter);
+    lblSkipped->setToolTip(QStringLiteral("Samples skipped: the program was held up at their time, so no "
+                                          "reading of that time exists. The grid's times show where."));
 
     cmdSave = pictureButton(this, style()->standardIcon(QStyle::SP_DialogSaveButton),
                             QStringLiteral("Save image"), twipsRect(105, 1050, 480, 450));
@@ -64,7 +69,7 @@ Form14::Form14(Session &session, Dialogs &dialogs, MainPanel &main, frmTimefm5 &
         f->setAccessibleName(name);
         f->setToolTip(name + QStringLiteral(", empty for the whole run"));
         l->setBuddy(f);
-        connect(f, &QLineEdit::textChanged, this, &Form14::showRate);
+        connect(f, &QLineEdit::textChanged, this, &Form14::rateWindowChanged);
         return f;
     };
     txtRateFrom = windowField(QStringLiteral("From"), QStringLiteral("Rate fit from (s)"), 1620);
@@ -76,7 +81,7 @@ Form14::Form14(Session &session, Dialogs &dialogs, MainPanel &main, frmTimefm5 &
     // Its text is its accessible name, so a screen reader hears the figures.
     lblRate->setAccessibleDescription(QStringLiteral("Kinetic rate"));
     connect(m_setup.Text8, &QLineEdit::textChanged, this, &Form14::showRate);
-    showRate();
+    rateWindowChanged();
 
     Timer1.setInterval(1000);
     Timer2.setInterval(1000);
@@ -173,8 +178,12 @@ void Form14::Timer2_Timer()
     ++SinceSample;
     const double interval = m_setup.intervalTime();
     if (SinceSample >= interval) {
+        // Half a tick late or more, the readout belongs to a later second than the sample's.
+        const bool late = Timer2.lateness() * 2 >= std::chrono::milliseconds(Timer2.interval());
         if (SampleNo > MaxSamples)
             Countdown = 0; // the run ends at the limit of its sample storage
+        else if (late)
+            skipSample(interval);
         else
             takeSample(interval);
     }
@@ -198,8 +207,10 @@ void Form14::beginSampling()
     SampleNo = 1;
     SinceSample = 0;
     SampleTime = 0;
+    SkippedSamples = 0;
+    lblSkipped->clear();
     m_session.PlotX[0] = 0;
-    m_samples.clear();
+    m_rate.clear();
     showRate();
 }
 
@@ -211,7 +222,8 @@ void Form14::takeSample(double interval)
     // A readout that holds no number repeats the last reading of the run, as
     // the poll itself does when a reply is missing.
     const QString readout = m_main.Text2->text();
-    if (IsNumeric(readout))
+    const bool fresh = IsNumeric(readout);
+    if (fresh)
         m_lastReading = TextValue(readout);
     const double a = m_lastReading;
     // A reading outside the plot range is recorded as the limit it crossed.
@@ -225,7 +237,7 @@ void Form14::takeSample(double interval)
         }
     }
 
-    m_samples.append({SampleTime, value == a ? value : qQNaN()});
+    m_rate.add({SampleTime, fresh && value == a ? value : qQNaN()});
 
     std::vector<double> &x = m_session.PlotX;
     std::vector<double> &y = m_session.PlotY;
@@ -238,7 +250,7 @@ void Form14::takeSample(double interval)
 
     ResultGrid &grid = *m_setup.Grid1;
     const QString number = formatPattern(double(n), QStringLiteral("0"));
-    const QString seconds = formatPattern(n * interval, QStringLiteral("0."));
+    const QString seconds = formatPattern(SampleTime, QStringLiteral("0."));
     if (n == 1) {
         grid.setRows(2);
         grid.setTextMatrix(1, 0, number);
@@ -262,11 +274,25 @@ void Form14::takeSample(double interval)
     emit sampleTaken(n);
 }
 
-void Form14::showRate()
+void Form14::skipSample(double interval)
+{
+    SampleTime += interval;
+    SinceSample = 0;
+    ++SkippedSamples;
+    lblSkipped->setText(QStringLiteral("%1 skipped").arg(SkippedSamples));
+}
+
+void Form14::rateWindowChanged()
 {
     const auto bound = [](const QLineEdit *f, double none) { return FieldNumber(f->text()).value_or(none); };
     const double inf = std::numeric_limits<double>::infinity();
-    const RateFit r = kineticRate(m_samples, bound(txtRateFrom, -inf), bound(txtRateTo, inf));
+    m_rate.setWindow(bound(txtRateFrom, -inf), bound(txtRateTo, inf));
+    showRate();
+}
+
+void Form14::showRate()
+{
+    const RateFit r = m_rate.fit();
     QStringList lines{QStringLiteral("ΔA/min"), valueText(r.slopePerMin, 4),
                       QStringLiteral("r² ") + valueText(r.rSquared, 4)};
     const double factor = m_setup.factor();
@@ -276,6 +302,9 @@ void Form14::showRate()
             conc = *r.slopePerMin * factor;
         lines << QStringLiteral("C/min") << valueText(conc, 4);
     }
+    // Clipped and repeated readings are no measurements.
+    if (r.leftOut > 0)
+        lines << QStringLiteral("%1 left out").arg(r.leftOut);
     lblRate->setText(lines.join(QLatin1Char('\n')));
 }
 

@@ -4,13 +4,12 @@
 // delay countdown, then one sample of the live absorbance every interval until
 // the test time has run out, each drawn as a segment and put on top of the
 // setup window's grid.
+#include "analysis.h"
 #include "plotcanvas.h"
 #include "runtimer.h"
 #include "timeplot.h"
 
 #include <optional>
-#include <QList>
-#include <QPointF>
 #include <QWidget>
 
 class QLabel;
@@ -51,6 +50,8 @@ public:
     // The least-squares rate of the samples in the window: ΔA/min, its r², and
     // the concentration per minute when a factor is set.
     QLabel *lblRate;
+    // How many samples of the run were skipped (empty while none was).
+    QLabel *lblSkipped;
     RunTimer Timer1; // delay, one tick a second
     RunTimer Timer2; // sampling, one tick a second
 
@@ -73,6 +74,9 @@ public:
     int SinceSample = 0;
     int SampleNo = 1;
     double SampleTime = 0;
+    // Samples not taken because their tick came too late (the program was
+    // held up): a reading then is not the reading at the sample's time.
+    int SkippedSamples = 0;
 
 signals:
     // Sample n is in the grid and on the canvas.
@@ -81,10 +85,12 @@ signals:
 private:
     void beginSampling();
     void takeSample(double interval);
+    void skipSample(double interval);
     // Controls back as they are between runs (the run stopped or ended).
     void runOver();
     void showCountdown();
     void showRate();
+    void rateWindowChanged();
 
     Session &m_session;
     Dialogs &m_dialogs;
@@ -98,9 +104,9 @@ private:
     double m_delay = 0;
     // The last readout of this run that held a number.
     double m_lastReading = 0;
-    // The samples of the run as (seconds, absorbance); a clipped one has no
-    // absorbance (NaN), so the rate leaves it out.
-    QList<QPointF> m_samples;
+    // The rate over the run's samples; a clipped or repeated reading is no
+    // measurement, so the rate leaves it out.
+    KineticRate m_rate;
 };
 
 } // namespace varnoket

@@ -12,6 +12,7 @@
 #include "twips.h"
 
 #include <cmath>
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -334,12 +335,37 @@ void frmTimefm5::cmdReset_Click()
 
 void frmTimefm5::showPlotView(bool plot)
 {
+    QWidget *const going = plot ? static_cast<QWidget *>(this) : form14.data();
+    const bool hadFocus = going->isAncestorOf(QApplication::focusWidget());
     m_main.setPlotView(plot);
     for (QWidget *w : {static_cast<QWidget *>(form21), static_cast<QWidget *>(form14)}) {
         w->setVisible(plot);
         if (plot)
             w->raise();
     }
+    // The plot view covers this whole window: hidden, its fields cannot take
+    // the keyboard focus there and change the run's parameters unseen.
+    setVisible(!plot);
+    // The focus goes on with the view that comes.
+    if (hadFocus) {
+        const QList<QWidget *> next = plot ? QList<QWidget *>{form14->Command2, form14->Command4}
+                                           : QList<QWidget *>{cmdRun, Command1, txtWL};
+        for (QWidget *w : next) {
+            if (w->isEnabled()) {
+                w->setFocus();
+                break;
+            }
+        }
+    }
+}
+
+void frmTimefm5::showEvent(QShowEvent *event)
+{
+    MeasurementWindow::showEvent(event);
+    // Shown by itself (the mode chosen again), this window is the setup view,
+    // as after the strip's "Return".
+    if (form14 && form14->isVisible())
+        form14->Command4_Click();
 }
 
 void frmTimefm5::setRunControls(bool on)

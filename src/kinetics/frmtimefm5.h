@@ -78,6 +78,9 @@ public:
     // the focus goes back to the field.
     void checkAbsorbanceRange(EntryField *field);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     // Test time 0:1:0, interval 0:0:1, delay 0:0:0.
     void setDefaultTimes();

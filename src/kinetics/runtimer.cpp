@@ -11,7 +11,7 @@ RunTimer::RunTimer(QObject *parent) : QObject(parent)
 
 void RunTimer::start()
 {
-    begin(Clock::now());
+    begin(m_now());
 }
 
 void RunTimer::startAfter(const RunTimer &previous)
@@ -39,7 +39,9 @@ void RunTimer::fire()
 {
     const quint64 generation = m_generation;
     ++m_ticks;
+    m_lateness = std::max(m_now() - due(m_ticks), Clock::duration(0));
     emit timeout();
+    m_lateness = Clock::duration(0);
     if (m_active && generation == m_generation)
         scheduleNext();
 }
@@ -48,7 +50,7 @@ void RunTimer::scheduleNext()
 {
     // Rounded up to whole milliseconds so that a tick never comes early; a tick
     // already overdue comes at once, after pending events.
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(due(m_ticks + 1) - Clock::now());
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(due(m_ticks + 1) - m_now());
     m_timer.start(std::max(wait, std::chrono::milliseconds(0)));
 }
 

@@ -4,6 +4,7 @@
 // one come sooner and lateness never adds up. (A plain repeating timer counts
 // each interval from whenever the previous tick was handled.)
 #include <chrono>
+#include <functional>
 #include <QObject>
 #include <QTimer>
 
@@ -25,6 +26,12 @@ public:
     void startAfter(const RunTimer &previous);
     void stop();
     [[nodiscard]] bool isActive() const { return m_active; }
+    // How long after it was due the tick being handled came; zero outside a
+    // tick of this timer (a handler called directly).
+    [[nodiscard]] Clock::duration lateness() const { return m_lateness; }
+    // The clock the ticks are due by; a test sets its own to hold the program
+    // up for a while without waiting.
+    void setClock(std::function<Clock::time_point()> now) { m_now = std::move(now); }
 
 signals:
     void timeout();
@@ -35,10 +42,12 @@ private:
     void scheduleNext();
     [[nodiscard]] Clock::time_point due(qint64 tick) const { return m_origin + tick * m_interval; }
 
+    std::function<Clock::time_point()> m_now = [] { return Clock::now(); };
     QTimer m_timer;
     std::chrono::milliseconds m_interval{1000};
     Clock::time_point m_origin;
     qint64 m_ticks = 0;
+    Clock::duration m_lateness{0};
     bool m_active = false;
     // Changes with every start and stop, so a handler that restarts the timer
     // is not followed by a tick of the old schedule.

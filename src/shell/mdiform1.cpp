@@ -230,13 +230,16 @@ void mdiform1::keepSafe(MeasurementWindow &window, MeasurementWindow::Results wh
         return;
     }
     // Once, not at every result: the results themselves are still all here.
+    // Shown without waiting for an answer: a result may come from a time-scan
+    // tick, and a tick held up by a box would stall the run.
     if (m_journalWarned)
         return;
     m_journalWarned = true;
-    m_dialogs.message(QStringLiteral("Unsaved results cannot be kept safe in case the program or the PC "
-                                     "stops:\n%1\n\nYour results are still here. Save them soon.")
-                          .arg(error),
-                      Icon::Warning, Buttons::Ok, QStringLiteral("Save"));
+    m_dialogs.notify(
+        Message{QStringLiteral("Unsaved results cannot be kept safe in case the program or the PC "
+                               "stops:\n%1\n\nYour results are still here. Save them soon.")
+                    .arg(error),
+                Icon::Warning, Buttons::Ok, QStringLiteral("Save")});
 }
 
 template <typename W> W &mdiform1::load(QPointer<W> &slot)

@@ -238,17 +238,20 @@ private:
 } // namespace
 
 QList<ReportPage> flowReport(const QList<ReportLine> &lines, const ReportMetrics &metrics,
-                             const ReportSheet &sheet)
+                             const ReportSheet &sheet, const std::function<bool(int done)> &advance)
 {
     if (lines.isEmpty())
         return {};
     Flow flow(metrics, sheet);
+    int done = 0;
     for (const ReportLine &line : lines) {
         switch (line.kind) {
         case ReportLine::Kind::Text: flow.text(line); break;
         case ReportLine::Kind::Rule: flow.rule(); break;
         case ReportLine::Kind::Picture: flow.picture(line.pictureSize); break;
         }
+        if (advance && !advance(++done))
+            return {};
     }
     return flow.pages();
 }

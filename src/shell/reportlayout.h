@@ -97,8 +97,10 @@ constexpr double PictureTopTwips = 3800;
 
 // The lines on pages: a line that does not fit below the last one starts a
 // new page, and a text too long for the line continues on the next line, so
-// nothing runs off the sheet.
+// nothing runs off the sheet. `advance`, when given, hears how many lines are
+// placed after each one and returns false to stop: then there are no pages.
 [[nodiscard]] QList<ReportPage> flowReport(const QList<ReportLine> &lines, const ReportMetrics &metrics,
-                                           const ReportSheet &sheet);
+                                           const ReportSheet &sheet,
+                                           const std::function<bool(int done)> &advance = {});
 
 } // namespace varnoket

@@ -144,16 +144,38 @@ ReportInput reportInput(const MainPanel &main, const MeasurementWindow &window, 
     return in;
 }
 
-QString PrintTestReport(QPrinter &printer, const ReportInput &in, const QImage &picture, int copies)
+PrintResult PrintTestReport(QPrinter &printer, const ReportInput &in, const QImage &picture, int copies,
+                            Dialogs *dialogs)
 {
     const QList<ReportLine> lines = reportLines(in);
     if (lines.isEmpty())
         return {};
     printer.setFullPage(true);
-    const QList<ReportPage> pages = flowReport(lines, reportMetrics(printer), printerSheet(printer));
-    if (!printCopies(printer, copies, int(pages.size()),
-                     [&](QPainter &painter, int i) { paintReportPage(painter, pages[i], picture); }))
-        return printFailure(printer, QStringLiteral("report"));
+    // A long report takes seconds: the windows repaint meanwhile, and Cancel
+    // stops it, before anything reached the printer if it comes in time.
+    const std::unique_ptr<Progress> progress = dialogs ? dialogs->progress(QStringLiteral("Print")) : nullptr;
+    int done = 0;
+    const auto advance = [&](int d) {
+        done = d;
+        return !progress || progress->advance(d);
+    };
+    if (progress)
+        progress->stage(QStringLiteral("Laying out the report…"), int(lines.size()));
+    const QList<ReportPage> pages = flowReport(lines, reportMetrics(printer), printerSheet(printer), advance);
+    const QString what = QStringLiteral("report");
+    const int total = copies * int(pages.size());
+    if (pages.isEmpty())
+        return {PrintOutcome::Cancelled, printCancelled(printer, what, 0, total)};
+    if (progress)
+        progress->stage(QStringLiteral("Printing the report: %1 pages…").arg(total), total);
+    switch (printCopies(
+        printer, copies, int(pages.size()),
+        [&](QPainter &painter, int i) { paintReportPage(painter, pages[i], picture); }, advance)) {
+    case PrintOutcome::Printed: break;
+    case PrintOutcome::Failed: return {PrintOutcome::Failed, printFailure(printer, what)};
+    case PrintOutcome::Cancelled:
+        return {PrintOutcome::Cancelled, printCancelled(printer, what, done, total)};
+    }
     return {};
 }
 
@@ -181,9 +203,11 @@ void printButton(Session &session, Dialogs &dialogs, const MainPanel &main, Meas
         ReportInput in = reportInput(main, *window, session.CurrentMode);
         if (session.PrintImage)
             in.pictureTwips = twipsOf(picture.deviceIndependentSize());
-        const QString error = PrintTestReport(printer, in, picture, copies);
-        if (!error.isEmpty())
-            dialogs.message(error, Icon::Critical, Buttons::Ok, QStringLiteral("Print"));
+        const PrintResult result = PrintTestReport(printer, in, picture, copies, &dialogs);
+        if (result.outcome != PrintOutcome::Printed)
+            dialogs.message(result.text,
+                            result.outcome == PrintOutcome::Failed ? Icon::Critical : Icon::Information,
+                            Buttons::Ok, QStringLiteral("Print"));
     }
     session.PrintImage = false;
 }

@@ -2,6 +2,7 @@
 // The test report on paper or in a PDF file: one painter for the laid-out
 // pages on any paint device, the printing of the copies, and the main
 // window's print button.
+#include "printcopies.h"
 #include "reportlayout.h"
 
 #include <QImage>
@@ -35,9 +36,10 @@ void paintReportPage(QPainter &painter, const ReportPage &page, const QImage &pi
 // Prints the report `copies` times. On a printer every copy is a job of its
 // own; into a file all copies go one after the other, each from a new page,
 // since a second document would replace the first. `picture` is printed when
-// `in` has a picture size. Returns what went wrong, or an empty text.
-[[nodiscard]] QString PrintTestReport(QPrinter &printer, const ReportInput &in, const QImage &picture,
-                                      int copies);
+// `in` has a picture size. With `dialogs` a progress window follows the pages
+// and lets the operator cancel.
+[[nodiscard]] PrintResult PrintTestReport(QPrinter &printer, const ReportInput &in, const QImage &picture,
+                                          int copies, Dialogs *dialogs = nullptr);
 
 // The print button of the main window, for the window of the current mode.
 void printButton(Session &session, Dialogs &dialogs, const MainPanel &main, MeasurementWindow *window);

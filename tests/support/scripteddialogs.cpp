@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QPrinter>
 #include <QTest>
+#include <utility>
 
 namespace varnoket {
 
@@ -45,6 +46,39 @@ int ScriptedDialogs::choosePrinter(QPrinter &printer)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     return copies;
+}
+
+namespace {
+
+class ScriptedProgress : public Progress {
+public:
+    ScriptedProgress(ScriptedDialogs &dialogs, qsizetype index, ScriptedDialogs::CancelAt cancelAt)
+        : m_dialogs(dialogs), m_index(index), m_cancelAt(cancelAt)
+    {}
+    void stage(const QString &text, int steps) override { stages().append({text, steps, {}}); }
+    bool advance(int done) override
+    {
+        stages().last().done.append(done);
+        m_cancelled = m_cancelled || (stages().size() - 1 == m_cancelAt.stage && done >= m_cancelAt.done);
+        return !m_cancelled;
+    }
+
+private:
+    QList<ScriptedDialogs::ProgressStage> &stages() { return m_dialogs.progresses[m_index].stages; }
+
+    ScriptedDialogs &m_dialogs;
+    qsizetype m_index;
+    ScriptedDialogs::CancelAt m_cancelAt;
+    bool m_cancelled = false;
+};
+
+} // namespace
+
+std::unique_ptr<Progress> ScriptedDialogs::progress(const QString &title)
+{
+    progresses.append({title, {}});
+    return std::make_unique<ScriptedProgress>(*this, progresses.size() - 1,
+                                              std::exchange(cancelProgressAt, {}));
 }
 
 QStringList ScriptedDialogs::texts() const

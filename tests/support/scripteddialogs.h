@@ -23,6 +23,8 @@ public:
     void expectPrinter(const QString &path, int copies = 1) { m_printers.enqueue({path, copies}); }
 
     Answer message(const Message &m) override;
+    void notify(const Message &m) override { notices.append(m); }
+    std::unique_ptr<Progress> progress(const QString &title) override;
     QString openFile(const FileRequest &r) override;
     QString saveFile(const FileRequest &r) override;
     int choosePrinter(QPrinter &printer) override;
@@ -31,6 +33,27 @@ public:
     std::function<void()> afterFileDialog;
 
     QList<Message> messages;
+    // Messages shown without waiting for an answer.
+    QList<Message> notices;
+    // Each long task's progress window: its stages, each with its text, its
+    // steps and the steps it was told were done, in order.
+    struct ProgressStage {
+        QString text;
+        int steps = 0;
+        QList<int> done;
+    };
+    struct ProgressShown {
+        QString title;
+        QList<ProgressStage> stages;
+    };
+    QList<ProgressShown> progresses;
+    // The operator presses Cancel in the next progress window once `done`
+    // steps of its stage `stage` (from 0) are done; stage -1: never.
+    struct CancelAt {
+        int stage = -1;
+        int done = 0;
+    };
+    CancelAt cancelProgressAt;
     QList<FileRequest> fileRequests;
     // Times a save dialog asked before replacing an existing file (the
     // queued name is the operator's yes).

@@ -475,6 +475,8 @@ const QMap<QString, QList<Source>> &namedTexts()
                               QStringLiteral(R"(QString occluderHint =)")};
     const Source printFailure{QStringLiteral("src/common/printcopies.cpp"),
                               QStringLiteral(R"(QString printFailure\([^)]*\)\s*)")};
+    const Source printCancelled{QStringLiteral("src/common/printcopies.cpp"),
+                                QStringLiteral(R"(QString printCancelled\([^)]*\)\s*)")};
     static const QMap<QString, QList<Source>> table{
         {QStringLiteral("src/link/form4.cpp: text"),
          {{QStringLiteral("src/link/form4.cpp"), QStringLiteral(R"(QString text = )")}, openFailure}},
@@ -489,7 +491,7 @@ const QMap<QString, QList<Source>> &namedTexts()
          {{QStringLiteral("src/kinetics/frmtimefm5.cpp"), QStringLiteral(R"(times\[\] = )")}}},
         {QStringLiteral("src/shell/opendatafile.cpp: text"),
          {{QStringLiteral("src/shell/opendatafile.cpp"), QStringLiteral(R"(QString text = )")}, failReasons}},
-        {QStringLiteral("src/shell/testreport.cpp: error"), {printFailure}},
+        {QStringLiteral("src/shell/testreport.cpp: result.text"), {printFailure, printCancelled}},
         {QStringLiteral("src/files/plotimage.cpp: error"), {printFailure}},
         // Built as a Message above, where its literal is collected.
         {QStringLiteral("src/shell/startup.cpp: m"), {}},

@@ -119,7 +119,7 @@ QImage reportPicture(const MainPanel &main, MeasurementWindow &window, int mode,
     printer.setPageSize(QPageSize(QPageSize::A4));
     const QString pdf = folder + QStringLiteral("/report.pdf");
     printer.setOutputFileName(pdf);
-    if (!PrintTestReport(printer, in, plot, 1).isEmpty())
+    if (PrintTestReport(printer, in, plot, 1).outcome != PrintOutcome::Printed)
         return {};
     const QString base = folder + QStringLiteral("/report");
     QProcess::execute(QStringLiteral("pdftoppm"),

@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -84,6 +85,7 @@ private slots:
     void typedLineShowsNoFitFigures();
     void keyboardAloneFromStandardsToATest_data();
     void keyboardAloneFromStandardsToATest();
+    void coveredStandardsTakeNoFocus();
 };
 
 void tst_stdcurve::drawExchangeChecks_data()
@@ -839,6 +841,42 @@ void tst_stdcurve::keyboardAloneFromStandardsToATest()
     QCOMPARE(QApplication::focusWidget(), rig.w->cmdTest);
     enter();
     QCOMPARE(rig.w->Grid1->TextMatrix(1, 3), QStringLiteral("0.400"));
+}
+
+// Under the plot view the standards lie covered: Tab never reaches them, so
+// typing cannot change a standard unseen; back in the standards view it does.
+void tst_stdcurve::coveredStandardsTakeNoFocus()
+{
+    const auto walk = [](Qt::KeyboardModifiers modifiers) {
+        QSet<QWidget *> reached;
+        for (int i = 0; i < 40; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+            reached.insert(QApplication::focusWidget());
+        }
+        return reached;
+    };
+    Rig rig;
+    rig.w->txtWL->setText(QStringLiteral("546"));
+    rig.enter(line3);
+    QVERIFY(rig.show());
+    QTest::mouseClick(rig.w->cmdCurve, Qt::LeftButton);
+    QVERIFY(rig.plotView());
+    for (const Qt::KeyboardModifiers m : {Qt::NoModifier, Qt::ShiftModifier}) {
+        const QSet<QWidget *> reached = walk(m);
+        QVERIFY(reached.contains(rig.w->form9->methodButton(1)) && reached.contains(rig.w->form9->Command10));
+        for (QWidget *w : reached)
+            QVERIFY2(!rig.w->isAncestorOf(w), qPrintable(w->accessibleName() + w->objectName()));
+    }
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("9"));
+    QCOMPARE(rig.w->txtStdConc[2]->text(), QStringLiteral("3"));
+
+    QTest::mouseClick(rig.w->form9->Command10, Qt::LeftButton);
+    QVERIFY(!rig.plotView());
+    QVERIFY(rig.w->isVisible());
+    const QSet<QWidget *> reached = walk(Qt::NoModifier);
+    QVERIFY(reached.contains(rig.w->txtStdConc[2]));
+    for (QWidget *w : reached)
+        QVERIFY(!rig.w->form9->isAncestorOf(w));
 }
 
 QTEST_MAIN(tst_stdcurve)

@@ -322,6 +322,28 @@ void frmConcfm2::showPlotView()
     form11->raise();
     form9->show();
     form9->raise();
+    // The plot view covers this whole window: hidden, its fields cannot take
+    // the keyboard focus there and change the standards unseen.
+    hide();
+}
+
+void frmConcfm2::showStandardsView()
+{
+    form11->hide();
+    form9->hide();
+    show();
+}
+
+void frmConcfm2::showEvent(QShowEvent *event)
+{
+    MeasurementWindow::showEvent(event);
+    // Shown by itself (the mode chosen again), this window is the standards
+    // view: the plot view closes.
+    if (form9 && form9->isVisible()) {
+        m_main.setPlotView(false);
+        form11->hide();
+        form9->hide();
+    }
 }
 
 bool frmConcfm2::ValidateStandards()
@@ -331,8 +353,7 @@ bool frmConcfm2::ValidateStandards()
         // Every failure means no curve, the eighth row's too: the next method
         // button with good entries draws.
         m_session.FitMethod = FitNone;
-        form9->hide();
-        form11->hide();
+        showStandardsView();
         field->setFocus();
         StandardsInvalid = true;
         return false;
@@ -466,8 +487,7 @@ void frmConcfm2::Command10_Click()
         m_main.txtStdConc->setText(formatPattern(m_session.CurveIntercept, QStringLiteral("###0.000")));
     }
     cmdTest->setEnabled(true);
-    form11->hide();
-    form9->hide();
+    showStandardsView();
     cmdTest->setFocus();
     m_session.CurrentMode = 2;
 }

@@ -104,6 +104,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void testSample(const QString &concHeader);
@@ -116,6 +117,7 @@ private:
     // typed line is said to be typed.
     void showFitDiagnostics(int fitMethod);
     void showPlotView();
+    void showStandardsView();
 };
 
 } // namespace varnoket

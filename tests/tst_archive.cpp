@@ -658,7 +658,8 @@ void tst_archive::verifyOnTheCommandLine()
 {
     const auto run = [](const QString &path, QString *out) {
         QProcess program;
-        program.start(QStringLiteral(VARNOKET_PROGRAM), {QStringLiteral("--verify-archive"), QStringLiteral("--archive"), path});
+        program.start(QStringLiteral(VARNOKET_PROGRAM),
+                      {QStringLiteral("--verify-archive"), QStringLiteral("--archive"), path});
         if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit)
             return -1;
         *out = QString::fromLocal8Bit(program.readAllStandardOutput());
@@ -669,11 +670,13 @@ void tst_archive::verifyOnTheCommandLine()
     appendRecords(store, 1, 3);
     QString out;
     QCOMPARE(run(path, &out), 0);
-    QVERIFY2(out.endsWith(QStringLiteral("The archive %1 is whole: 3 records.\n").arg(path)), qPrintable(out));
+    QVERIFY2(out.endsWith(QStringLiteral("The archive %1 is whole: 3 records.\n").arg(path)),
+             qPrintable(out));
     QVERIFY(out.startsWith(QStringLiteral("Station lab-pc (chain ")));
     tamper(store, QStringLiteral("DELETE FROM archive_record WHERE seq = 2"));
     QCOMPARE(run(path, &out), 1);
-    QVERIFY2(out.contains(QStringLiteral(": broken: record 2 is missing: the chain goes on at record 3 (")), qPrintable(out));
+    QVERIFY2(out.contains(QStringLiteral(": broken: record 2 is missing: the chain goes on at record 3 (")),
+             qPrintable(out));
     QVERIFY(out.endsWith(QStringLiteral("The archive %1 is broken.\n").arg(path)));
     QCOMPARE(run(m_dir.filePath(QStringLiteral("none.sqlite")), &out), 1);
     QVERIFY2(out.contains(QStringLiteral("cannot be verified: there is no archive at")), qPrintable(out));
@@ -835,6 +838,19 @@ void tst_archive::eventData()
     QCOMPARE(data(records[5])[QLatin1String("bytes")].toInt(), saved.size());
     QCOMPARE(summary(records[5]), QStringLiteral("saved /data/fe.tst"));
     QVERIFY(!data(records[6]).contains(QLatin1String("sha256")));
+    // Results an unclean end left, not wanted back: gone, and said so with their rows.
+    ResultSet none;
+    archive.discarded(none, DiscardReason::RestoreDeclined, {row(2), row(1)});
+    QVERIFY(writer.flush(Patience));
+    QSqlQuery declined(store.database());
+    QVERIFY(declined.exec(QStringLiteral("SELECT %1 FROM archive_record WHERE kind = 'discard'")
+                              .arg(recordColumns().join(QStringLiteral(", ")))));
+    QVERIFY(declined.next());
+    QVariantList values;
+    for (int i = 0; i < recordColumns().size(); ++i)
+        values << declined.value(i);
+    QCOMPARE(summary(Record::fromValues(values)),
+             QStringLiteral("2 unsaved results dropped (restore declined)"));
 
     // Calibrations belong to no result set.
     QSqlQuery q(store.database());
@@ -849,9 +865,9 @@ void tst_archive::eventData()
 
     // Without a writer every call does nothing.
     Archive off(nullptr, {});
-    ResultSet none;
-    off.result(none, CurveFile{}, columns, row(1), QString(), QString());
-    QVERIFY(!none.active());
+    ResultSet nothing;
+    off.result(nothing, CurveFile{}, columns, row(1), QString(), QString());
+    QVERIFY(!nothing.active());
 }
 
 int main(int argc, char *argv[])

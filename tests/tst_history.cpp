@@ -226,6 +226,8 @@ void tst_history::filters_data()
                [](int n) { return n == AwkwardAt; });
     filterCase("free text, a word in almost every record", "", "", 0, "tea",
                [](int n) { return n != AwkwardAt; });
+    filterCase("sample and free text, each in almost every record", "", "Te", 0, "tea",
+               [](int n) { return n != AwkwardAt; });
     filterCase("free text, a word that is not there", "", "", 0, "no such words", nothing);
     const QDate first(2026, 1, 3);
     const QDate last(2026, 1, 4);

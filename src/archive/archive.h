@@ -54,7 +54,10 @@ private:
 
 enum class Calibration { Dark, Reference }; // "0%T", "0A / 100%T"
 enum class FileAction { Saved, Opened, Printed, ImageSaved };
-enum class DiscardReason { Reset, ModeChange, OpenOver, NoAtClose };
+// Why unsaved results were dropped: "Reset", a mode change, a file opened (or
+// results reopened) over them, "No" to saving at close, "No" to restoring them
+// after an unclean end.
+enum class DiscardReason { Reset, ModeChange, OpenOver, NoAtClose, RestoreDeclined };
 
 // A standard curve as it was put in force.
 struct CurveInForce {

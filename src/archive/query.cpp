@@ -4,6 +4,9 @@
 #include "store.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <limits>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTimeZone>
@@ -13,9 +16,10 @@ namespace varnoket::archive {
 
 namespace {
 
-// Up to this many records found by an index are read and sorted by time;
-// more are found by walking the time index.
+// Up to this many records found by an index are always read and sorted by
+// time; up to Counted, when walking the time index would pass more.
 constexpr int FewMatches = 4000;
+constexpr int Counted = 50000;
 
 // What separates words for the search index: all but letters, digits and the
 // point, which keeps a number such as 0.123 one word.
@@ -59,126 +63,156 @@ QString csvField(const QString &value)
 
 } // namespace
 
+namespace {
+
+// A condition with the values bound to its placeholders, in order.
+struct Condition {
+    QString sql;
+    QVariantList binds;
+};
+
+// An index that finds the records meeting one filter.
+struct Way {
+    QString from;     // the records, read through this index
+    Condition lead;   // the filter, as the index reads it when it leads
+    Condition member; // the filter, as a set of rowids that another way checks each record against
+    QString counted;  // the records it finds, to be counted; empty: very few
+    double count = 0; // how many, as far as they were counted
+};
+
+// A filter by how a column begins, whatever the case of A to Z; its index
+// holds the column and the time, so checking it never reads a record.
+Way beginsWith(const QString &column, const QString &text)
+{
+    const QString index = QStringLiteral("archive_record INDEXED BY archive_record_%1").arg(column);
+    const auto range = [&column](const char *table) {
+        return QStringLiteral("%1%2 >= ? COLLATE NOCASE AND %1%2 < ? COLLATE NOCASE")
+            .arg(QLatin1String(table), column);
+    };
+    const QVariantList binds{text, text + QChar(0xDBFF) + QChar(0xDFFF)};
+    return {QStringLiteral("archive_record r INDEXED BY archive_record_%1").arg(column),
+            {range("r."), binds},
+            {QStringLiteral("+r.rowid IN (SELECT rowid FROM %1 WHERE %2)").arg(index, range("")), binds},
+            QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(index, range(""))};
+}
+
+} // namespace
+
 QString page(Store &store, const Filter &f, const Row *after, int limit, QList<Row> &rows)
 {
-    // Every condition a record must meet, and the ways to find the few that
-    // might: each way is an index, and the one that yields the fewest leads.
-    QStringList where;
-    QVariantList binds;
-    struct Way {
-        QString from;  // the records as this way finds them
-        QString count; // how many it finds, counted no further than FewMatches + 1
-        QVariantList countBinds;
-    };
+    // The ways to find the records each filter wants, and the conditions
+    // every record must meet besides.
     QList<Way> ways;
-    const auto beginsWith = [&](const QString &column, const QString &text) {
-        if (text.isEmpty())
-            return;
-        const QString condition =
-            QStringLiteral("r.%1 >= ? COLLATE NOCASE AND r.%1 < ? COLLATE NOCASE").arg(column);
-        const QVariantList range{text, text + QChar(0xDBFF) + QChar(0xDFFF)};
-        where << condition;
-        binds << range;
-        const QString index = QStringLiteral("archive_record r INDEXED BY archive_record_%1").arg(column);
-        ways.append({index, QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(index, condition), range});
-    };
-    beginsWith(QStringLiteral("operator"), f.operatorName);
-    beginsWith(QStringLiteral("sample"), f.sample);
-
-    QString words; // the search index's query: every word typed, as the beginning of a word
+    QList<Condition> where;
+    if (!f.operatorName.isEmpty())
+        ways << beginsWith(QStringLiteral("operator"), f.operatorName);
+    if (!f.sample.isEmpty())
+        ways << beginsWith(QStringLiteral("sample"), f.sample);
     if (const QUuid id = QUuid::fromString(f.text); !id.isNull()) {
         // An id of a record, its result set or its chain: each has an index of its own.
-        where << QStringLiteral("(r.id = ? OR r.result_set = ? OR r.chain = ?)");
-        binds << QVariantList(3, id.toString(QUuid::WithoutBraces));
-        ways.append({QStringLiteral("archive_record r"), QString(), {}});
+        const Condition any{QStringLiteral("(r.id = ? OR r.result_set = ? OR r.chain = ?)"),
+                            QVariantList(3, id.toString(QUuid::WithoutBraces))};
+        ways << Way{QStringLiteral("archive_record r"), any, any, QString()};
+    } else if (store.hasSearchIndex()) {
+        // Every word typed, as the beginning of a word of the record.
+        QStringList words;
+        for (const QString &word : f.text.split(wordBreak(), Qt::SkipEmptyParts))
+            words << phrase(word) + QLatin1Char('*');
+        if (!words.isEmpty()) {
+            const QVariantList terms{words.join(QStringLiteral(" AND "))};
+            ways << Way{QStringLiteral("archive_search s CROSS JOIN archive_record r ON r.rowid = s.rowid"),
+                        {QStringLiteral("archive_search MATCH ?"), terms},
+                        {QStringLiteral("+r.rowid IN (SELECT rowid FROM archive_search WHERE archive_search "
+                                        "MATCH ?)"),
+                         terms},
+                        QStringLiteral("SELECT rowid FROM archive_search WHERE archive_search MATCH ?")};
+        }
     } else {
+        // No search index: every record is read.
         for (const QString &word : f.text.split(wordBreak(), Qt::SkipEmptyParts)) {
-            if (store.hasSearchIndex()) {
-                words +=
-                    (words.isEmpty() ? QString() : QStringLiteral(" AND ")) + phrase(word) + QLatin1Char('*');
-                continue;
-            }
-            // No search index: every record is read.
-            QStringList any;
+            Condition any;
+            QStringList columns;
             for (const char *c :
                  {"operator", "sample", "station", "os_user", "kind", "port", "wavelength", "data"}) {
-                any << QStringLiteral("r.%1 LIKE ? ESCAPE '\\'").arg(QLatin1String(c));
-                binds << likePattern(word);
+                columns << QStringLiteral("r.%1 LIKE ? ESCAPE '\\'").arg(QLatin1String(c));
+                any.binds << likePattern(word);
             }
-            where << QLatin1Char('(') + any.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+            any.sql = QLatin1Char('(') + columns.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+            where << any;
         }
-        if (!words.isEmpty())
-            ways.append({QStringLiteral("archive_search s CROSS JOIN archive_record r ON r.rowid = s.rowid"),
-                         QStringLiteral("SELECT rowid FROM archive_search WHERE archive_search MATCH ?"),
-                         {words}});
     }
-    if (f.from.isValid()) {
-        where << QStringLiteral("r.time_utc >= ?");
-        binds << utcOf(f.from);
-    }
-    if (f.to.isValid()) {
-        where << QStringLiteral("r.time_utc < ?");
-        binds << utcOf(f.to.addDays(1));
-    }
-    if (f.mode >= 0) {
-        where << QStringLiteral("r.mode = ?");
-        binds << f.mode;
-    }
-    if (after) {
-        where << QStringLiteral("(r.time_utc, r.rowid) < (?, ?)");
-        binds << after->record.timeUtc << after->position;
-    }
+    if (f.from.isValid())
+        where << Condition{QStringLiteral("r.time_utc >= ?"), {utcOf(f.from)}};
+    if (f.to.isValid())
+        where << Condition{QStringLiteral("r.time_utc < ?"), {utcOf(f.to.addDays(1))}};
+    if (f.mode >= 0)
+        where << Condition{QStringLiteral("r.mode = ?"), {f.mode}};
+    if (after)
+        where << Condition{QStringLiteral("(r.time_utc, r.rowid) < (?, ?)"),
+                           {after->record.timeUtc, after->position}};
 
-    // The way with the fewest records, if few enough to sort: read them all and
-    // sort them by time. Otherwise the time index is walked from the newest
-    // (within the mode's part of it when a mode is chosen), each record checked,
-    // which fills a page soon since many match.
-    const Way *best = nullptr;
-    int fewest = FewMatches + 1;
+    // Two ways to read. Lead with the index that finds the fewest records, read
+    // them all and sort them by time; or walk the time index from the newest
+    // (within the mode's part of it when a mode is chosen), checking each
+    // record, until the page is full. Each costs about a record read per
+    // record it passes: the first its count, the second the page divided by
+    // the share of records that match, taking the filters as independent.
+    Way *lead = nullptr;
+    double share = 1;
+    if (!ways.isEmpty()) {
+        QSqlQuery last(store.database());
+        if (!last.exec(QStringLiteral("SELECT MAX(rowid) FROM archive_record")) || !last.next())
+            return last.lastError().text();
+        const double records = std::max(1.0, last.value(0).toDouble());
+        for (Way &w : ways) {
+            if (!w.counted.isEmpty()) {
+                QSqlQuery count(store.database());
+                count.prepare(
+                    QStringLiteral("SELECT COUNT(*) FROM (%1 LIMIT %2)").arg(w.counted).arg(Counted + 1));
+                for (const QVariant &v : w.lead.binds)
+                    count.addBindValue(v);
+                if (!count.exec() || !count.next())
+                    return count.lastError().text();
+                w.count = count.value(0).toDouble();
+            }
+            share *= w.count / records;
+            if (!lead || w.count < lead->count)
+                lead = &w;
+        }
+        if (lead->count > FewMatches &&
+            (lead->count > Counted || lead->count > limit / std::max(share, 1e-9)))
+            lead = nullptr;
+    }
+    // The other filters with few enough records are checked as sets of rowids,
+    // from their indexes alone; a record is read only once it passed them.
+    QList<Condition> conditions;
     for (const Way &w : ways) {
-        int n = 0;
-        if (!w.count.isEmpty()) {
-            QSqlQuery count(store.database());
-            count.prepare(
-                QStringLiteral("SELECT COUNT(*) FROM (%1 LIMIT %2)").arg(w.count).arg(FewMatches + 1));
-            for (const QVariant &v : w.countBinds)
-                count.addBindValue(v);
-            if (!count.exec() || !count.next())
-                return count.lastError().text();
-            n = count.value(0).toInt();
-        }
-        if (n < fewest) {
-            fewest = n;
-            best = &w;
-        }
+        if (&w == lead)
+            conditions.prepend(w.lead);
+        else
+            conditions << (w.count <= Counted || w.from.startsWith(QLatin1String("archive_search")) ? w.member
+                                                                                                    : w.lead);
     }
-    QString from;
-    QVariantList all;
-    if (best) {
-        from = best->from;
-    } else {
-        from = QStringLiteral("archive_record r INDEXED BY archive_record_%1")
-                   .arg(f.mode >= 0 ? QStringLiteral("mode") : QStringLiteral("time"));
+    conditions << where;
+    const QString from = lead ? lead->from
+                              : QStringLiteral("archive_record r INDEXED BY archive_record_%1")
+                                    .arg(f.mode >= 0 ? QStringLiteral("mode") : QStringLiteral("time"));
+    QStringList sql;
+    QVariantList binds;
+    for (const Condition &c : conditions) {
+        sql << c.sql;
+        binds << c.binds;
     }
-    if (!words.isEmpty()) {
-        where.prepend(
-            best && best->from.startsWith(QLatin1String("archive_search"))
-                ? QStringLiteral("archive_search MATCH ?")
-                : QStringLiteral(
-                      "+r.rowid IN (SELECT rowid FROM archive_search WHERE archive_search MATCH ?)"));
-        all << words;
-    }
-    all << binds << limit;
-    const QString sql =
-        QStringLiteral("SELECT r.rowid, r.%1 FROM %2%3 ORDER BY r.time_utc DESC, r.rowid DESC LIMIT ?")
-            .arg(recordColumns().join(QStringLiteral(", r.")), from,
-                 where.isEmpty() ? QString()
-                                 : QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND ")));
+    binds << limit;
     QSqlQuery q(store.database());
     q.setForwardOnly(true);
-    if (!q.prepare(sql))
+    if (!q.prepare(
+            QStringLiteral("SELECT r.rowid, r.%1 FROM %2%3 ORDER BY r.time_utc DESC, r.rowid DESC LIMIT ?")
+                .arg(recordColumns().join(QStringLiteral(", r.")), from,
+                     sql.isEmpty() ? QString()
+                                   : QStringLiteral(" WHERE ") + sql.join(QStringLiteral(" AND ")))))
         return q.lastError().text();
-    for (const QVariant &v : all)
+    for (const QVariant &v : binds)
         q.addBindValue(v);
     if (!q.exec())
         return q.lastError().text();

@@ -59,11 +59,16 @@ Record Record::fromValues(const QVariantList &v)
 
 QByteArray canonicalBytes(const QVariantList &values)
 {
-    const QStringList &names = recordColumns();
+    static const QList<QByteArray> names = [] {
+        QList<QByteArray> latin1;
+        for (const QString &name : recordColumns())
+            latin1 << name.toLatin1();
+        return latin1;
+    }();
     QByteArray out(Head);
-    out.reserve(512);
+    out.reserve(768);
     for (int i = 0; i < HashColumn && i < values.size(); ++i) {
-        out += names[i].toLatin1();
+        out += names[i];
         const QVariant &v = values[i];
         if (v.isNull()) {
             out += " -\n";
@@ -71,7 +76,11 @@ QByteArray canonicalBytes(const QVariantList &values)
         }
         const QByteArray bytes =
             (i == SeqColumn || i == ModeColumn) ? QByteArray::number(v.toLongLong()) : v.toString().toUtf8();
-        out += ' ' + QByteArray::number(bytes.size()) + ':' + bytes + '\n';
+        out += ' ';
+        out += QByteArray::number(bytes.size());
+        out += ':';
+        out += bytes;
+        out += '\n';
     }
     return out;
 }

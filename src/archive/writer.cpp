@@ -23,6 +23,10 @@ namespace {
 constexpr int Chunk = 2000;
 constexpr std::chrono::milliseconds FirstRetry{250};
 constexpr std::chrono::milliseconds LastRetry{2000};
+// While events come, the writer looks for more this often; after a quiet
+// spell this long it sleeps until an event wakes it.
+constexpr std::chrono::milliseconds Look{10};
+constexpr std::chrono::seconds Awake{2};
 
 QString loginName()
 {
@@ -83,12 +87,17 @@ Writer::~Writer()
 
 void Writer::append(Event event)
 {
+    bool wake = false;
     {
         const std::lock_guard lock(m_mutex);
         m_queue.push_back(std::move(event));
+        wake = m_asleep;
     }
     ++m_waiting;
-    m_wake.notify_one();
+    // Waking a sleeping thread can cost the caller the processor for a while:
+    // only the first event after a quiet spell does.
+    if (wake)
+        m_wake.notify_one();
 }
 
 WriterState Writer::state() const
@@ -112,19 +121,28 @@ void Writer::run()
     std::deque<Event> taken;
     std::chrono::milliseconds backoff{0};
     Clock::time_point retryAt = Clock::now();
+    Clock::time_point lastEvents = retryAt;
     bool stopping = false;
     for (;;) {
         {
             std::unique_lock lock(m_mutex);
             // While the file cannot be written, new events wait for the next attempt.
             const auto ready = [&] { return m_stop || (backoff.count() == 0 && !m_queue.empty()); };
-            if (backoff.count() == 0 && pending.isEmpty() && store)
-                m_wake.wait(lock, ready);
-            else
+            if (backoff.count() > 0 || !store) {
                 m_wake.wait_until(lock, retryAt, ready);
+            } else if (Clock::now() - lastEvents < Awake) {
+                // Events come: the queue is looked at every few milliseconds.
+                m_wake.wait_for(lock, Look, ready);
+            } else {
+                m_asleep = true;
+                m_wake.wait(lock, ready);
+                m_asleep = false;
+            }
             stopping = m_stop;
             taken.swap(m_queue);
         }
+        if (!taken.empty())
+            lastEvents = Clock::now();
         // Made into records outside the lock: a caller never waits for that.
         for (const Event &e : taken)
             pending.append(recordOf(e, m_station));

@@ -86,6 +86,7 @@ private:
     std::atomic<qsizetype> m_waiting{0};
     QString m_problem;
     bool m_stop = false;
+    bool m_asleep = false; // the writer waits to be woken, not for its next look
     std::thread m_thread;
 };
 

@@ -6,6 +6,7 @@
 // disk itself (what a power cut cannot lose). Then reading the journal back.
 //   bench_journal [rows] [folder]   (folder: where the journal goes; default
 //   the system's temporary folder; point it at the disk the program uses)
+#include "figures.h"
 #include "recoveryjournal.h"
 
 #include <algorithm>
@@ -17,20 +18,9 @@
 #include <vector>
 
 using namespace varnoket;
+using namespace varnoket::bench;
 
 namespace {
-
-struct Figures {
-    double median;
-    double p99;
-    double worst;
-};
-
-Figures figures(std::vector<double> us)
-{
-    std::sort(us.begin(), us.end());
-    return {us[us.size() / 2], us[us.size() * 99 / 100], us.back()};
-}
 
 // Per row: the caller's time in add(), and until the row is on the disk.
 std::pair<Figures, Figures> perRow(RecoveryJournal &journal, const DataFile &header, int rows,

@@ -54,5 +54,8 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # dpkg-shlibdeps turns the linked libraries into Debian's Qt 6 runtime packages; the fonts
 # are asked for by name: DejaVu Sans for the windows, Arial on the canvas (Liberation Sans).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation")
+# Qt SQL's SQLite driver is a plugin, loaded at run time, which dpkg-shlibdeps cannot see.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation, libqt6sql6-sqlite")
+# sqlite3 backs the results archive up while the program runs.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "sqlite3")
 include(CPack)

@@ -5,6 +5,8 @@ set -euo pipefail
 packages=(build-essential cmake qt6-base-dev qt6-serialport-dev fonts-dejavu-core xvfb xauth)
 # The report and canvas font (Liberation Sans stands in for Arial), and the PDF tools the report tests read it back with.
 packages+=(fonts-liberation poppler-utils)
+# The results archive: Qt SQL (its headers come with qt6-base-dev) and its SQLite driver, a plugin no linker asks for.
+packages+=(libqt6sql6-sqlite)
 missing=()
 for p in "${packages[@]}" "$@"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -20,7 +20,7 @@ info=$(dpkg-deb --info "$deb")
 depends=$(sed -n 's/^ Depends: //p' <<<"$info")
 echo "Depends: $depends"
 for p in libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6 libqt6printsupport6 \
-         fonts-liberation fonts-dejavu-core; do
+         libqt6sql6 libqt6sql6-sqlite fonts-liberation fonts-dejavu-core; do
   grep -Eq "(^|, )$p( |,|$)" <<<"$depends" || fail "Depends lacks $p"
 done
 
@@ -51,6 +51,12 @@ echo "Installed: $version"
 [ "$version" = "Varnoket $(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)" ] ||
   fail "the newest release in $id.metainfo.xml is not the program's version"
 varnoket-sim --help >/dev/null
+# The archive check reads a file through Qt's SQLite driver: an empty file is no archive.
+scratch=$(mktemp -d)
+: >"$scratch/empty.sqlite"
+verdict=$(varnoket --verify-archive --archive "$scratch/empty.sqlite" || true)
+rm -r "$scratch"
+grep -q "is not an archive" <<<"$verdict" || fail "the installed program cannot read an archive: $verdict"
 # The installed program starts and keeps running until it is stopped.
 status=0
 QT_QPA_PLATFORM=offscreen timeout 5 varnoket --simulator >/dev/null 2>&1 || status=$?

@@ -8,13 +8,17 @@
 #include "simulator.h"
 #include "simulatorpanel.h"
 #include "startup.h"
+#include "store.h"
+#include "verify.h"
 #include "version.h"
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFont>
 
 using namespace varnoket;
@@ -25,6 +29,10 @@ struct Options {
     PortMap ports;
     bool simulator = false;
     bool guide = false;
+    // The results archive: the user's own unless --archive names another file.
+    QString archivePath;
+    // Set when the command line's work is done (--verify-archive): the exit status.
+    std::optional<int> exitStatus;
 };
 
 // Reads the command line before any window system is touched, so that --help
@@ -54,15 +62,32 @@ Options parseCommandLine(int argc, char *argv[])
     const QCommandLineOption guide(
         {QStringLiteral("guide")},
         QStringLiteral("Show the operator's guide only (F1 shows it in any window)."));
-    parser.addOptions({port1, port2, simulator, guide});
+    const QCommandLineOption archiveFile({QStringLiteral("archive")},
+                                         QStringLiteral("Keep the results archive in FILE (default %1).")
+                                             .arg(QDir::toNativeSeparators(archive::defaultArchivePath())),
+                                         QStringLiteral("FILE"), archive::defaultArchivePath());
+    const QCommandLineOption verifyArchive(
+        {QStringLiteral("verify-archive")},
+        QStringLiteral("Check every chain of the results archive, print the verdict and exit "
+                       "(status 0 whole, 1 broken or unreadable)."));
+    parser.addOptions({port1, port2, simulator, guide, archiveFile, verifyArchive});
     parser.process(core);
-    return {PortMap{parser.value(port1), parser.value(port2)}, parser.isSet(simulator), parser.isSet(guide)};
+    Options options{PortMap{parser.value(port1), parser.value(port2)}, parser.isSet(simulator),
+                    parser.isSet(guide), parser.value(archiveFile), std::nullopt};
+    if (parser.isSet(verifyArchive)) {
+        const archive::Verdict verdict = archive::verify(options.archivePath);
+        std::fputs(verdict.text().toLocal8Bit().constData(), stdout);
+        options.exitStatus = verdict.whole() ? 0 : 1;
+    }
+    return options;
 }
 } // namespace
 
 int main(int argc, char *argv[])
 {
     Options options = parseCommandLine(argc, argv);
+    if (options.exitStatus)
+        return *options.exitStatus;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varnoket"));
     QApplication::setApplicationVersion(programVersion());

@@ -1,0 +1,268 @@
+// The results archive: what handing a record over costs the caller (median,
+// 99th percentile), the time until it is in the file, records per second
+// sustained, the file's bytes per record, and History at 1 000 000 records:
+// its first page and filtered searches (operator, sample, free text, mode,
+// dates), each a fresh query as the window runs it, and the whole window.
+//   bench_archive [records] [folder]   (default 1000000; folder: where the
+//   files go, default the system's temporary folder; the big archive is kept
+//   there as bench-archive-N.sqlite and reused by the next run)
+#include "archive.h"
+#include "figures.h"
+#include "historymodel.h"
+#include "historywindow.h"
+#include "qtdialogs.h"
+#include "store.h"
+#include "verify.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRandomGenerator>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace varnoket;
+using namespace varnoket::bench;
+using namespace varnoket::archive;
+
+namespace {
+
+PhotometricFile header()
+{
+    PhotometricFile f;
+    f.testMode = QStringLiteral("Abs");
+    f.sampleNumber = QStringLiteral("1");
+    f.sampleName = QStringLiteral("Tea");
+    f.wavelength = QStringLiteral("546");
+    f.operatorName = QStringLiteral("Ann");
+    return f;
+}
+
+QStringList cells(int i)
+{
+    return {QString::number(i), QStringLiteral("S%1").arg(i),
+            QStringLiteral("0.%1").arg(i % 1000, 3, 10, QLatin1Char('0')), QString()};
+}
+
+void callerCost(const QString &folder)
+{
+    const QString path = folder + QStringLiteral("/bench-caller.sqlite");
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral("-wal"));
+    QFile::remove(path + QStringLiteral("-shm"));
+    Writer writer(path);
+    Archive archive(&writer, [] {
+        return Context{QStringLiteral("Ann"), 1, QStringLiteral("546"), QStringLiteral("/dev/ttyS0"),
+                       QStringLiteral("Tea")};
+    });
+    (void)writer.flush(std::chrono::seconds(10));
+    const QStringList columns{QStringLiteral("No."), QStringLiteral("ID"), QStringLiteral("Abs."), QString()};
+    const DataFile h = header();
+    ResultSet set;
+
+    // A result as a window hands it over, at a time-scan pace of one per 10 ms
+    // (the writer keeps up), then the time until it is in the file.
+    std::vector<double> caller, inFile;
+    QElapsedTimer t;
+    for (int i = 0; i < 300; ++i) {
+        t.start();
+        archive.result(set, h, columns, cells(i), QStringLiteral("1000"), QStringLiteral("60000"));
+        caller.push_back(double(t.nsecsElapsed()) / 1e3);
+        (void)writer.flush(std::chrono::seconds(10));
+        inFile.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    Figures c = figures(caller);
+    Figures f = figures(inFile);
+    std::printf("Archive::result, caller's cost: median %.1f us, 99th %.1f us, worst %.1f us\n", c.median,
+                c.p99, c.worst);
+    std::printf("  until in the file (committed, synced): median %.2f ms, 99th %.2f ms, worst %.2f ms\n",
+                f.median, f.p99, f.worst);
+
+    // Handed over as fast as the caller can: the queue push alone, and what the writer sustains.
+    constexpr int Burst = 100000;
+    caller.clear();
+    QElapsedTimer all;
+    all.start();
+    for (int i = 0; i < Burst; ++i) {
+        Event e{kind::Result,
+                QDateTime::currentDateTimeUtc(),
+                QStringLiteral("Ann"),
+                5,
+                QStringLiteral("546"),
+                QStringLiteral("/dev/ttyS0"),
+                QStringLiteral("Tea"),
+                set.id(),
+                QJsonObject{{QStringLiteral("cells"), QJsonArray::fromStringList(cells(i))}}};
+        t.start();
+        writer.append(std::move(e));
+        caller.push_back(double(t.nsecsElapsed()) / 1e3);
+    }
+    const double handed = double(all.nsecsElapsed()) / 1e9;
+    (void)writer.flush(std::chrono::minutes(10));
+    const double seconds = double(all.nsecsElapsed()) / 1e9;
+    c = figures(caller);
+    std::printf("Writer::append (queue push), %d in a burst: median %.2f us, 99th %.2f us, worst %.1f us\n",
+                Burst, c.median, c.p99, c.worst);
+    std::printf("  sustained: %.0f records/s (%d handed over in %.2f s, all in the file after %.2f s)\n",
+                Burst / seconds, Burst, handed, seconds);
+}
+
+// The big archive for History: a lab's years of records, 40 operators, 5000 samples.
+void build(const QString &path, int records)
+{
+    if (QFileInfo::exists(path)) {
+        Store store(path, Store::Access::ReadOnly);
+        QSqlQuery q(store.database());
+        if (q.exec(QStringLiteral("SELECT COUNT(*) FROM archive_record")) && q.next() &&
+            q.value(0).toInt() == records) {
+            std::printf("Reusing %s (%d records)\n", qPrintable(path), records);
+            return;
+        }
+    }
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral("-wal"));
+    QFile::remove(path + QStringLiteral("-shm"));
+    QRandomGenerator random(42);
+    QElapsedTimer t;
+    t.start();
+    Store store(path);
+    const QDateTime start(QDate(2023, 1, 1), QTime(7, 0), Qt::UTC);
+    static const int modes[] = {1, 2, 5};
+    QString set = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    for (int done = 0; done < records;) {
+        QList<NewRecord> batch;
+        for (int i = 0; i < 10000 && done < records; ++i, ++done) {
+            NewRecord n;
+            Record &r = n.record;
+            r.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+            r.station = QStringLiteral("lab-pc-3");
+            r.timeUtc = utcText(start.addSecs(qint64(done) * 90));
+            r.osUser = QStringLiteral("lab");
+            r.operatorName = QStringLiteral("Operator %1").arg(random.bounded(40));
+            r.mode = modes[random.bounded(3)];
+            r.wavelength = QString::number(400 + random.bounded(300));
+            r.programVersion = QStringLiteral("1.0.0");
+            r.port = QStringLiteral("/dev/ttyUSB0");
+            r.sample = QStringLiteral("Sample %1").arg(random.bounded(5000));
+            if (random.bounded(50) == 0)
+                set = QUuid::createUuid().toString(QUuid::WithoutBraces);
+            r.resultSet = set;
+            QJsonObject data;
+            if (random.bounded(20) == 0) {
+                r.kind = kind::Calibration;
+                data = {{QStringLiteral("calibration"), QStringLiteral("0%T")},
+                        {QStringLiteral("count"), QString::number(1000 + random.bounded(50))},
+                        {QStringLiteral("outcome"), QStringLiteral("succeeded")},
+                        {QStringLiteral("message"), QStringLiteral("Sucessful!")}};
+            } else {
+                r.kind = kind::Result;
+                data = {{QStringLiteral("columns"),
+                         QJsonArray::fromStringList({QStringLiteral("No."), QStringLiteral("ID"),
+                                                     QStringLiteral("Abs."), QStringLiteral("Conc.")})},
+                        {QStringLiteral("cells"), QJsonArray::fromStringList(cells(done))},
+                        {QStringLiteral("dark"), QStringLiteral("1003")},
+                        {QStringLiteral("reference"), QStringLiteral("59874")},
+                        {QStringLiteral("dark_age_s"), random.bounded(3600)},
+                        {QStringLiteral("reference_age_s"), random.bounded(3600)}};
+            }
+            r.data = QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact));
+            n.searchText = searchTextOf(data);
+            batch << n;
+        }
+        if (!store.append(batch)) {
+            std::printf("cannot build: %s\n", qPrintable(store.error()));
+            std::exit(1);
+        }
+    }
+    std::printf("Built %d records in %.1f s (%.0f records/s in transactions of 10000)\n", records,
+                double(t.elapsed()) / 1e3, records / (double(t.elapsed()) / 1e3));
+}
+
+void history(const QString &path, int records)
+{
+    {
+        // Checkpointed into the file itself, as after a clean close.
+        Store store(path);
+        QSqlQuery(store.database()).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    }
+    const qint64 bytes = QFileInfo(path).size() + QFileInfo(path + QStringLiteral("-wal")).size();
+    std::printf("Database: %.1f MB, %.0f bytes per record (search index included)\n", double(bytes) / 1e6,
+                double(bytes) / records);
+    Store store(path, Store::Access::ReadOnly);
+    HistoryModel model;
+    const auto time = [&](const char *name, const Filter &f) {
+        std::vector<double> ms;
+        int rows = 0;
+        for (int i = 0; i < 7; ++i) {
+            QElapsedTimer t;
+            t.start();
+            model.show(&store, f);
+            ms.push_back(double(t.nsecsElapsed()) / 1e6);
+            rows = model.rowCount();
+        }
+        std::printf("  %-44s %8.2f ms  (%d rows%s)\n", name, figures(ms).median, rows,
+                    model.error().isEmpty() ? "" : qPrintable(QStringLiteral(", error: ") + model.error()));
+    };
+    std::printf("History, first page (%d rows), median of 7:\n", HistoryModel::PageSize);
+    const QDate lastDay = QDate(2023, 1, 1).addDays(records * 90LL / 86400);
+    // Filter fields: from, to, operator, sample, mode, free text.
+    const std::pair<const char *, Filter> searches[] = {
+        {"no filter", {}},
+        {"operator \"Operator 17\" (1 in 40)", {{}, {}, QStringLiteral("Operator 17"), {}, -1, {}}},
+        {"operator \"operator 1\" (11 in 40 begin so)", {{}, {}, QStringLiteral("operator 1"), {}, -1, {}}},
+        {"sample \"Sample 4321\" (1 in 5000)", {{}, {}, {}, QStringLiteral("Sample 4321"), -1, {}}},
+        {"free text \"0.123\" (1 in 1000)", {{}, {}, {}, {}, -1, QStringLiteral("0.123")}},
+        {"free text \"Sucessful\" (1 in 20)", {{}, {}, {}, {}, -1, QStringLiteral("Sucessful")}},
+        {"operator + sample \"Sample 43\" + mode",
+         {{}, {}, QStringLiteral("Operator 17"), QStringLiteral("Sample 43"), 5, {}}},
+        {"operator + free text \"Sucessful\"",
+         {{}, {}, QStringLiteral("Operator 17"), {}, -1, QStringLiteral("Sucessful")}},
+        {"mode Std. Curve", {{}, {}, {}, {}, 2, {}}},
+        {"the last week", {lastDay.addDays(-7), lastDay, {}, {}, -1, {}}},
+        {"a month at the far end (the oldest)", {QDate(2023, 3, 1), QDate(2023, 3, 31), {}, {}, -1, {}}},
+    };
+    for (const auto &[name, filter] : searches)
+        time(name, filter);
+
+    // Deep in the list: a page far down costs what the first one does.
+    model.show(&store, {});
+    for (int i = 0; i < 100; ++i)
+        model.fetchMore({});
+    QElapsedTimer t;
+    t.start();
+    model.fetchMore({});
+    std::printf("  page 102 (keyset, after %d rows)                 %8.2f ms\n",
+                model.rowCount() - HistoryModel::PageSize, double(t.nsecsElapsed()) / 1e6);
+
+    QtDialogs dialogs;
+    t.start();
+    HistoryWindow window(path, dialogs);
+    window.show();
+    QApplication::processEvents();
+    std::printf("History window opened and first page shown: %.1f ms\n", double(t.nsecsElapsed()) / 1e6);
+
+    t.start();
+    const Verdict v = verify(store);
+    std::printf("Verification of %d records: %.1f s, %s\n", records, double(t.elapsed()) / 1e3,
+                v.whole() ? "whole" : "broken");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const int records = argc > 1 ? std::atoi(argv[1]) : 1000000;
+    const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QDir::tempPath();
+    callerCost(folder);
+    const QString big = folder + QStringLiteral("/bench-archive-%1.sqlite").arg(records);
+    build(big, records);
+    history(big, records);
+    return 0;
+}

@@ -1,0 +1,320 @@
+#include "archive.h"
+
+#include "record.h"
+#include "store.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QUuid>
+
+#include <cmath>
+
+namespace varnoket::archive {
+
+namespace {
+
+constexpr int Cells = 4;
+
+QString text(const QByteArray &utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+QByteArray serialised(const DataFile &file)
+{
+    return std::visit([](const auto &f) { return f.serialise(); }, file);
+}
+
+const QList<QStringList> &rowsOf(const DataFile &file)
+{
+    return std::visit([](const auto &f) -> const QList<QStringList> & { return f.rows; }, file);
+}
+
+// The header of `file` as its own data file with one blank row: the
+// smallest file of that layout that opens again.
+QByteArray headOf(const DataFile &file)
+{
+    return serialised(withRows(file, {QStringList(Cells)}));
+}
+
+QJsonValue secondsSince(const QElapsedTimer &t)
+{
+    if (!t.isValid())
+        return QJsonValue(QJsonValue::Null);
+    return std::round(double(t.elapsed()) / 100.0) / 10.0;
+}
+
+QJsonArray rowsJson(const QList<QStringList> &rows)
+{
+    QJsonArray out;
+    for (const QStringList &row : rows)
+        out.append(QJsonArray::fromStringList(row));
+    return out;
+}
+
+QJsonObject dataOf(const Record &r)
+{
+    return QJsonDocument::fromJson(r.data.toUtf8()).object();
+}
+
+QStringList strings(const QJsonValue &v)
+{
+    QStringList out;
+    for (const QJsonValue &e : v.toArray())
+        out << e.toString();
+    return out;
+}
+
+} // namespace
+
+Archive::Archive(Writer *writer, std::function<Context()> context)
+    : m_writer(writer), m_context(std::move(context))
+{}
+
+void Archive::append(const QString &kind, const QString &set, QJsonObject data)
+{
+    if (!m_writer)
+        return;
+    const Context c = m_context ? m_context() : Context{};
+    m_writer->append(Event{kind, QDateTime::currentDateTimeUtc(), c.operatorName, c.mode, c.wavelength,
+                           c.port, c.sample, set, std::move(data)});
+}
+
+void Archive::calibration(Calibration which, const QString &count, bool succeeded, const QString &message)
+{
+    if (succeeded)
+        (which == Calibration::Dark ? m_darkAt : m_referenceAt).start();
+    append(kind::Calibration, QString(),
+           {{QStringLiteral("calibration"),
+             which == Calibration::Dark ? QStringLiteral("0%T") : QStringLiteral("0A / 100%T")},
+            {QStringLiteral("count"), count},
+            {QStringLiteral("outcome"), succeeded ? QStringLiteral("succeeded") : QStringLiteral("failed")},
+            {QStringLiteral("message"), message}});
+}
+
+void Archive::result(ResultSet &set, const DataFile &header, const QStringList &columns,
+                     const QStringList &cells, const QString &darkCount, const QString &referenceCount)
+{
+    if (!m_writer)
+        return;
+    QByteArray head = headOf(header);
+    if (!set.active()) {
+        set.m_id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        QJsonObject begins{{QStringLiteral("origin"), QStringLiteral("measured")},
+                           {QStringLiteral("rows"), 0},
+                           {QStringLiteral("file"), text(head)}};
+        if (set.m_base && !rowsOf(*set.m_base).isEmpty()) {
+            // The rows it started from, under the header now in force.
+            const QList<QStringList> &base = rowsOf(*set.m_base);
+            begins = {{QStringLiteral("origin"), set.m_origin},
+                      {QStringLiteral("from"), set.m_from},
+                      {QStringLiteral("rows"), base.size()},
+                      {QStringLiteral("file"), text(serialised(withRows(header, base)))}};
+        }
+        append(kind::ResultSet, set.m_id, begins);
+        set.m_base.reset();
+        set.m_head = std::move(head);
+    } else if (head != set.m_head) {
+        append(kind::ResultSet, set.m_id,
+               {{QStringLiteral("origin"), QStringLiteral("header changed")},
+                {QStringLiteral("rows"), 0},
+                {QStringLiteral("file"), text(head)}});
+        set.m_head = std::move(head);
+    }
+    append(kind::Result, set.m_id,
+           {{QStringLiteral("columns"), QJsonArray::fromStringList(columns)},
+            {QStringLiteral("cells"), QJsonArray::fromStringList(cells)},
+            {QStringLiteral("dark"), darkCount},
+            {QStringLiteral("reference"), referenceCount},
+            {QStringLiteral("dark_age_s"), secondsSince(m_darkAt)},
+            {QStringLiteral("reference_age_s"), secondsSince(m_referenceAt)}});
+}
+
+void Archive::curve(const ResultSet &set, const CurveInForce &curve)
+{
+    QJsonArray standards;
+    for (const auto &[conc, abs] : curve.standards)
+        standards.append(QJsonObject{{QStringLiteral("conc"), conc}, {QStringLiteral("abs"), abs}});
+    append(kind::Curve, set.id(),
+           {{QStringLiteral("method"), curve.method},
+            {QStringLiteral("method_name"), curve.methodName},
+            {QStringLiteral("standards"), standards},
+            {QStringLiteral("k"), curve.k},
+            {QStringLiteral("b"), curve.b},
+            {QStringLiteral("r"), curve.r}});
+}
+
+void Archive::timeScanRun(const ResultSet &set, const TimeScanRun &run)
+{
+    append(kind::TimeScanRun, set.id(),
+           {{QStringLiteral("test_time"), QJsonArray::fromStringList(run.testTime)},
+            {QStringLiteral("interval"), QJsonArray::fromStringList(run.interval)},
+            {QStringLiteral("delay"), QJsonArray::fromStringList(run.delayTime)},
+            {QStringLiteral("factor"), run.factor},
+            {QStringLiteral("unit"), run.unit},
+            {QStringLiteral("high"), run.high},
+            {QStringLiteral("low"), run.low},
+            {QStringLiteral("start"), run.started.isValid() ? utcText(run.started) : QString()},
+            {QStringLiteral("stop"), run.stopped.isValid() ? utcText(run.stopped) : QString()},
+            {QStringLiteral("end"), run.end},
+            {QStringLiteral("samples"), run.samples}});
+}
+
+void Archive::file(const ResultSet &set, FileAction action, const QString &path, const QByteArray &bytes)
+{
+    static const QString actions[] = {QStringLiteral("saved"), QStringLiteral("opened"),
+                                      QStringLiteral("printed"), QStringLiteral("image saved")};
+    QJsonObject data{{QStringLiteral("action"), actions[int(action)]},
+                     {QStringLiteral("path"), QDir::toNativeSeparators(path)}};
+    if (!bytes.isNull()) {
+        data.insert(QStringLiteral("bytes"), bytes.size());
+        data.insert(QStringLiteral("sha256"),
+                    QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()));
+    }
+    append(kind::File, set.id(), data);
+}
+
+void Archive::replace(ResultSet &set, const QString &origin, const QString &from, const DataFile &file)
+{
+    set = ResultSet();
+    set.m_base = file;
+    set.m_origin = origin;
+    set.m_from = from;
+}
+
+void Archive::opened(ResultSet &set, const QString &path, const QByteArray &bytes, const DataFile &file)
+{
+    this->file(ResultSet(), FileAction::Opened, path, bytes);
+    replace(set, QStringLiteral("opened"), QDir::toNativeSeparators(path), file);
+}
+
+void Archive::reopened(ResultSet &set, const QString &fromSet, const DataFile &file)
+{
+    append(kind::File, QString(),
+           {{QStringLiteral("action"), QStringLiteral("reopened")},
+            {QStringLiteral("from_result_set"), fromSet},
+            {QStringLiteral("rows"), rowsOf(file).size()}});
+    replace(set, QStringLiteral("reopened"), fromSet, file);
+}
+
+void Archive::discarded(ResultSet &set, DiscardReason reason, const QList<QStringList> &rows)
+{
+    static const QString reasons[] = {QStringLiteral("Reset"), QStringLiteral("mode change"),
+                                      QStringLiteral("file opened over them"), QStringLiteral("No at close"),
+                                      QStringLiteral("restore declined")};
+    append(kind::Discard, set.id(),
+           {{QStringLiteral("reason"), reasons[int(reason)]},
+            {QStringLiteral("count"), rows.size()},
+            {QStringLiteral("rows"), rowsJson(rows)}});
+    set = ResultSet();
+}
+
+void Archive::restored(ResultSet &set, const QString &journal, const DataFile &file)
+{
+    set = ResultSet();
+    if (!m_writer)
+        return;
+    set.m_id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString from = QDir::toNativeSeparators(journal);
+    append(kind::Restore, set.m_id,
+           {{QStringLiteral("journal"), from}, {QStringLiteral("count"), rowsOf(file).size()}});
+    append(kind::ResultSet, set.m_id,
+           {{QStringLiteral("origin"), QStringLiteral("restored")},
+            {QStringLiteral("from"), from},
+            {QStringLiteral("rows"), rowsOf(file).size()},
+            {QStringLiteral("file"), text(serialised(file))}});
+    set.m_head = headOf(file);
+}
+
+std::optional<DataFile> rebuildResultSet(Store &store, const QString &set, QString *error)
+{
+    const auto failed = [error](const QString &why) -> std::optional<DataFile> {
+        if (error)
+            *error = why;
+        return std::nullopt;
+    };
+    std::optional<DataFile> header;
+    QList<QStringList> rows; // newest first
+    for (const Record &r : store.resultSet(set)) {
+        if (r.kind == kind::ResultSet) {
+            const QJsonObject data = dataOf(r);
+            QString why;
+            std::optional<DataFile> file =
+                parseDataFile(data.value(QStringLiteral("file")).toString().toUtf8(), &why);
+            if (!file)
+                return failed(QStringLiteral("its data file in record %1 does not read: %2").arg(r.id, why));
+            // The rows it started from come first, under every result measured after.
+            if (!header && data.value(QStringLiteral("rows")).toInt() > 0)
+                rows = rowsOf(*file);
+            header = std::move(file);
+        } else if (r.kind == kind::Result && header) {
+            QStringList cells = strings(dataOf(r).value(QStringLiteral("cells")));
+            cells.resize(Cells);
+            rows.prepend(cells);
+        }
+    }
+    if (!header)
+        return failed(QStringLiteral("the archive holds no data file for the result set %1").arg(set));
+    return withRows(*header, rows);
+}
+
+QString modeName(int mode)
+{
+    switch (mode) {
+    case 1: return QStringLiteral("A/%T/C");
+    case 2: return QStringLiteral("Std. Curve");
+    case 5: return QStringLiteral("Time VS Abs.");
+    default: return QString();
+    }
+}
+
+QString summary(const Record &r)
+{
+    const QJsonObject d = dataOf(r);
+    const auto s = [&d](const char *key) { return d.value(QLatin1String(key)).toVariant().toString(); };
+    if (r.kind == kind::Result) {
+        const QStringList columns = strings(d.value(QStringLiteral("columns")));
+        const QStringList cells = strings(d.value(QStringLiteral("cells")));
+        QStringList parts;
+        for (qsizetype i = 0; i < cells.size(); ++i)
+            if (!cells[i].isEmpty())
+                parts << (i < columns.size() && !columns[i].isEmpty() ? columns[i] + QLatin1Char(' ')
+                                                                      : QString()) +
+                             cells[i];
+        return parts.join(QStringLiteral(", "));
+    }
+    if (r.kind == kind::ResultSet) {
+        const QString origin = s("origin");
+        if (origin == QLatin1String("header changed"))
+            return QStringLiteral("header changed");
+        return QStringLiteral("results begin (%1%2)")
+            .arg(origin, s("from").isEmpty() ? QString() : QStringLiteral(" from ") + s("from"));
+    }
+    if (r.kind == kind::Calibration)
+        return QStringLiteral("%1 %2, count %3%4")
+            .arg(s("calibration"), s("outcome"), s("count"),
+                 s("message").isEmpty() ? QString() : QStringLiteral(": ") + s("message"));
+    if (r.kind == kind::Curve)
+        return QStringLiteral("%1: K %2, B %3%4")
+            .arg(s("method_name"), s("k"), s("b"),
+                 s("r").isEmpty() ? QString() : QStringLiteral(", r ") + s("r"));
+    if (r.kind == kind::TimeScanRun)
+        return QStringLiteral("T %1, I %2, D %3: %4 samples, %5")
+            .arg(strings(d.value(QStringLiteral("test_time"))).join(QLatin1Char(':')),
+                 strings(d.value(QStringLiteral("interval"))).join(QLatin1Char(':')),
+                 strings(d.value(QStringLiteral("delay"))).join(QLatin1Char(':')), s("samples"), s("end"));
+    if (r.kind == kind::File) {
+        if (s("action") == QLatin1String("reopened"))
+            return QStringLiteral("reopened %1 results of %2").arg(s("rows"), s("from_result_set"));
+        return QStringLiteral("%1 %2").arg(s("action"), s("path"));
+    }
+    if (r.kind == kind::Discard)
+        return QStringLiteral("%1 unsaved results dropped (%2)").arg(s("count"), s("reason"));
+    if (r.kind == kind::Restore)
+        return QStringLiteral("%1 unsaved results restored").arg(s("count"));
+    return r.kind;
+}
+
+} // namespace varnoket::archive

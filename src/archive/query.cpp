@@ -1,0 +1,241 @@
+#include "query.h"
+
+#include "archive.h"
+#include "store.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <limits>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTimeZone>
+#include <QUuid>
+
+namespace varnoket::archive {
+
+namespace {
+
+// Up to this many records found by an index are always read and sorted by
+// time; up to Counted, when walking the time index would pass more.
+constexpr int FewMatches = 4000;
+constexpr int Counted = 50000;
+
+// What separates words for the search index: all but letters, digits and the
+// point, which keeps a number such as 0.123 one word.
+const QRegularExpression &wordBreak()
+{
+    static const QRegularExpression breaks(QStringLiteral("[^\\p{L}\\p{N}\\p{M}.]+"));
+    return breaks;
+}
+
+QString utcOf(const QDate &day)
+{
+    return utcText(QDateTime(day, QTime(0, 0), QTimeZone::systemTimeZone()));
+}
+
+QString phrase(const QString &text)
+{
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString likePattern(const QString &text)
+{
+    QString escaped = text;
+    for (const char *special : {"\\", "%", "_"})
+        escaped.replace(QLatin1String(special), QLatin1String("\\") + QLatin1String(special));
+    return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+
+QString csvField(const QString &value)
+{
+    static const QString special = QStringLiteral(",\"\r\n");
+    for (const QChar c : value)
+        if (special.contains(c)) {
+            QString quoted = value;
+            quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+            return QLatin1Char('"') + quoted + QLatin1Char('"');
+        }
+    return value;
+}
+
+} // namespace
+
+namespace {
+
+// A condition with the values bound to its placeholders, in order.
+struct Condition {
+    QString sql;
+    QVariantList binds;
+};
+
+// An index that finds the records meeting one filter.
+struct Way {
+    QString from;     // the records, read through this index
+    Condition lead;   // the filter, as the index reads it when it leads
+    Condition member; // the filter, as a set of rowids that another way checks each record against
+    QString counted;  // the records it finds, to be counted; empty: very few
+    double count = 0; // how many, as far as they were counted
+};
+
+// A filter by how a column begins, whatever the case of A to Z; its index
+// holds the column and the time, so checking it never reads a record.
+Way beginsWith(const QString &column, const QString &text)
+{
+    const QString index = QStringLiteral("archive_record INDEXED BY archive_record_%1").arg(column);
+    const auto range = [&column](const char *table) {
+        return QStringLiteral("%1%2 >= ? COLLATE NOCASE AND %1%2 < ? COLLATE NOCASE")
+            .arg(QLatin1String(table), column);
+    };
+    const QVariantList binds{text, text + QChar(0xDBFF) + QChar(0xDFFF)};
+    return {QStringLiteral("archive_record r INDEXED BY archive_record_%1").arg(column),
+            {range("r."), binds},
+            {QStringLiteral("+r.rowid IN (SELECT rowid FROM %1 WHERE %2)").arg(index, range("")), binds},
+            QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(index, range(""))};
+}
+
+} // namespace
+
+QString page(Store &store, const Filter &f, const Row *after, int limit, QList<Row> &rows)
+{
+    // The ways to find the records each filter wants, and the conditions
+    // every record must meet besides.
+    QList<Way> ways;
+    QList<Condition> where;
+    if (!f.operatorName.isEmpty())
+        ways << beginsWith(QStringLiteral("operator"), f.operatorName);
+    if (!f.sample.isEmpty())
+        ways << beginsWith(QStringLiteral("sample"), f.sample);
+    if (const QUuid id = QUuid::fromString(f.text); !id.isNull()) {
+        // An id of a record, its result set or its chain: each has an index of its own.
+        const Condition any{QStringLiteral("(r.id = ? OR r.result_set = ? OR r.chain = ?)"),
+                            QVariantList(3, id.toString(QUuid::WithoutBraces))};
+        ways << Way{QStringLiteral("archive_record r"), any, any, QString()};
+    } else if (store.hasSearchIndex()) {
+        // Every word typed, as the beginning of a word of the record.
+        QStringList words;
+        for (const QString &word : f.text.split(wordBreak(), Qt::SkipEmptyParts))
+            words << phrase(word) + QLatin1Char('*');
+        if (!words.isEmpty()) {
+            const QVariantList terms{words.join(QStringLiteral(" AND "))};
+            ways << Way{QStringLiteral("archive_search s CROSS JOIN archive_record r ON r.rowid = s.rowid"),
+                        {QStringLiteral("archive_search MATCH ?"), terms},
+                        {QStringLiteral("+r.rowid IN (SELECT rowid FROM archive_search WHERE archive_search "
+                                        "MATCH ?)"),
+                         terms},
+                        QStringLiteral("SELECT rowid FROM archive_search WHERE archive_search MATCH ?")};
+        }
+    } else {
+        // No search index: every record is read.
+        for (const QString &word : f.text.split(wordBreak(), Qt::SkipEmptyParts)) {
+            Condition any;
+            QStringList columns;
+            for (const char *c :
+                 {"operator", "sample", "station", "os_user", "kind", "port", "wavelength", "data"}) {
+                columns << QStringLiteral("r.%1 LIKE ? ESCAPE '\\'").arg(QLatin1String(c));
+                any.binds << likePattern(word);
+            }
+            any.sql = QLatin1Char('(') + columns.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+            where << any;
+        }
+    }
+    if (f.from.isValid())
+        where << Condition{QStringLiteral("r.time_utc >= ?"), {utcOf(f.from)}};
+    if (f.to.isValid())
+        where << Condition{QStringLiteral("r.time_utc < ?"), {utcOf(f.to.addDays(1))}};
+    if (f.mode >= 0)
+        where << Condition{QStringLiteral("r.mode = ?"), {f.mode}};
+    if (after)
+        where << Condition{QStringLiteral("(r.time_utc, r.rowid) < (?, ?)"),
+                           {after->record.timeUtc, after->position}};
+
+    // Two ways to read. Lead with the index that finds the fewest records, read
+    // them all and sort them by time; or walk the time index from the newest
+    // (within the mode's part of it when a mode is chosen), checking each
+    // record, until the page is full. Each costs about a record read per
+    // record it passes: the first its count, the second the page divided by
+    // the share of records that match, taking the filters as independent.
+    Way *lead = nullptr;
+    double share = 1;
+    if (!ways.isEmpty()) {
+        QSqlQuery last(store.database());
+        if (!last.exec(QStringLiteral("SELECT MAX(rowid) FROM archive_record")) || !last.next())
+            return last.lastError().text();
+        const double records = std::max(1.0, last.value(0).toDouble());
+        for (Way &w : ways) {
+            if (!w.counted.isEmpty()) {
+                QSqlQuery count(store.database());
+                count.prepare(
+                    QStringLiteral("SELECT COUNT(*) FROM (%1 LIMIT %2)").arg(w.counted).arg(Counted + 1));
+                for (const QVariant &v : w.lead.binds)
+                    count.addBindValue(v);
+                if (!count.exec() || !count.next())
+                    return count.lastError().text();
+                w.count = count.value(0).toDouble();
+            }
+            share *= w.count / records;
+            if (!lead || w.count < lead->count)
+                lead = &w;
+        }
+        if (lead->count > FewMatches &&
+            (lead->count > Counted || lead->count > limit / std::max(share, 1e-9)))
+            lead = nullptr;
+    }
+    // The other filters with few enough records are checked as sets of rowids,
+    // from their indexes alone; a record is read only once it passed them.
+    QList<Condition> conditions;
+    for (const Way &w : ways) {
+        if (&w == lead)
+            conditions.prepend(w.lead);
+        else
+            conditions << (w.count <= Counted || w.from.startsWith(QLatin1String("archive_search")) ? w.member
+                                                                                                    : w.lead);
+    }
+    conditions << where;
+    const QString from = lead ? lead->from
+                              : QStringLiteral("archive_record r INDEXED BY archive_record_%1")
+                                    .arg(f.mode >= 0 ? QStringLiteral("mode") : QStringLiteral("time"));
+    QStringList sql;
+    QVariantList binds;
+    for (const Condition &c : conditions) {
+        sql << c.sql;
+        binds << c.binds;
+    }
+    binds << limit;
+    QSqlQuery q(store.database());
+    q.setForwardOnly(true);
+    if (!q.prepare(
+            QStringLiteral("SELECT r.rowid, r.%1 FROM %2%3 ORDER BY r.time_utc DESC, r.rowid DESC LIMIT ?")
+                .arg(recordColumns().join(QStringLiteral(", r.")), from,
+                     sql.isEmpty() ? QString()
+                                   : QStringLiteral(" WHERE ") + sql.join(QStringLiteral(" AND ")))))
+        return q.lastError().text();
+    for (const QVariant &v : binds)
+        q.addBindValue(v);
+    if (!q.exec())
+        return q.lastError().text();
+    while (q.next()) {
+        QVariantList values;
+        for (int i = 1; i <= recordColumns().size(); ++i)
+            values << q.value(i);
+        rows.append({q.value(0).toLongLong(), Record::fromValues(values)});
+    }
+    return q.lastError().isValid() ? q.lastError().text() : QString();
+}
+
+QByteArray csvOf(const QList<Record> &records)
+{
+    QString out = QStringList(recordColumns()).join(QLatin1Char(',')) + QStringLiteral(",summary\r\n");
+    for (const Record &r : records) {
+        QStringList fields;
+        for (const QVariant &v : r.values())
+            fields << csvField(v.toString());
+        fields << csvField(summary(r));
+        out += fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+    }
+    return QByteArray("\xEF\xBB\xBF") + out.toUtf8();
+}
+
+} // namespace varnoket::archive

@@ -1,0 +1,43 @@
+#pragma once
+// The reads behind History: records newest first (by time; records of the
+// same millisecond in the order they were written), a page at a time after
+// the last one shown, so that a million records cost no more than the page on
+// screen; and the selection as CSV.
+#include "record.h"
+
+#include <QDate>
+#include <QList>
+
+namespace varnoket::archive {
+
+class Store;
+
+struct Filter {
+    QDate from; // local days, both included; a null date leaves that end open
+    QDate to;
+    // Records whose operator or sample begins with it, whatever the case of A to Z.
+    QString operatorName;
+    QString sample;
+    int mode = -1; // -1: any mode
+    // Records with a word beginning with each word of it (any letter case,
+    // accents or not), anywhere in the record; or an id of a record, its
+    // result set or its chain.
+    QString text;
+};
+
+struct Row {
+    qint64 position = 0; // rowid: the order of writing in this file
+    Record record;
+};
+
+// Up to `limit` records that match, newest first, from the one after `after`
+// (null: from the newest), appended to `rows`. Empty, or why the read failed.
+[[nodiscard]] QString page(Store &store, const Filter &filter, const Row *after, int limit, QList<Row> &rows);
+
+// Records as CSV (RFC 4180: CR LF line ends, fields with a comma, quote or line
+// break in double quotes, quotes doubled), UTF-8 with a byte order mark so
+// that spreadsheets read the characters right: a header line with every
+// column of a record and a summary, then a line per record.
+[[nodiscard]] QByteArray csvOf(const QList<Record> &records);
+
+} // namespace varnoket::archive

@@ -1,0 +1,389 @@
+#include "store.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+
+#include <atomic>
+
+namespace varnoket::archive {
+
+namespace {
+
+constexpr int SchemaVersion = 1;
+
+const QString Columns = recordColumns().join(QStringLiteral(", "));
+
+// Every text and number of a JSON value, in document order.
+void collectWords(const QJsonValue &v, QStringList &words)
+{
+    switch (v.type()) {
+    case QJsonValue::String: words << v.toString(); break;
+    case QJsonValue::Double:
+        words << QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
+        break;
+    case QJsonValue::Array:
+        for (const QJsonValue &e : v.toArray())
+            collectWords(e, words);
+        break;
+    case QJsonValue::Object:
+        for (const QJsonValue &e : v.toObject())
+            collectWords(e, words);
+        break;
+    default: break;
+    }
+}
+
+QVariantList rowValues(const QSqlQuery &q, int first = 0)
+{
+    QVariantList values;
+    values.reserve(recordColumns().size());
+    for (int i = 0; i < recordColumns().size(); ++i)
+        values << q.value(first + i);
+    return values;
+}
+
+} // namespace
+
+QString defaultArchivePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+           QStringLiteral("/archive.sqlite");
+}
+
+QString searchTextOf(const QJsonObject &data)
+{
+    QStringList words;
+    collectWords(data, words);
+    words.removeAll(QString());
+    return words.join(QLatin1Char('\n'));
+}
+
+Store::Store(QString path, Access access) : m_path(std::move(path))
+{
+    static std::atomic<int> connections{0};
+    m_connection = QStringLiteral("varnoket-archive-%1").arg(++connections);
+    const QString native = QDir::toNativeSeparators(m_path);
+    if (access == Access::ReadOnly && !QFileInfo::exists(m_path)) {
+        m_error = QStringLiteral("there is no archive at %1").arg(native);
+        return;
+    }
+    if (access == Access::ReadWrite && !QDir().mkpath(QFileInfo(m_path).absolutePath())) {
+        m_error = QStringLiteral("cannot create the folder %1")
+                      .arg(QDir::toNativeSeparators(QFileInfo(m_path).absolutePath()));
+        return;
+    }
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    if (!m_db.isValid()) {
+        m_error = QStringLiteral("Qt's SQLite driver is missing (Debian package libqt6sql6-sqlite)");
+        return;
+    }
+    m_db.setDatabaseName(m_path);
+    // Short waits for a lock: the writer tries again later, a reader shows what it has.
+    m_db.setConnectOptions(access == Access::ReadOnly
+                               ? QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=1000")
+                               : QStringLiteral("QSQLITE_BUSY_TIMEOUT=250"));
+    if (!m_db.open()) {
+        fail(QStringLiteral("cannot open %1").arg(native), m_db.lastError());
+        return;
+    }
+    if (access == Access::ReadWrite) {
+        m_open = createSchema();
+        return;
+    }
+    QSqlQuery q(m_db);
+    if (!q.exec(QStringLiteral(
+            "SELECT name FROM sqlite_master WHERE name IN ('archive_record', 'archive_search')"))) {
+        fail(QStringLiteral("cannot read %1").arg(native), q.lastError());
+        return;
+    }
+    bool records = false;
+    while (q.next()) {
+        records |= q.value(0).toString() == QLatin1String("archive_record");
+        m_searchIndex |= q.value(0).toString() == QLatin1String("archive_search");
+    }
+    if (!records)
+        m_error = QStringLiteral("%1 is not an archive").arg(native);
+    m_open = records;
+}
+
+Store::~Store()
+{
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+bool Store::fail(const QString &what, const QSqlError &error)
+{
+    m_error =
+        what + QStringLiteral(": ") + (error.databaseText().isEmpty() ? error.text() : error.databaseText());
+    return false;
+}
+
+bool Store::exec(const QString &sql)
+{
+    QSqlQuery q(m_db);
+    return q.exec(sql) ||
+           fail(QStringLiteral("cannot write %1").arg(QDir::toNativeSeparators(m_path)), q.lastError());
+}
+
+bool Store::createSchema()
+{
+    {
+        // WAL: readers never wait for the writer, and a write torn by a crash
+        // is dropped whole when the file is next opened.
+        QSqlQuery q(m_db);
+        if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !q.next())
+            return fail(QStringLiteral("cannot open %1").arg(QDir::toNativeSeparators(m_path)),
+                        q.lastError());
+        QSqlQuery v(m_db);
+        if (v.exec(QStringLiteral("PRAGMA user_version")) && v.next() && v.value(0).toInt() > SchemaVersion) {
+            m_error = QStringLiteral("%1 was written by a newer version of the program")
+                          .arg(QDir::toNativeSeparators(m_path));
+            return false;
+        }
+    }
+    // Each commit on the disk itself before it counts: records survive a power cut too.
+    if (!exec(QStringLiteral("PRAGMA synchronous=FULL")) || !exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return false;
+    const QStringList statements = {
+        QStringLiteral("CREATE TABLE IF NOT EXISTS archive_record ("
+                       "id TEXT NOT NULL PRIMARY KEY, chain TEXT NOT NULL, seq BIGINT NOT NULL, "
+                       "station TEXT NOT NULL, time_utc TEXT NOT NULL, os_user TEXT NOT NULL, "
+                       "operator TEXT NOT NULL, mode INTEGER NOT NULL, wavelength TEXT NOT NULL, "
+                       "program_version TEXT NOT NULL, port TEXT NOT NULL, kind TEXT NOT NULL, "
+                       "result_set TEXT NOT NULL, sample TEXT NOT NULL, data TEXT NOT NULL, "
+                       "prev_hash TEXT NOT NULL, hash TEXT NOT NULL, UNIQUE (chain, seq))"),
+        // History lists by time, newest first, ties in the order of writing: each
+        // index ends in the time (and, as every SQLite index, the rowid).
+        QStringLiteral("CREATE INDEX IF NOT EXISTS archive_record_time ON archive_record (time_utc)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS archive_record_mode ON archive_record (mode, time_utc)"),
+        // Operator and sample found by how they begin, whatever the letter case (A to Z).
+        QStringLiteral("CREATE INDEX IF NOT EXISTS archive_record_operator "
+                       "ON archive_record (operator COLLATE NOCASE, time_utc)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS archive_record_sample "
+                       "ON archive_record (sample COLLATE NOCASE, time_utc)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS archive_record_result_set ON archive_record (result_set)"),
+        QStringLiteral(
+            "CREATE TRIGGER IF NOT EXISTS archive_record_no_update BEFORE UPDATE ON archive_record "
+            "BEGIN SELECT RAISE(ABORT, 'archive records are never changed'); END"),
+        QStringLiteral(
+            "CREATE TRIGGER IF NOT EXISTS archive_record_no_delete BEFORE DELETE ON archive_record "
+            "BEGIN SELECT RAISE(ABORT, 'archive records are never deleted'); END"),
+        QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS archive_forwarded (target TEXT NOT NULL, chain TEXT NOT NULL, "
+            "seq BIGINT NOT NULL, PRIMARY KEY (target, chain))"),
+        QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion)};
+    for (const QString &sql : statements)
+        if (!exec(sql)) {
+            exec(QStringLiteral("ROLLBACK"));
+            return false;
+        }
+    // Free text: the words of every record, found by how they begin, in any
+    // letter case, with or without accents; a number such as 0.123 is one word.
+    // Without FTS5 a search reads every record.
+    QSqlQuery fts(m_db);
+    m_searchIndex = fts.exec(QStringLiteral(
+        "CREATE VIRTUAL TABLE IF NOT EXISTS archive_search USING fts5(body, "
+        "tokenize = \"unicode61 remove_diacritics 2 tokenchars '.'\", content = '', columnsize = 0)"));
+    if (!exec(QStringLiteral("COMMIT"))) {
+        exec(QStringLiteral("ROLLBACK"));
+        return false;
+    }
+    return true;
+}
+
+bool Store::append(QList<NewRecord> &records)
+{
+    if (!exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return false;
+    const auto rollback = [this](const QSqlQuery &failed) {
+        fail(QStringLiteral("cannot write %1").arg(QDir::toNativeSeparators(m_path)), failed.lastError());
+        QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+        // A chain begun in this transaction is gone with it.
+        m_chains.clear();
+        return false;
+    };
+    QSqlQuery insert(m_db);
+    insert.prepare(
+        QStringLiteral("INSERT INTO archive_record (%1) VALUES (%2)")
+            .arg(Columns, QStringList(recordColumns().size(), QStringLiteral("?")).join(QLatin1Char(','))));
+    QSqlQuery search(m_db);
+    if (m_searchIndex)
+        search.prepare(QStringLiteral("INSERT INTO archive_search (rowid, body) VALUES (?, ?)"));
+    QSqlQuery tail(m_db);
+    tail.prepare(
+        QStringLiteral("SELECT seq, hash FROM archive_record WHERE chain = ? ORDER BY seq DESC LIMIT 1"));
+    QSqlQuery latest(m_db);
+    latest.prepare(
+        QStringLiteral("SELECT chain FROM archive_record WHERE station = ? ORDER BY rowid DESC LIMIT 1"));
+
+    struct End {
+        QString chain;
+        qint64 seq = 0;
+        QString hash;
+    };
+    QHash<QString, End> ends;
+    for (NewRecord &n : records) {
+        Record &r = n.record;
+        auto end = ends.find(r.station);
+        if (end == ends.end()) {
+            // Where this station's chain ends now, read under the write lock.
+            End e{m_chains.value(r.station), 0, chainStart()};
+            for (int attempt = 0; attempt < 2 && e.seq == 0; ++attempt) {
+                if (e.chain.isEmpty()) {
+                    latest.addBindValue(r.station);
+                    if (!latest.exec())
+                        return rollback(latest);
+                    if (latest.next())
+                        e.chain = latest.value(0).toString();
+                    latest.finish();
+                }
+                if (e.chain.isEmpty())
+                    break;
+                tail.addBindValue(e.chain);
+                if (!tail.exec())
+                    return rollback(tail);
+                if (tail.next()) {
+                    e.seq = tail.value(0).toLongLong();
+                    e.hash = tail.value(1).toString();
+                } else {
+                    // The file was replaced under us: ask it again.
+                    e.chain.clear();
+                }
+                tail.finish();
+            }
+            // A new chain is named after its first record.
+            if (e.chain.isEmpty())
+                e.chain = r.id;
+            end = ends.insert(r.station, e);
+        }
+        r.chain = end->chain;
+        r.seq = end->seq + 1;
+        r.prevHash = end->hash;
+        r.hash = recordHash(r);
+        for (const QVariant &v : r.values())
+            insert.addBindValue(v);
+        if (!insert.exec())
+            return rollback(insert);
+        if (m_searchIndex) {
+            search.addBindValue(insert.lastInsertId());
+            // Ids are found by their own indexes: their random letters would only bloat this one.
+            search.addBindValue(QStringList{r.operatorName, r.sample, r.station, r.osUser, r.kind, r.port,
+                                            r.wavelength, n.searchText}
+                                    .join(QLatin1Char('\n')));
+            if (!search.exec())
+                return rollback(search);
+        }
+        end->seq = r.seq;
+        end->hash = r.hash;
+    }
+    QSqlQuery commit(m_db);
+    if (!commit.exec(QStringLiteral("COMMIT")))
+        return rollback(commit);
+    for (auto e = ends.cbegin(); e != ends.cend(); ++e)
+        m_chains.insert(e.key(), e->chain);
+    m_error.clear();
+    return true;
+}
+
+std::optional<Record> Store::record(const QString &id)
+{
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT %1 FROM archive_record WHERE id = ?").arg(Columns));
+    q.addBindValue(id);
+    if (!q.exec() || !q.next())
+        return std::nullopt;
+    return Record::fromValues(rowValues(q));
+}
+
+QList<Record> Store::resultSet(const QString &set)
+{
+    QList<Record> out;
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    q.prepare(
+        QStringLiteral("SELECT %1 FROM archive_record WHERE result_set = ? ORDER BY rowid").arg(Columns));
+    q.addBindValue(set);
+    if (q.exec())
+        while (q.next())
+            out << Record::fromValues(rowValues(q));
+    return out;
+}
+
+QList<Store::Chain> Store::chains()
+{
+    QList<Chain> out;
+    QSqlQuery q(m_db);
+    // The station is the one of the chain's first record still there.
+    if (!q.exec(QStringLiteral(
+            "SELECT chain, station, MIN(seq) FROM archive_record GROUP BY chain ORDER BY station, chain"))) {
+        fail(QStringLiteral("cannot read %1").arg(QDir::toNativeSeparators(m_path)), q.lastError());
+        return out;
+    }
+    while (q.next())
+        out.append({q.value(0).toString(), q.value(1).toString()});
+    return out;
+}
+
+bool Store::walkChain(const QString &chain, const std::function<bool(const QVariantList &)> &visit)
+{
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    q.prepare(
+        QStringLiteral("SELECT %1 FROM archive_record WHERE chain = ? ORDER BY seq, rowid").arg(Columns));
+    q.addBindValue(chain);
+    if (!q.exec())
+        return fail(QStringLiteral("cannot read %1").arg(QDir::toNativeSeparators(m_path)), q.lastError());
+    while (q.next())
+        if (!visit(rowValues(q)))
+            return true;
+    if (q.lastError().isValid())
+        return fail(QStringLiteral("cannot read %1").arg(QDir::toNativeSeparators(m_path)), q.lastError());
+    return true;
+}
+
+qint64 Store::forwardedUpTo(const QString &target, const QString &chain)
+{
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT seq FROM archive_forwarded WHERE target = ? AND chain = ?"));
+    q.addBindValue(target);
+    q.addBindValue(chain);
+    return q.exec() && q.next() ? q.value(0).toLongLong() : 0;
+}
+
+QList<Record> Store::recordsAfter(const QString &chain, qint64 seq, int limit)
+{
+    QList<Record> out;
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT %1 FROM archive_record WHERE chain = ? AND seq > ? ORDER BY seq LIMIT ?")
+                  .arg(Columns));
+    q.addBindValue(chain);
+    q.addBindValue(seq);
+    q.addBindValue(limit);
+    if (q.exec())
+        while (q.next())
+            out << Record::fromValues(rowValues(q));
+    return out;
+}
+
+bool Store::setForwarded(const QString &target, const QString &chain, qint64 seq)
+{
+    // The one table the program changes: how far forwarding has gone, never a record.
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("INSERT INTO archive_forwarded (target, chain, seq) VALUES (?, ?, ?) "
+                             "ON CONFLICT (target, chain) DO UPDATE SET seq = excluded.seq"));
+    q.addBindValue(target);
+    q.addBindValue(chain);
+    q.addBindValue(seq);
+    return q.exec() ||
+           fail(QStringLiteral("cannot write %1").arg(QDir::toNativeSeparators(m_path)), q.lastError());
+}
+
+} // namespace varnoket::archive

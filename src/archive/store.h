@@ -1,0 +1,99 @@
+#pragma once
+// The archive's SQLite file: its schema, appending records to their chain, and
+// the reads that verification, History and a sender need.
+//
+// The schema is plain SQL that PostgreSQL takes as well (TEXT, BIGINT,
+// INTEGER, a composite UNIQUE, CREATE INDEX), so a server keeps the same
+// columns; only the indexes for History (FTS5, NOCASE) and the triggers are
+// SQLite's own. Records are never updated or deleted: triggers refuse it.
+// What a sender has forwarded lives apart, in archive_forwarded, so that
+// forwarding never touches a record.
+#include "record.h"
+
+#include <functional>
+#include <optional>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QString>
+
+class QJsonObject;
+class QSqlError;
+
+namespace varnoket::archive {
+
+// The archive file of this user: archive.sqlite in the application's data folder.
+[[nodiscard]] QString defaultArchivePath();
+
+// A record handed over for writing: everything but its place in the chain,
+// and the search text that goes with it.
+struct NewRecord {
+    Record record;
+    QString searchText;
+};
+
+// The words of an event's data that a free-text search finds: every text and
+// number in it, without the keys.
+[[nodiscard]] QString searchTextOf(const QJsonObject &data);
+
+class Store {
+public:
+    enum class Access { ReadWrite, ReadOnly };
+
+    // Opens the file; ReadWrite creates it and its folder and schema when missing.
+    explicit Store(QString path, Access access = Access::ReadWrite);
+    ~Store();
+    Store(const Store &) = delete;
+    Store &operator=(const Store &) = delete;
+
+    [[nodiscard]] bool isOpen() const { return m_open; }
+    // Why the file could not be opened or the last operation failed.
+    [[nodiscard]] const QString &error() const { return m_error; }
+    [[nodiscard]] const QString &path() const { return m_path; }
+    [[nodiscard]] QSqlDatabase database() const { return m_db; }
+    // Whether free-text search has its index (SQLite with FTS5).
+    [[nodiscard]] bool hasSearchIndex() const { return m_searchIndex; }
+
+    // Appends `records` of `station`, in order, in one transaction: each gets
+    // the station's chain, the next sequence number, the previous hash and its
+    // own hash. All are written or none (false, error() says why). The chain's
+    // end is read inside the transaction, so several programs writing the same
+    // file keep one unbroken chain per station.
+    [[nodiscard]] bool append(QList<NewRecord> &records);
+
+    // The record with this id.
+    [[nodiscard]] std::optional<Record> record(const QString &id);
+    // Every record of a result set, oldest first.
+    [[nodiscard]] QList<Record> resultSet(const QString &set);
+    // The chains in the file, with the station that wrote each.
+    struct Chain {
+        QString chain;
+        QString station;
+    };
+    [[nodiscard]] QList<Chain> chains();
+    // Walks a chain's stored columns in sequence order (`hash` last); stops
+    // when `visit` returns false. False when the read failed.
+    [[nodiscard]] bool walkChain(const QString &chain,
+                                 const std::function<bool(const QVariantList &)> &visit);
+
+    // Forwarding to another archive: how far each chain has gone to `target`
+    // (0 for nothing yet), the records after that, and moving the mark on.
+    [[nodiscard]] qint64 forwardedUpTo(const QString &target, const QString &chain);
+    [[nodiscard]] QList<Record> recordsAfter(const QString &chain, qint64 seq, int limit);
+    [[nodiscard]] bool setForwarded(const QString &target, const QString &chain, qint64 seq);
+
+private:
+    bool exec(const QString &sql);
+    bool createSchema();
+    bool fail(const QString &what, const QSqlError &error);
+
+    QString m_path;
+    QString m_connection;
+    QSqlDatabase m_db;
+    QString m_error;
+    bool m_open = false;
+    bool m_searchIndex = false;
+    // The chain each station appends to, once known.
+    QHash<QString, QString> m_chains;
+};
+
+} // namespace varnoket::archive

@@ -1,0 +1,47 @@
+#pragma once
+// Verification of an archive: every chain walked in sequence order, each
+// record's hash taken again over what is stored, each link to the record
+// before it checked. Either a chain is whole, or the first record that breaks
+// it is named with the reason: edited (a stored column differs from what was
+// hashed), missing (a gap in the sequence), or reordered (a record stored in
+// another place than the one it was hashed for).
+//
+// A write torn by a crash is not tampering: SQLite drops the torn transaction
+// whole when the file is next opened, and the chain ends at the record before.
+#include <QList>
+#include <QString>
+
+namespace varnoket::archive {
+
+class Store;
+
+struct ChainVerdict {
+    QString chain;
+    QString station;
+    qint64 records = 0; // records read along the chain
+    QString firstTime;
+    QString lastTime;
+    // Empty when the chain is whole; else what breaks it, for the administrator.
+    QString breakage;
+    enum class Fault { None, Edited, Missing, Reordered };
+    Fault fault = Fault::None;
+    qint64 brokenSeq = 0; // the sequence number of the first record that breaks it
+    QString brokenId;
+};
+
+struct Verdict {
+    QString path;
+    // Empty when the archive could be read through.
+    QString error;
+    QList<ChainVerdict> chains;
+
+    [[nodiscard]] bool whole() const;
+    // What `--verify-archive` prints.
+    [[nodiscard]] QString text() const;
+};
+
+[[nodiscard]] Verdict verify(Store &store);
+// Opens the file read-only and verifies it.
+[[nodiscard]] Verdict verify(const QString &path);
+
+} // namespace varnoket::archive

@@ -1,0 +1,325 @@
+#include "historywindow.h"
+
+#include "archive.h"
+#include "dialogs.h"
+#include "historymodel.h"
+#include "store.h"
+
+#include <algorithm>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace varnoket {
+
+namespace {
+
+const QString Title = QStringLiteral("History");
+
+// The modes the filter offers, with the value each stands for.
+const QList<QPair<QString, int>> &modeChoices()
+{
+    static const QList<QPair<QString, int>> choices = {{QStringLiteral("Any"), -1},
+                                                       {archive::modeName(1), 1},
+                                                       {archive::modeName(2), 2},
+                                                       {archive::modeName(5), 5}};
+    return choices;
+}
+
+template <typename W> W *named(W *w, const QString &name)
+{
+    w->setAccessibleName(name);
+    return w;
+}
+
+// Everything a record holds, for the details pane.
+QString detailsOf(const archive::Record &r)
+{
+    QString out = QStringLiteral("Time: %1 (UTC %2)\n").arg(localTimeText(r.timeUtc), r.timeUtc);
+    const QStringList &names = archive::recordColumns();
+    const QVariantList values = r.values();
+    for (int i = 0; i < names.size(); ++i) {
+        if (names[i] == QLatin1String("data"))
+            continue;
+        QString value = values[i].toString();
+        if (names[i] == QLatin1String("mode") && r.mode != 0)
+            value += QStringLiteral(" (%1)").arg(archive::modeName(r.mode));
+        out += QStringLiteral("%1: %2\n").arg(names[i], value);
+    }
+    out += QStringLiteral("data:\n") +
+           QString::fromUtf8(QJsonDocument::fromJson(r.data.toUtf8()).toJson(QJsonDocument::Indented));
+    return out;
+}
+
+} // namespace
+
+HistoryWindow::HistoryWindow(QString archivePath, Dialogs &dialogs, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_path(std::move(archivePath)), m_dialogs(dialogs)
+{
+    setWindowTitle(Title);
+    setAccessibleName(Title);
+    resize(960, 640);
+
+    const QDate today = QDate::currentDate();
+    chkDates = named(new QCheckBox(QStringLiteral("&Dates from"), this), QStringLiteral("Dates from"));
+    dateFrom = named(new QDateEdit(today.addMonths(-1), this), QStringLiteral("First date"));
+    dateTo = named(new QDateEdit(today, this), QStringLiteral("Last date"));
+    for (QDateEdit *d : {dateFrom, dateTo}) {
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        d->setEnabled(false);
+    }
+    auto *toLabel = new QLabel(QStringLiteral("to"), this);
+    connect(chkDates, &QCheckBox::toggled, dateFrom, &QWidget::setEnabled);
+    connect(chkDates, &QCheckBox::toggled, dateTo, &QWidget::setEnabled);
+
+    txtOperator = named(new QLineEdit(this), QStringLiteral("Operator"));
+    txtSample = named(new QLineEdit(this), QStringLiteral("Sample"));
+    txtText = named(new QLineEdit(this), QStringLiteral("Text"));
+    txtText->setPlaceholderText(QStringLiteral("any part of a record"));
+    cboMode = named(new QComboBox(this), QStringLiteral("Mode"));
+    for (const auto &[name, mode] : modeChoices())
+        cboMode->addItem(name, mode);
+    cmdSearch = named(new QPushButton(QStringLiteral("&Search"), this), QStringLiteral("Search"));
+    cmdClear =
+        named(new QPushButton(QStringLiteral("C&lear filters"), this), QStringLiteral("Clear filters"));
+
+    auto *filters = new QGridLayout;
+    const auto caption = [this](const QString &text, QWidget *buddy) {
+        auto *l = new QLabel(text, this);
+        l->setBuddy(buddy);
+        return l;
+    };
+    filters->addWidget(chkDates, 0, 0);
+    auto *dates = new QHBoxLayout;
+    dates->addWidget(dateFrom);
+    dates->addWidget(toLabel);
+    dates->addWidget(dateTo);
+    dates->addStretch();
+    filters->addLayout(dates, 0, 1);
+    filters->addWidget(caption(QStringLiteral("&Mode:"), cboMode), 0, 2);
+    filters->addWidget(cboMode, 0, 3);
+    filters->addWidget(caption(QStringLiteral("&Operator:"), txtOperator), 1, 0);
+    filters->addWidget(txtOperator, 1, 1);
+    filters->addWidget(caption(QStringLiteral("Sam&ple:"), txtSample), 1, 2);
+    filters->addWidget(txtSample, 1, 3);
+    filters->addWidget(caption(QStringLiteral("&Text:"), txtText), 2, 0);
+    filters->addWidget(txtText, 2, 1);
+    auto *actions = new QHBoxLayout;
+    actions->addWidget(cmdSearch);
+    actions->addWidget(cmdClear);
+    actions->addStretch();
+    filters->addLayout(actions, 2, 2, 1, 2);
+    filters->setColumnStretch(1, 1);
+    filters->setColumnStretch(3, 1);
+
+    model = new HistoryModel(this);
+    grid = named(new QTableView(this), QStringLiteral("Records"));
+    grid->setModel(model);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    grid->setTabKeyNavigation(false);
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->setWordWrap(false);
+    grid->setColumnWidth(HistoryModel::Time, 140);
+    grid->setColumnWidth(HistoryModel::Details, 320);
+
+    txtDetails = named(new QPlainTextEdit(this), QStringLiteral("Record details"));
+    txtDetails->setReadOnly(true);
+    txtDetails->setTabChangesFocus(true);
+    txtDetails->setLineWrapMode(QPlainTextEdit::NoWrap);
+
+    auto *split = new QSplitter(Qt::Vertical, this);
+    split->addWidget(grid);
+    split->addWidget(txtDetails);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
+
+    lblStatus = named(new QLabel(this), QStringLiteral("Status"));
+    cmdExport = named(new QPushButton(QStringLiteral("&Export CSV..."), this), QStringLiteral("Export CSV"));
+    cmdReopen = named(new QPushButton(QStringLiteral("&Reopen"), this), QStringLiteral("Reopen"));
+    cmdClose = named(new QPushButton(QStringLiteral("Close"), this), QStringLiteral("Close"));
+    cmdReopen->setToolTip(
+        QStringLiteral("Put the results of the selected record's result set back into their window"));
+    cmdReopen->setEnabled(false);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(lblStatus, 1);
+    buttons->addWidget(cmdExport);
+    buttons->addWidget(cmdReopen);
+    buttons->addWidget(cmdClose);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(filters);
+    layout->addWidget(split, 1);
+    layout->addLayout(buttons);
+
+    // Reading order, filters first.
+    const QList<QWidget *> order{chkDates,  dateFrom, dateTo, cboMode,    txtOperator, txtSample, txtText,
+                                 cmdSearch, cmdClear, grid,   txtDetails, cmdExport,   cmdReopen, cmdClose};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    for (QLineEdit *e : {txtOperator, txtSample, txtText})
+        connect(e, &QLineEdit::returnPressed, this, &HistoryWindow::search);
+    for (QDateEdit *d : {dateFrom, dateTo})
+        connect(d, &QDateEdit::editingFinished, this, &HistoryWindow::search);
+    connect(chkDates, &QCheckBox::toggled, this, &HistoryWindow::search);
+    connect(cboMode, &QComboBox::activated, this, &HistoryWindow::search);
+    connect(cmdSearch, &QPushButton::clicked, this, &HistoryWindow::search);
+    connect(cmdClear, &QPushButton::clicked, this, &HistoryWindow::clearFilters);
+    connect(cmdExport, &QPushButton::clicked, this, &HistoryWindow::exportSelection);
+    connect(cmdReopen, &QPushButton::clicked, this, &HistoryWindow::reopen);
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(new QShortcut(QKeySequence::Refresh, this), &QShortcut::activated, this, &HistoryWindow::search);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+    connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &HistoryWindow::showCurrent);
+    connect(model, &QAbstractItemModel::modelReset, this, &HistoryWindow::showCurrent);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &HistoryWindow::showCount);
+
+    search();
+}
+
+HistoryWindow::~HistoryWindow() = default;
+
+archive::Filter HistoryWindow::filter() const
+{
+    archive::Filter f;
+    if (chkDates->isChecked()) {
+        f.from = dateFrom->date();
+        f.to = dateTo->date();
+    }
+    f.operatorName = txtOperator->text().trimmed();
+    f.sample = txtSample->text().trimmed();
+    f.mode = cboMode->currentData().toInt();
+    f.text = txtText->text().trimmed();
+    return f;
+}
+
+void HistoryWindow::search()
+{
+    // Opened afresh each time: the file may have appeared, or been replaced, since.
+    model->show(nullptr, {});
+    m_store = std::make_unique<archive::Store>(m_path, archive::Store::Access::ReadOnly);
+    if (!m_store->isOpen()) {
+        lblStatus->setText(QFileInfo::exists(m_path)
+                               ? m_store->error()
+                               : QStringLiteral("No records yet: the archive %1 is not there.")
+                                     .arg(QDir::toNativeSeparators(m_path)));
+        return;
+    }
+    model->show(m_store.get(), filter());
+    if (!model->error().isEmpty())
+        lblStatus->setText(QStringLiteral("The archive cannot be read: %1").arg(model->error()));
+    else if (model->rowCount() == 0)
+        lblStatus->setText(QStringLiteral("No record matches."));
+    else
+        showCount();
+    if (model->rowCount() > 0)
+        grid->setCurrentIndex(model->index(0, 0));
+}
+
+void HistoryWindow::showCount()
+{
+    const int rows = model->rowCount();
+    lblStatus->setText(QStringLiteral("%1 %2 listed%3")
+                           .arg(rows)
+                           .arg(rows == 1 ? QStringLiteral("record") : QStringLiteral("records"),
+                                model->canFetchMore({}) ? QStringLiteral(", more below") : QString()));
+}
+
+void HistoryWindow::clearFilters()
+{
+    {
+        const QSignalBlocker quiet(chkDates);
+        chkDates->setChecked(false);
+        dateFrom->setEnabled(false);
+        dateTo->setEnabled(false);
+    }
+    for (QLineEdit *e : {txtOperator, txtSample, txtText})
+        e->clear();
+    cboMode->setCurrentIndex(0);
+    search();
+}
+
+void HistoryWindow::showCurrent()
+{
+    const QModelIndex current = grid->currentIndex();
+    if (!current.isValid()) {
+        txtDetails->clear();
+        cmdReopen->setEnabled(false);
+        return;
+    }
+    const archive::Record &r = model->record(current.row());
+    txtDetails->setPlainText(detailsOf(r));
+    cmdReopen->setEnabled(!r.resultSet.isEmpty());
+}
+
+void HistoryWindow::exportSelection()
+{
+    QModelIndexList selected = grid->selectionModel()->selectedRows();
+    if (selected.isEmpty()) {
+        m_dialogs.message(QStringLiteral("Select the records to export first."), Icon::Information,
+                          Buttons::Ok, Title);
+        return;
+    }
+    std::sort(selected.begin(), selected.end());
+    QList<archive::Record> records;
+    for (const QModelIndex &i : selected)
+        records << model->record(i.row());
+    const QString path =
+        m_dialogs.saveFile({QStringLiteral("Export CSV"), QDir::homePath(), QStringLiteral("history.csv"),
+                            QStringLiteral("csv"), QStringLiteral("CSV files (*.csv)")});
+    if (path.isEmpty())
+        return;
+    const QByteArray bytes = archive::csvOf(records);
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+        m_dialogs.message(QStringLiteral("The records could not be exported to %1:\n%2")
+                              .arg(QDir::toNativeSeparators(path), out.errorString()),
+                          Icon::Warning, Buttons::Ok, Title);
+        return;
+    }
+    lblStatus->setText(QStringLiteral("%1 %2 exported to %3")
+                           .arg(records.size())
+                           .arg(records.size() == 1 ? QStringLiteral("record") : QStringLiteral("records"),
+                                QDir::toNativeSeparators(path)));
+}
+
+void HistoryWindow::reopen()
+{
+    const QModelIndex current = grid->currentIndex();
+    if (!current.isValid() || !m_store)
+        return;
+    const QString set = model->record(current.row()).resultSet;
+    if (set.isEmpty())
+        return;
+    QString error;
+    std::optional<DataFile> file = archive::rebuildResultSet(*m_store, set, &error);
+    if (!file) {
+        m_dialogs.message(QStringLiteral("These results cannot be reopened: %1.").arg(error), Icon::Warning,
+                          Buttons::Ok, Title);
+        return;
+    }
+    emit reopenRequested({set, std::move(*file)});
+}
+
+} // namespace varnoket

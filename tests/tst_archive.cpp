@@ -1,0 +1,883 @@
+// The results archive on real SQLite files: the canonical bytes, the chains
+// and their verification against every kind of tampering and a write torn
+// by a crash, the writer thread (order, a file that cannot be written, a
+// program killed right after handing a record over), the events the windows
+// will record and rebuilding a result set's data file from them.
+#include "archive.h"
+#include "record.h"
+#include "store.h"
+#include "verify.h"
+#include "writer.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <thread>
+
+using namespace varnoket;
+using namespace varnoket::archive;
+
+namespace {
+
+constexpr char childVariable[] = "TST_ARCHIVE_CHILD";
+constexpr auto Patience = std::chrono::seconds(10);
+
+Station station(const QString &name = QStringLiteral("lab-pc"))
+{
+    return {name, QStringLiteral("ann"), QStringLiteral("1.0.0")};
+}
+
+Event numbered(int n, const QString &kind = kind::Result)
+{
+    Event e;
+    e.kind = kind;
+    e.time = QDateTime(QDate(2026, 3, 2), QTime(8, 0), Qt::UTC).addSecs(n);
+    e.operatorName = QStringLiteral("Ann");
+    e.mode = 1;
+    e.wavelength = QStringLiteral("546");
+    e.port = QStringLiteral("/dev/ttyS0");
+    e.sample = QStringLiteral("S%1").arg(n);
+    e.data = {{QStringLiteral("n"), n}};
+    return e;
+}
+
+// Appends `count` records numbered from `first`, one transaction.
+void appendRecords(Store &store, int first, int count, const QString &stationName = QStringLiteral("lab-pc"))
+{
+    QList<NewRecord> records;
+    for (int n = first; n < first + count; ++n) {
+        NewRecord r;
+        r.record.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        r.record.station = stationName;
+        r.record.timeUtc = utcText(numbered(n).time);
+        r.record.kind = kind::Result;
+        r.record.data = QStringLiteral("{\"n\":%1}").arg(n);
+        records << r;
+    }
+    QVERIFY2(store.append(records), qPrintable(store.error()));
+}
+
+// Tampering as someone with the file and sqlite3 would do it: the guards go first.
+void tamper(Store &store, const QString &sql, const QVariantList &binds = {})
+{
+    QSqlQuery q(store.database());
+    QVERIFY(q.exec(QStringLiteral("DROP TRIGGER IF EXISTS archive_record_no_update")));
+    QVERIFY(q.exec(QStringLiteral("DROP TRIGGER IF EXISTS archive_record_no_delete")));
+    QVERIFY(q.prepare(sql));
+    for (const QVariant &v : binds)
+        q.addBindValue(v);
+    QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+}
+
+QList<int> numbersOf(const QString &path)
+{
+    QList<int> out;
+    Store store(path, Store::Access::ReadOnly);
+    for (const Store::Chain &c : store.chains())
+        (void)store.walkChain(c.chain, [&](const QVariantList &v) {
+            out << QJsonDocument::fromJson(v[14].toString().toUtf8())[QLatin1String("n")].toInt();
+            return true;
+        });
+    return out;
+}
+
+QList<int> range(int first, int count)
+{
+    QList<int> out;
+    for (int n = first; n < first + count; ++n)
+        out << n;
+    return out;
+}
+
+// The child of killedAfterHandOver: hands one record over, waits 100 ms,
+// says so, and waits to be killed.
+int runChild(const QString &path)
+{
+    Writer writer(path, station());
+    // The program's writer is running long before its first result.
+    writer.append(numbered(0, kind::Calibration));
+    if (!writer.flush(Patience))
+        return 2;
+    writer.append(numbered(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::fputs("handed over\n", stdout);
+    std::fflush(stdout);
+    std::this_thread::sleep_for(std::chrono::minutes(1));
+    return 3;
+}
+
+PhotometricFile photometric(const QString &sample)
+{
+    PhotometricFile f;
+    f.testMode = QStringLiteral("Abs");
+    f.sampleNumber = QStringLiteral("1");
+    f.sampleName = sample;
+    f.wavelength = QStringLiteral("546");
+    f.operatorName = QStringLiteral("Ann");
+    f.reportTestMode = QStringLiteral("Abs");
+    f.header = QStringList{QStringLiteral("No."), QStringLiteral("ID"), QStringLiteral("Abs."), QString()};
+    return f;
+}
+
+QStringList row(int n)
+{
+    return {QString::number(n), QStringLiteral("S%1").arg(n), QStringLiteral("0.%1").arg(100 + n), QString()};
+}
+
+QByteArray bytesOf(const DataFile &f)
+{
+    return std::visit([](const auto &file) { return file.serialise(); }, f);
+}
+
+} // namespace
+
+class tst_archive : public QObject {
+    Q_OBJECT
+private slots:
+    void canonicalBytes_data();
+    void canonicalBytes();
+    void everyColumnIsHashed();
+    void wholeChains();
+    void tampering_data();
+    void tampering();
+    void tornLastWrite_data();
+    void tornLastWrite();
+    void readOnlyAndAppendOnly();
+    void writerKeepsOrder();
+    void writersShareOneChain();
+    void lockedArchiveWaits();
+    void unwritableArchiveWaits_data();
+    void unwritableArchiveWaits();
+    void killedAfterHandOver();
+    void verifyOnTheCommandLine();
+    void forwardingMark();
+    void resultSets();
+    void eventData();
+
+private:
+    QTemporaryDir m_dir;
+    int m_files = 0;
+    QString newPath() { return m_dir.filePath(QStringLiteral("a%1/archive.sqlite").arg(++m_files)); }
+};
+
+void tst_archive::canonicalBytes_data()
+{
+    QTest::addColumn<QVariantList>("values");
+    QTest::addColumn<QByteArray>("bytes");
+    Record r;
+    r.id = QStringLiteral("0f8c6a52-7a51-4e0e-9f38-1c1b1a0f3c11");
+    r.chain = r.id;
+    r.seq = 1;
+    r.station = QStringLiteral("lab-pc");
+    r.timeUtc = QStringLiteral("2026-03-02T08:00:00.000Z");
+    r.osUser = QStringLiteral("ann");
+    r.operatorName = QStringLiteral("Ännа"); // Latin, then Cyrillic a: bytes, not characters, are counted
+    r.mode = 1;
+    r.wavelength = QStringLiteral("546");
+    r.programVersion = QStringLiteral("1.0.0");
+    r.port = QStringLiteral("/dev/ttyS0");
+    r.kind = QStringLiteral("result");
+    r.data = QStringLiteral("{\"cells\":[\"1\"]}");
+    r.prevHash = chainStart();
+    r.hash = QStringLiteral("not hashed");
+    const QByteArray expected = "varnoket-archive-record 1\n"
+                                "id 36:0f8c6a52-7a51-4e0e-9f38-1c1b1a0f3c11\n"
+                                "chain 36:0f8c6a52-7a51-4e0e-9f38-1c1b1a0f3c11\n"
+                                "seq 1:1\n"
+                                "station 6:lab-pc\n"
+                                "time_utc 24:2026-03-02T08:00:00.000Z\n"
+                                "os_user 3:ann\n"
+                                "operator 6:\xC3\x84nn\xD0\xB0\n"
+                                "mode 1:1\n"
+                                "wavelength 3:546\n"
+                                "program_version 5:1.0.0\n"
+                                "port 10:/dev/ttyS0\n"
+                                "kind 6:result\n"
+                                "result_set 0:\n"
+                                "sample 0:\n"
+                                "data 15:{\"cells\":[\"1\"]}\n"
+                                "prev_hash 64:" +
+                                chainStart().toLatin1() + "\n";
+    QTest::newRow("a record") << r.values() << expected;
+    QVariantList withNull = r.values();
+    withNull[13] = QVariant(QMetaType::fromType<QString>());
+    QTest::newRow("a NULL is not an empty text")
+        << withNull << QByteArray(expected).replace("sample 0:\n", "sample -\n");
+}
+
+void tst_archive::canonicalBytes()
+{
+    QFETCH(QVariantList, values);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(archive::canonicalBytes(values), bytes);
+    QCOMPARE(recordHash(values),
+             QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()));
+}
+
+void tst_archive::everyColumnIsHashed()
+{
+    Record r;
+    r.id = QStringLiteral("id");
+    r.seq = 7;
+    r.mode = 2;
+    r.operatorName = QStringLiteral("ab");
+    r.wavelength = QStringLiteral("c");
+    const QString base = recordHash(r);
+    for (int i = 0; i < recordColumns().size() - 1; ++i) {
+        QVariantList v = r.values();
+        v[i] = v[i].typeId() == QMetaType::QString ? QVariant(v[i].toString() + QLatin1Char('x'))
+                                                   : QVariant(v[i].toLongLong() + 1);
+        QVERIFY2(recordHash(v) != base, qPrintable(recordColumns()[i]));
+    }
+    // Text moved from one column to the next is not the same record.
+    Record moved = r;
+    moved.operatorName = QStringLiteral("a");
+    moved.mode = 2;
+    moved.wavelength = QStringLiteral("bc");
+    QVERIFY(recordHash(moved) != base);
+    // The stored hash itself is not hashed.
+    Record rehashed = r;
+    rehashed.hash = QStringLiteral("anything");
+    QCOMPARE(recordHash(rehashed), base);
+}
+
+void tst_archive::wholeChains()
+{
+    const QString path = newPath();
+    {
+        Store store(path);
+        QVERIFY2(store.isOpen(), qPrintable(store.error()));
+        QVERIFY(verify(store).whole());
+        appendRecords(store, 1, 3);
+        appendRecords(store, 1, 2, QStringLiteral("other-pc"));
+        appendRecords(store, 4, 5);
+    }
+    const Verdict v = verify(path);
+    QVERIFY2(v.whole(), qPrintable(v.text()));
+    QCOMPARE(v.chains.size(), 2);
+    const ChainVerdict &lab = v.chains[0];
+    QCOMPARE(lab.station, QStringLiteral("lab-pc"));
+    QCOMPARE(lab.records, 8);
+    QCOMPARE(lab.firstTime, QStringLiteral("2026-03-02T08:00:01.000Z"));
+    QCOMPARE(lab.lastTime, QStringLiteral("2026-03-02T08:00:08.000Z"));
+    QCOMPARE(v.chains[1].records, 2);
+    QVERIFY(v.text().contains(QStringLiteral("Station lab-pc (chain %1): whole, 8 records from "
+                                             "2026-03-02T08:00:01.000Z to 2026-03-02T08:00:08.000Z.")
+                                  .arg(lab.chain)));
+    QVERIFY(v.text().endsWith(QStringLiteral("is whole: 10 records.\n")));
+    // A chain is named after its first record.
+    QCOMPARE(Store(path, Store::Access::ReadOnly).record(lab.chain)->seq, 1);
+
+    const Verdict none = verify(m_dir.filePath(QStringLiteral("nowhere.sqlite")));
+    QVERIFY(!none.whole());
+    QVERIFY(none.text().contains(QStringLiteral("cannot be verified: there is no archive at")));
+}
+
+void tst_archive::tampering_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("brokenSeq");
+    QTest::addColumn<QStringList>("says");
+    const auto edited = int(ChainVerdict::Fault::Edited);
+    for (const QString &column :
+         {QStringLiteral("id"), QStringLiteral("station"), QStringLiteral("time_utc"),
+          QStringLiteral("os_user"), QStringLiteral("operator"), QStringLiteral("wavelength"),
+          QStringLiteral("program_version"), QStringLiteral("port"), QStringLiteral("kind"),
+          QStringLiteral("result_set"), QStringLiteral("sample"), QStringLiteral("data"),
+          QStringLiteral("prev_hash"), QStringLiteral("hash")})
+        QTest::addRow("%s edited", qPrintable(column))
+            << QStringLiteral("UPDATE archive_record SET %1 = %1 || 'x' WHERE seq = 5").arg(column) << edited
+            << 5
+            << QStringList{QStringLiteral("record 5 ("),
+                           QStringLiteral(") was edited: what is stored differs")};
+    QTest::newRow("mode edited") << QStringLiteral("UPDATE archive_record SET mode = 5 WHERE seq = 5")
+                                 << edited << 5
+                                 << QStringList{QStringLiteral("record 5 ("), QStringLiteral("was edited")};
+    QTest::newRow("a cell edited inside the data")
+        << QStringLiteral("UPDATE archive_record SET data = replace(data, '5', '6') WHERE seq = 5") << edited
+        << 5 << QStringList{QStringLiteral("record 5 ("), QStringLiteral("was edited")};
+    QTest::newRow("edited and hashed again")
+        << QStringLiteral("REHASH 5") << edited << 5
+        << QStringList{QStringLiteral("record 5 ("),
+                       QStringLiteral("was edited and hashed again: record 6 was chained to another")};
+    const auto missing = int(ChainVerdict::Fault::Missing);
+    QTest::newRow("deleted") << QStringLiteral("DELETE FROM archive_record WHERE seq = 5") << missing << 5
+                             << QStringList{
+                                    QStringLiteral("record 5 is missing: the chain goes on at record 6 (")};
+    QTest::newRow("several deleted") << QStringLiteral("DELETE FROM archive_record WHERE seq BETWEEN 4 AND 7")
+                                     << missing << 4
+                                     << QStringList{
+                                            QStringLiteral("records 4 to 7 are missing: the chain goes on at "
+                                                           "record 8 (")};
+    QTest::newRow("first deleted") << QStringLiteral("DELETE FROM archive_record WHERE seq = 1") << missing
+                                   << 1 << QStringList{QStringLiteral("record 1 is missing")};
+    QTest::newRow("moved out of its chain")
+        << QStringLiteral("UPDATE archive_record SET chain = 'elsewhere' WHERE seq = 5") << missing << 5
+        << QStringList{QStringLiteral("record 5 is missing")};
+    const auto reordered = int(ChainVerdict::Fault::Reordered);
+    QTest::newRow("two swapped") << QStringLiteral("SWAP 5 6") << reordered << 5
+                                 << QStringList{
+                                        QStringLiteral("record 5 ("),
+                                        QStringLiteral(") was reordered: it was written as record 6")};
+    QTest::newRow("one moved far") << QStringLiteral("SWAP 3 8") << reordered << 3
+                                   << QStringList{
+                                          QStringLiteral("record 3 ("),
+                                          QStringLiteral("was reordered: it was written as record 8")};
+}
+
+void tst_archive::tampering()
+{
+    QFETCH(QString, sql);
+    QFETCH(int, fault);
+    QFETCH(int, brokenSeq);
+    QFETCH(QStringList, says);
+    const QString path = newPath();
+    Store store(path);
+    appendRecords(store, 1, 4);
+    appendRecords(store, 5, 6);
+    appendRecords(store, 1, 3, QStringLiteral("other-pc"));
+    QVERIFY(verify(store).whole());
+    const QString here = QStringLiteral(" AND station = 'lab-pc'");
+    const QStringList words = sql.split(QLatin1Char(' '));
+    if (words[0] == QLatin1String("SWAP")) {
+        const int a = words[1].toInt();
+        const int b = words[2].toInt();
+        tamper(store, QStringLiteral("UPDATE archive_record SET seq = -1 WHERE seq = ?") + here, {a});
+        tamper(store, QStringLiteral("UPDATE archive_record SET seq = ? WHERE seq = ?") + here, {a, b});
+        tamper(store, QStringLiteral("UPDATE archive_record SET seq = ? WHERE seq = -1") + here, {b});
+    } else if (words[0] == QLatin1String("REHASH")) {
+        // Changed by someone who knows how to hash a record again.
+        QSqlQuery q(store.database());
+        QVERIFY(q.exec(QStringLiteral("SELECT id FROM archive_record WHERE seq = %1").arg(words[1]) + here));
+        QVERIFY(q.next());
+        Record r = *store.record(q.value(0).toString());
+        r.data = QStringLiteral("{\"n\":55}");
+        tamper(store, QStringLiteral("UPDATE archive_record SET data = ?, hash = ? WHERE id = ?"),
+               {r.data, recordHash(r), r.id});
+    } else {
+        tamper(store, sql + here);
+    }
+    const Verdict v = verify(store);
+    QVERIFY(!v.whole());
+    const auto c = std::find_if(v.chains.cbegin(), v.chains.cend(), [](const ChainVerdict &c) {
+        return c.station == QLatin1String("lab-pc") && c.chain != QLatin1String("elsewhere");
+    });
+    QVERIFY(c != v.chains.cend());
+    QCOMPARE(int(c->fault), fault);
+    QCOMPARE(c->brokenSeq, brokenSeq);
+    for (const QString &part : says)
+        QVERIFY2(c->breakage.contains(part), qPrintable(c->breakage));
+    // The other station's chain is not touched by it.
+    QVERIFY2(v.text().contains(QStringLiteral("Station other-pc (chain ")) &&
+                 v.text().contains(QStringLiteral("whole, 3 records")),
+             qPrintable(v.text()));
+    QVERIFY(v.text().endsWith(QStringLiteral("is broken.\n")));
+}
+
+void tst_archive::tornLastWrite_data()
+{
+    QTest::addColumn<int>("cut"); // bytes of the last transaction's WAL frames left, from its start
+    QTest::addColumn<bool>("fromEnd");
+    QTest::newRow("a byte of the last frame missing") << 1 << true;
+    QTest::newRow("cut inside the last frame") << 2048 << true;
+    QTest::newRow("cut inside a frame header") << 10 << false;
+    QTest::newRow("only the first frame of it") << 4096 + 24 << false;
+    QTest::newRow("nothing of it") << 0 << false;
+}
+
+void tst_archive::tornLastWrite()
+{
+    QFETCH(int, cut);
+    QFETCH(bool, fromEnd);
+    const QString path = newPath();
+    const QString copy = newPath();
+    QVERIFY(QDir().mkpath(QFileInfo(copy).path()));
+    Store store(path);
+    QVERIFY(store.isOpen());
+    appendRecords(store, 1, 4);
+    appendRecords(store, 5, 4);
+    const qint64 before = QFileInfo(path + QStringLiteral("-wal")).size();
+    // The torn one: big enough to need several pages.
+    {
+        QList<NewRecord> records;
+        for (int n = 9; n <= 12; ++n) {
+            NewRecord r;
+            r.record.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+            r.record.station = QStringLiteral("lab-pc");
+            r.record.kind = kind::Result;
+            r.record.data =
+                QStringLiteral("{\"n\":%1,\"pad\":\"%2\"}").arg(n).arg(QString(3000, QLatin1Char('p')));
+            records << r;
+        }
+        QVERIFY(store.append(records));
+    }
+    const qint64 after = QFileInfo(path + QStringLiteral("-wal")).size();
+    QVERIFY2(after > before + 2 * (4096 + 24), "the last transaction is in the WAL, several frames long");
+    // What the disk held when the power went: the file and its WAL, the last write cut short.
+    QVERIFY(QFile::copy(path, copy));
+    QFile wal(path + QStringLiteral("-wal"));
+    QVERIFY(wal.open(QIODevice::ReadOnly));
+    QFile torn(copy + QStringLiteral("-wal"));
+    QVERIFY(torn.open(QIODevice::WriteOnly));
+    torn.write(wal.read(fromEnd ? after - cut : before + cut));
+    torn.close();
+
+    const Verdict v = verify(copy);
+    QVERIFY2(v.whole(), qPrintable(v.text()));
+    QCOMPARE(v.chains.size(), 1);
+    QCOMPARE(v.chains[0].records, 8);
+    // Writing goes on from the last record that is there.
+    {
+        Writer writer(copy, station());
+        writer.append(numbered(13));
+        QVERIFY(writer.flush(Patience));
+    }
+    const Verdict next = verify(copy);
+    QVERIFY2(next.whole(), qPrintable(next.text()));
+    QCOMPARE(next.chains[0].records, 9);
+    QCOMPARE(numbersOf(copy), range(1, 8) << 13);
+}
+
+void tst_archive::readOnlyAndAppendOnly()
+{
+    const QString path = newPath();
+    Store store(path);
+    appendRecords(store, 1, 2);
+    QSqlQuery q(store.database());
+    QVERIFY(!q.exec(QStringLiteral("UPDATE archive_record SET operator = 'Bob'")));
+    QVERIFY(q.lastError().text().contains(QStringLiteral("archive records are never changed")));
+    QVERIFY(!q.exec(QStringLiteral("DELETE FROM archive_record")));
+    QVERIFY(q.lastError().text().contains(QStringLiteral("archive records are never deleted")));
+    QCOMPARE(numbersOf(path), range(1, 2));
+    // Opening to read never creates anything.
+    const QString none = m_dir.filePath(QStringLiteral("none/archive.sqlite"));
+    QVERIFY(!Store(none, Store::Access::ReadOnly).isOpen());
+    QVERIFY(!QFileInfo::exists(QFileInfo(none).path()));
+}
+
+void tst_archive::writerKeepsOrder()
+{
+    const QString path = newPath();
+    {
+        Writer writer(path, station());
+        // From two threads at once: each thread's events in its own order.
+        std::thread other([&] {
+            for (int n = 1000; n < 1500; ++n)
+                writer.append(numbered(n));
+        });
+        for (int n = 0; n < 500; ++n)
+            writer.append(numbered(n));
+        other.join();
+        QVERIFY(writer.flush(Patience));
+        QCOMPARE(writer.waiting(), 0);
+        QCOMPARE(writer.state().problem, QString());
+    }
+    const QList<int> numbers = numbersOf(path);
+    QCOMPARE(numbers.size(), 1000);
+    QList<int> mine, theirs;
+    for (int n : numbers)
+        (n < 1000 ? mine : theirs) << n;
+    QCOMPARE(mine, range(0, 500));
+    QCOMPARE(theirs, range(1000, 500));
+    Store store(path, Store::Access::ReadOnly);
+    const Verdict v = verify(store);
+    QVERIFY2(v.whole(), qPrintable(v.text()));
+    QCOMPARE(v.chains.size(), 1);
+    // Each record as it was handed over, with the writer's station.
+    const std::optional<Record> first = store.record(v.chains[0].chain);
+    QVERIFY(first);
+    QCOMPARE(first->station, QStringLiteral("lab-pc"));
+    QCOMPARE(first->osUser, QStringLiteral("ann"));
+    QCOMPARE(first->programVersion, QStringLiteral("1.0.0"));
+    QCOMPARE(first->operatorName, QStringLiteral("Ann"));
+    QCOMPARE(first->port, QStringLiteral("/dev/ttyS0"));
+    QCOMPARE(first->wavelength, QStringLiteral("546"));
+    QVERIFY(!QUuid::fromString(first->id).isNull());
+}
+
+void tst_archive::writersShareOneChain()
+{
+    // Two programs of the same station on one file (or one after the other):
+    // one chain, never two records with the same number.
+    const QString path = newPath();
+    {
+        Writer a(path, station());
+        Writer b(path, station());
+        for (int n = 0; n < 300; ++n) {
+            a.append(numbered(n));
+            b.append(numbered(1000 + n));
+        }
+        QVERIFY(a.flush(Patience));
+        QVERIFY(b.flush(Patience));
+    }
+    {
+        Writer c(path, station());
+        c.append(numbered(5000));
+        QVERIFY(c.flush(Patience));
+    }
+    const Verdict v = verify(path);
+    QVERIFY2(v.whole(), qPrintable(v.text()));
+    QCOMPARE(v.chains.size(), 1);
+    QCOMPARE(v.chains[0].records, 601);
+    QCOMPARE(numbersOf(path).last(), 5000);
+}
+
+void tst_archive::lockedArchiveWaits()
+{
+    const QString path = newPath();
+    Writer writer(path, station());
+    writer.append(numbered(0));
+    QVERIFY(writer.flush(Patience));
+    // Told on the window's thread, as the main window will hear it.
+    int changed = 0;
+    QObject window;
+    connect(&writer, &Writer::stateChanged, &window, [&changed] { ++changed; });
+    {
+        // Another program holds the file's write lock.
+        Store other(path);
+        QSqlQuery lock(other.database());
+        QVERIFY(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        for (int n = 1; n <= 20; ++n)
+            writer.append(numbered(n));
+        QTRY_VERIFY(!writer.state().problem.isEmpty());
+        QTRY_COMPARE(stateText(writer.state()), QStringLiteral("Archive: 20 waiting"));
+        QVERIFY(writer.state().problem.contains(QStringLiteral("locked")));
+        QTRY_VERIFY(changed > 0);
+        for (int n = 21; n <= 25; ++n)
+            writer.append(numbered(n));
+        QTRY_COMPARE(writer.waiting(), 25);
+        QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+    }
+    QVERIFY(writer.flush(Patience));
+    QTRY_COMPARE(writer.state().problem, QString());
+    QCOMPARE(stateText(writer.state()), QString());
+    QCOMPARE(numbersOf(path), range(0, 26));
+    QVERIFY(verify(path).whole());
+}
+
+void tst_archive::unwritableArchiveWaits_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("disk full") << QStringLiteral("full");
+    QTest::newRow("no folder for it") << QStringLiteral("folder");
+    QTest::newRow("not a database") << QStringLiteral("garbage");
+}
+
+void tst_archive::unwritableArchiveWaits()
+{
+    QFETCH(QString, fault);
+    const QString path = newPath();
+    const QString folder = QFileInfo(path).path();
+    rlimit unlimited{};
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &unlimited) == 0);
+    const auto breakIt = [&] {
+        if (fault == QLatin1String("full")) {
+            // Every write past the first kilobyte of a file fails, as on a full disk.
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit small = unlimited;
+            small.rlim_cur = 1024;
+            QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+        } else if (fault == QLatin1String("folder")) {
+            QFile blocker(folder);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        } else {
+            QVERIFY(QDir().mkpath(folder));
+            QFile garbage(path);
+            QVERIFY(garbage.open(QIODevice::WriteOnly));
+            garbage.write(QByteArray(4096, 'x'));
+        }
+    };
+    const auto mendIt = [&] {
+        if (fault == QLatin1String("full"))
+            QVERIFY(::setrlimit(RLIMIT_FSIZE, &unlimited) == 0);
+        else if (fault == QLatin1String("folder"))
+            QVERIFY(QFile::remove(folder));
+        else
+            QVERIFY(QFile::remove(path));
+    };
+    std::unique_ptr<Writer> writer;
+    if (fault == QLatin1String("full")) {
+        // The file works at first; the disk fills while records go in.
+        writer = std::make_unique<Writer>(path, station());
+        writer->append(numbered(0));
+        QVERIFY(writer->flush(Patience));
+        breakIt();
+    } else {
+        // It cannot be written from the start.
+        breakIt();
+        writer = std::make_unique<Writer>(path, station());
+        writer->append(numbered(0));
+    }
+    for (int n = 1; n <= 30; ++n)
+        writer->append(numbered(n));
+    QTRY_VERIFY(!writer->state().problem.isEmpty());
+    QTRY_COMPARE(writer->waiting(), fault == QLatin1String("full") ? 30 : 31);
+    QVERIFY(!writer->flush(std::chrono::milliseconds(300)));
+    mendIt();
+    QVERIFY(writer->flush(Patience));
+    QTRY_COMPARE(writer->state().problem, QString());
+    writer.reset();
+    QCOMPARE(numbersOf(path), range(0, 31));
+    QVERIFY(verify(path).whole());
+}
+
+void tst_archive::killedAfterHandOver()
+{
+    const QString path = newPath();
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(childVariable), path);
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath());
+    QVERIFY(child.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(child.canReadLine() || child.state() == QProcess::NotRunning, 30000);
+    QCOMPARE(child.readLine(), QByteArray("handed over\n"));
+    // The child by its own id only (an id of 0 would mean the whole process group).
+    const qint64 pid = child.processId();
+    QVERIFY(pid > 0);
+    ::kill(pid_t(pid), SIGKILL);
+    QVERIFY(child.waitForFinished(5000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(numbersOf(path), (QList<int>{0, 1}));
+    QVERIFY(verify(path).whole());
+}
+
+void tst_archive::verifyOnTheCommandLine()
+{
+    const auto run = [](const QString &path, QString *out) {
+        QProcess program;
+        program.start(QStringLiteral(VARNOKET_PROGRAM),
+                      {QStringLiteral("--verify-archive"), QStringLiteral("--archive"), path});
+        if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit)
+            return -1;
+        *out = QString::fromLocal8Bit(program.readAllStandardOutput());
+        return program.exitCode();
+    };
+    const QString path = newPath();
+    Store store(path);
+    appendRecords(store, 1, 3);
+    QString out;
+    QCOMPARE(run(path, &out), 0);
+    QVERIFY2(out.endsWith(QStringLiteral("The archive %1 is whole: 3 records.\n").arg(path)),
+             qPrintable(out));
+    QVERIFY(out.startsWith(QStringLiteral("Station lab-pc (chain ")));
+    tamper(store, QStringLiteral("DELETE FROM archive_record WHERE seq = 2"));
+    QCOMPARE(run(path, &out), 1);
+    QVERIFY2(out.contains(QStringLiteral(": broken: record 2 is missing: the chain goes on at record 3 (")),
+             qPrintable(out));
+    QVERIFY(out.endsWith(QStringLiteral("The archive %1 is broken.\n").arg(path)));
+    QCOMPARE(run(m_dir.filePath(QStringLiteral("none.sqlite")), &out), 1);
+    QVERIFY2(out.contains(QStringLiteral("cannot be verified: there is no archive at")), qPrintable(out));
+}
+
+void tst_archive::forwardingMark()
+{
+    const QString path = newPath();
+    Store store(path);
+    appendRecords(store, 1, 5);
+    const QString chain = store.chains().value(0).chain;
+    const QString server = QStringLiteral("postgresql://lab/archive");
+    QCOMPARE(store.forwardedUpTo(server, chain), 0);
+    QList<Record> next = store.recordsAfter(chain, 0, 3);
+    QCOMPARE(next.size(), 3);
+    QCOMPARE(next.last().seq, 3);
+    QVERIFY(store.setForwarded(server, chain, next.last().seq));
+    QVERIFY(store.setForwarded(server, chain, 4));
+    QCOMPARE(store.forwardedUpTo(server, chain), 4);
+    QCOMPARE(store.recordsAfter(chain, 4, 3).size(), 1);
+    QCOMPARE(store.forwardedUpTo(QStringLiteral("another"), chain), 0);
+    // Forwarding changed no record.
+    QVERIFY(verify(store).whole());
+}
+
+void tst_archive::resultSets()
+{
+    const QString path = newPath();
+    Writer writer(path, station());
+    Context shown{QStringLiteral("Ann"), 1, QStringLiteral("546"), QStringLiteral("/dev/ttyS0"),
+                  QStringLiteral("Tea")};
+    Archive archive(&writer, [&shown] { return shown; });
+    const QStringList columns = photometric(QString()).header;
+    ResultSet set;
+    QVERIFY(!set.active());
+
+    // Measured: three results, the sample name changed before the third.
+    archive.result(set, photometric(QStringLiteral("Tea")), columns, row(1), QStringLiteral("1000"),
+                   QStringLiteral("60000"));
+    QVERIFY(set.active());
+    const QString first = set.id();
+    archive.result(set, photometric(QStringLiteral("Tea")), columns, row(2), QStringLiteral("1000"),
+                   QStringLiteral("60000"));
+    shown.sample = QStringLiteral("Coffee");
+    archive.result(set, photometric(QStringLiteral("Coffee")), columns, row(3), QStringLiteral("1000"),
+                   QStringLiteral("60000"));
+    QCOMPARE(set.id(), first);
+    archive.discarded(set, DiscardReason::Reset, {row(3), row(2), row(1)});
+    QVERIFY(!set.active());
+
+    // Opened from a file, then one more result: the file's rows come first.
+    PhotometricFile opened = photometric(QStringLiteral("Milk"));
+    opened.rows = {row(2), row(1)};
+    opened.rowCounter = QStringLiteral("3");
+    archive.opened(set, QStringLiteral("/data/milk.tst"), opened.serialise(), opened);
+    QVERIFY(!set.active());
+    archive.result(set, photometric(QStringLiteral("Milk")), columns, row(3), QStringLiteral("1001"),
+                   QStringLiteral("59000"));
+    const QString second = set.id();
+    QVERIFY(second != first);
+
+    // Put back after an unclean end: a set of its own at once.
+    PhotometricFile journal = photometric(QStringLiteral("Juice"));
+    journal.rows = {row(1)};
+    journal.rowCounter = QStringLiteral("2");
+    archive.restored(set, QStringLiteral("/home/ann/.local/share/Varnoket/unsaved-results.journal"), journal);
+    QVERIFY(set.active());
+    const QString third = set.id();
+    QVERIFY(writer.flush(Patience));
+
+    Store store(path, Store::Access::ReadOnly);
+    PhotometricFile measured = photometric(QStringLiteral("Coffee"));
+    measured.rows = {row(3), row(2), row(1)};
+    measured.rowCounter = QStringLiteral("4");
+    QCOMPARE(bytesOf(*rebuildResultSet(store, first)), measured.serialise());
+    PhotometricFile more = opened;
+    more.rows.prepend(row(3));
+    more.rowCounter = QStringLiteral("4");
+    QCOMPARE(bytesOf(*rebuildResultSet(store, second)), more.serialise());
+    QCOMPARE(bytesOf(*rebuildResultSet(store, third)), journal.serialise());
+    QString error;
+    QVERIFY(!rebuildResultSet(store, QStringLiteral("no-such-set"), &error));
+    QVERIFY(error.contains(QStringLiteral("holds no data file")));
+
+    // The first set: where it began, the header change, three results, the discard with its rows.
+    const QList<Record> records = store.resultSet(first);
+    QStringList kinds;
+    for (const Record &r : records)
+        kinds << r.kind;
+    QCOMPARE(kinds, (QStringList{kind::ResultSet, kind::Result, kind::Result, kind::ResultSet, kind::Result,
+                                 kind::Discard}));
+    QCOMPARE(records[4].sample, QStringLiteral("Coffee"));
+    QCOMPARE(records[1].sample, QStringLiteral("Tea"));
+    const QJsonObject dropped = QJsonDocument::fromJson(records.last().data.toUtf8()).object();
+    QCOMPARE(dropped[QLatin1String("reason")].toString(), QStringLiteral("Reset"));
+    QCOMPARE(dropped[QLatin1String("rows")].toArray().size(), 3);
+    QCOMPARE(summary(records.last()), QStringLiteral("3 unsaved results dropped (Reset)"));
+    QCOMPARE(summary(records[1]), QStringLiteral("No. 1, ID S1, Abs. 0.101"));
+}
+
+void tst_archive::eventData()
+{
+    const QString path = newPath();
+    Writer writer(path, station());
+    Context shown{QStringLiteral("Ann"), 2, QStringLiteral("620"), QStringLiteral("/dev/ttyUSB0"),
+                  QStringLiteral("Fe")};
+    Archive archive(&writer, [&shown] { return shown; });
+    ResultSet set;
+    const QStringList columns{QStringLiteral("No."), QStringLiteral("ID"), QStringLiteral("Abs."),
+                              QStringLiteral("Conc.")};
+    // No calibration yet: no age to give.
+    archive.result(set, CurveFile{}, columns, row(1), QStringLiteral("1000"), QStringLiteral("60000"));
+    archive.calibration(Calibration::Dark, QStringLiteral("1012"), true, QStringLiteral("Sucessful!"));
+    archive.calibration(Calibration::Reference, QStringLiteral("L"), false,
+                        QStringLiteral("Light path not blocked"));
+    archive.result(set, CurveFile{}, columns, row(2), QStringLiteral("1012"), QStringLiteral("60000"));
+    archive.curve(set, {2,
+                        QStringLiteral("Linear"),
+                        {{QStringLiteral("1.0"), QStringLiteral("0.210")}},
+                        QStringLiteral("0.2"),
+                        QStringLiteral("0.01"),
+                        QStringLiteral("0.9999")});
+    archive.timeScanRun(set, {{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0")},
+                              {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1")},
+                              {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")},
+                              QStringLiteral("1"),
+                              QStringLiteral("mg/L"),
+                              QStringLiteral("2.5"),
+                              QStringLiteral("0.0"),
+                              QDateTime(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC),
+                              QDateTime(QDate(2026, 3, 2), QTime(9, 1), Qt::UTC),
+                              QStringLiteral("test time over"),
+                              60});
+    const QByteArray saved("\"Varnoket2\"\r\n");
+    archive.file(set, FileAction::Saved, QStringLiteral("/data/fe.tst"), saved);
+    archive.file(set, FileAction::Printed, QStringLiteral("Office printer"), QByteArray());
+    QVERIFY(writer.flush(Patience));
+
+    Store store(path, Store::Access::ReadOnly);
+    const QList<Record> records = store.resultSet(set.id());
+    QCOMPARE(records.size(), 7); // the set's start, two results, curve, run, save, print
+    const auto data = [](const Record &r) { return QJsonDocument::fromJson(r.data.toUtf8()).object(); };
+    QVERIFY(data(records[1])[QLatin1String("dark_age_s")].isNull());
+    QVERIFY(data(records[1])[QLatin1String("reference_age_s")].isNull());
+    QVERIFY(data(records[2])[QLatin1String("dark_age_s")].isDouble());
+    QVERIFY(data(records[2])[QLatin1String("reference_age_s")].isNull()); // that calibration failed
+    QCOMPARE(data(records[2])[QLatin1String("dark")].toString(), QStringLiteral("1012"));
+    for (const Record &r : records) {
+        QCOMPARE(r.mode, 2);
+        QCOMPARE(r.port, QStringLiteral("/dev/ttyUSB0"));
+        QCOMPARE(r.wavelength, QStringLiteral("620"));
+        QCOMPARE(r.sample, QStringLiteral("Fe"));
+    }
+    QCOMPARE(summary(records[3]), QStringLiteral("Linear: K 0.2, B 0.01, r 0.9999"));
+    QCOMPARE(summary(records[4]), QStringLiteral("T 0:1:0, I 0:0:1, D 0:0:0: 60 samples, test time over"));
+    QCOMPARE(data(records[4])[QLatin1String("start")].toString(), QStringLiteral("2026-03-02T09:00:00.000Z"));
+    QCOMPARE(data(records[5])[QLatin1String("sha256")].toString(),
+             QString::fromLatin1(QCryptographicHash::hash(saved, QCryptographicHash::Sha256).toHex()));
+    QCOMPARE(data(records[5])[QLatin1String("bytes")].toInt(), saved.size());
+    QCOMPARE(summary(records[5]), QStringLiteral("saved /data/fe.tst"));
+    QVERIFY(!data(records[6]).contains(QLatin1String("sha256")));
+    // Results an unclean end left, not wanted back: gone, and said so with their rows.
+    ResultSet none;
+    archive.discarded(none, DiscardReason::RestoreDeclined, {row(2), row(1)});
+    QVERIFY(writer.flush(Patience));
+    QSqlQuery declined(store.database());
+    QVERIFY(declined.exec(QStringLiteral("SELECT %1 FROM archive_record WHERE kind = 'discard'")
+                              .arg(recordColumns().join(QStringLiteral(", ")))));
+    QVERIFY(declined.next());
+    QVariantList values;
+    for (int i = 0; i < recordColumns().size(); ++i)
+        values << declined.value(i);
+    QCOMPARE(summary(Record::fromValues(values)),
+             QStringLiteral("2 unsaved results dropped (restore declined)"));
+
+    // Calibrations belong to no result set.
+    QSqlQuery q(store.database());
+    QVERIFY(
+        q.exec(QStringLiteral("SELECT data FROM archive_record WHERE kind = 'calibration' ORDER BY rowid")));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("{\"calibration\":\"0%T\",\"count\":\"1012\",\"message\":"
+                                                   "\"Sucessful!\",\"outcome\":\"succeeded\"}"));
+    QVERIFY(q.next());
+    QVERIFY(q.value(0).toString().contains(QStringLiteral("\"outcome\":\"failed\"")));
+    QVERIFY(verify(store).whole());
+
+    // Without a writer every call does nothing.
+    Archive off(nullptr, {});
+    ResultSet nothing;
+    off.result(nothing, CurveFile{}, columns, row(1), QString(), QString());
+    QVERIFY(!nothing.active());
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QString child = qEnvironmentVariable(childVariable);
+    if (!child.isEmpty())
+        return runChild(child);
+    tst_archive test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_archive.moc"

@@ -1,0 +1,499 @@
+// The History window on a real archive file, driven by keys: the filters,
+// paging as the list scrolls, a record's details, CSV export, reopening a
+// result set, accessible names and work by keyboard alone.
+#include "archive.h"
+#include "historymodel.h"
+#include "historywindow.h"
+#include "scripteddialogs.h"
+#include "store.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+using namespace varnoket;
+using namespace varnoket::archive;
+
+namespace {
+
+// More than the few that History sorts itself, so both of its ways of reading are used.
+constexpr int Total = 9000;
+// The record with quotes, a comma and a line break in its sample name: third from the newest.
+constexpr int AwkwardAt = Total - 3;
+const QString Awkward = QStringLiteral("He said \"no\", then\nleft");
+
+// Record n of the fixture: ten days of records, three operators, three modes.
+struct Made {
+    QDateTime time;
+    QString operatorName;
+    QString sample;
+    int mode;
+    QString word;
+};
+
+Made made(int n)
+{
+    static const QString operators[] = {QStringLiteral("Ann Lee"), QStringLiteral("Bob"),
+                                        QStringLiteral("Cécile")};
+    static const int modes[] = {1, 2, 5};
+    return {QDateTime(QDate(2026, 1, 1), QTime(8, 0), Qt::UTC).addSecs(qint64(n) * 864), operators[n % 3],
+            n == AwkwardAt ? Awkward : QStringLiteral("Tea %1").arg(n % 50), modes[(n / 3) % 3],
+            n == 777 ? QStringLiteral("rhubarb") : QStringLiteral("0.%1").arg(n, 3, 10, QLatin1Char('0'))};
+}
+
+void makeArchive(const QString &path)
+{
+    Store store(path);
+    QList<NewRecord> records;
+    for (int n = 0; n < Total; ++n) {
+        const Made m = made(n);
+        NewRecord r;
+        r.record.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        r.record.station = QStringLiteral("lab-pc");
+        r.record.timeUtc = utcText(m.time);
+        r.record.operatorName = m.operatorName;
+        r.record.sample = m.sample;
+        r.record.mode = m.mode;
+        r.record.kind = kind::Result;
+        const QJsonObject data{
+            {QStringLiteral("cells"), QJsonArray::fromStringList({QString::number(n), m.word})},
+            {QStringLiteral("n"), n}};
+        r.record.data = QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact));
+        r.searchText = searchTextOf(data);
+        records << r;
+    }
+    QVERIFY2(store.append(records), qPrintable(store.error()));
+}
+
+int numberOf(const Record &r)
+{
+    return QJsonDocument::fromJson(r.data.toUtf8())[QLatin1String("n")].toInt();
+}
+
+// Every record the model can give, fetched to the end.
+QList<int> listed(HistoryModel &model)
+{
+    while (model.canFetchMore({}))
+        model.fetchMore({});
+    QList<int> out;
+    for (int row = 0; row < model.rowCount(); ++row)
+        out << numberOf(model.record(row));
+    return out;
+}
+
+// Types `text` as key presses, letters outside ASCII included.
+void type(QWidget *w, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+QString accessibleName(QWidget *w)
+{
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(QAccessible::Name) : QString();
+}
+
+// A CSV file's records, read by RFC 4180's rules.
+QList<QStringList> readCsv(const QByteArray &bytes)
+{
+    const QString text = QString::fromUtf8(bytes);
+    QList<QStringList> records{{}};
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == QLatin1Char('"') && i + 1 < text.size() && text[i + 1] == QLatin1Char('"'))
+                field += text[++i];
+            else if (c == QLatin1Char('"'))
+                quoted = false;
+            else
+                field += c;
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+        } else if (c == QLatin1Char(',')) {
+            records.last() << std::exchange(field, QString());
+        } else if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) {
+            records.last() << std::exchange(field, QString());
+            records.append(QStringList());
+            ++i;
+        } else {
+            field += c;
+        }
+    }
+    if (records.last().isEmpty() && field.isEmpty())
+        records.removeLast();
+    return records;
+}
+
+} // namespace
+
+class tst_history : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void filters_data();
+    void filters();
+    void pagesAsItScrolls();
+    void detailsOfTheCurrentRecord();
+    void findById();
+    void exportCsv();
+    void reopenResultSet();
+    void keyboardAndNames();
+    void noArchiveYet();
+
+private:
+    // A window shown and active, over the fixture archive.
+    std::unique_ptr<HistoryWindow> open(const QString &path)
+    {
+        auto w = std::make_unique<HistoryWindow>(path, dialogs);
+        w->show();
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w.get()))
+            qWarning("the History window did not become active");
+        return w;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_path;
+    ScriptedDialogs dialogs;
+};
+
+void tst_history::initTestCase()
+{
+    m_path = m_dir.filePath(QStringLiteral("archive.sqlite"));
+    makeArchive(m_path);
+}
+
+namespace {
+using Wanted = std::function<bool(int)>;
+
+// One row of filters_data: what is typed into each filter, and which records it should list.
+void filterCase(const char *name, const QString &operatorText, const QString &sampleText, int modeDowns,
+                const QString &freeText, const Wanted &wanted, QDate from = {}, QDate to = {})
+{
+    QTest::newRow(name) << operatorText << sampleText << modeDowns << freeText << from << to << wanted;
+}
+} // namespace
+
+void tst_history::filters_data()
+{
+    QTest::addColumn<QString>("operatorText");
+    QTest::addColumn<QString>("sampleText");
+    QTest::addColumn<int>(
+        "modeDowns"); // Down presses in the mode box: 1 A/%T/C, 2 Std. Curve, 3 Time VS Abs.
+    QTest::addColumn<QString>("freeText");
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<Wanted>("wanted");
+    const auto operatorIs = [](const char *name) {
+        return Wanted([name](int n) { return made(n).operatorName == QString::fromUtf8(name); });
+    };
+    const Wanted nothing = [](int) { return false; };
+    filterCase("everything", "", "", 0, "", [](int) { return true; });
+    filterCase("operator, by how the name begins, any letter case", "ann l", "", 0, "",
+               operatorIs("Ann Lee"));
+    filterCase("operator, one letter", "B", "", 0, "", operatorIs("Bob"));
+    filterCase("operator with an accent, the letter case of A to Z aside", "céc", "", 0, "",
+               operatorIs("Cécile"));
+    filterCase("operator, not how the name begins", "lee", "", 0, "", nothing);
+    filterCase("sample", "", "tea 4", 0, "",
+               [](int n) { return made(n).sample.startsWith(QLatin1String("Tea 4")); });
+    filterCase("sample, how almost every one begins", "", "Te", 0, "", [](int n) { return n != AwkwardAt; });
+    filterCase("mode", "", "", 2, "", [](int n) { return made(n).mode == 2; });
+    filterCase("free text, a word of the data", "", "", 0, "rhubarb", [](int n) { return n == 777; });
+    filterCase("free text, how a word begins", "", "", 0, "RHUB", [](int n) { return n == 777; });
+    filterCase("free text, without accents", "", "", 0, "cecile", operatorIs("Cécile"));
+    filterCase("free text, a number", "", "", 0, "0.77",
+               [](int n) { return made(n).word.startsWith(QLatin1String("0.77")); });
+    filterCase("free text, words with quotes", "", "", 0, "said \"no\"",
+               [](int n) { return n == AwkwardAt; });
+    filterCase("free text, a word in almost every record", "", "", 0, "tea",
+               [](int n) { return n != AwkwardAt; });
+    filterCase("sample and free text, each in almost every record", "", "Te", 0, "tea",
+               [](int n) { return n != AwkwardAt; });
+    filterCase("free text, a word that is not there", "", "", 0, "no such words", nothing);
+    const QDate first(2026, 1, 3);
+    const QDate last(2026, 1, 4);
+    const Wanted inDays = [first, last](int n) {
+        const QDate d = made(n).time.toLocalTime().date();
+        return d >= first && d <= last;
+    };
+    filterCase("dates", "", "", 0, "", inDays, first, last);
+    filterCase(
+        "all together", "bob", "Tea", 3, "",
+        [inDays](int n) {
+            return inDays(n) && n % 3 == 1 && made(n).mode == 5 &&
+                   made(n).sample.startsWith(QLatin1String("Tea"));
+        },
+        first, last);
+}
+
+void tst_history::filters()
+{
+    QFETCH(QString, operatorText);
+    QFETCH(QString, sampleText);
+    QFETCH(int, modeDowns);
+    QFETCH(QString, freeText);
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(Wanted, wanted);
+    const auto w = open(m_path);
+    if (from.isValid()) {
+        w->chkDates->setFocus();
+        QTest::keyClick(w->chkDates, Qt::Key_Space);
+        QVERIFY(w->chkDates->isChecked());
+        w->dateFrom->setDate(from);
+        w->dateTo->setDate(to);
+    }
+    type(w->txtOperator, operatorText);
+    type(w->txtSample, sampleText);
+    w->cboMode->setFocus();
+    for (int i = 0; i < modeDowns; ++i)
+        QTest::keyClick(w->cboMode, Qt::Key_Down);
+    type(w->txtText, freeText);
+    QTest::keyClick(w->txtText, Qt::Key_Return);
+
+    QList<int> expected;
+    for (int n = Total - 1; n >= 0; --n)
+        if (wanted(n))
+            expected << n;
+    QCOMPARE(listed(*w->model), expected);
+    QVERIFY(w->model->error().isEmpty());
+    QCOMPARE(w->lblStatus->text(), expected.isEmpty() ? QStringLiteral("No record matches.")
+                                   : expected.size() == 1
+                                       ? QStringLiteral("1 record listed")
+                                       : QStringLiteral("%1 records listed").arg(expected.size()));
+}
+
+void tst_history::pagesAsItScrolls()
+{
+    const auto w = open(m_path);
+    // The first page only, until the list is scrolled.
+    QCOMPARE(w->model->rowCount(), HistoryModel::PageSize);
+    QCOMPARE(w->lblStatus->text(), QStringLiteral("200 records listed, more below"));
+    w->grid->setFocus();
+    int before = -1;
+    while (w->model->rowCount() != before) {
+        before = w->model->rowCount();
+        QTest::keyClick(w->grid, Qt::Key_End, Qt::ControlModifier);
+        QApplication::processEvents();
+    }
+    QCOMPARE(w->model->rowCount(), Total);
+    QCOMPARE(w->lblStatus->text(), QStringLiteral("%1 records listed").arg(Total));
+    QSet<QString> ids;
+    for (int row = 0; row < Total; ++row) {
+        QCOMPARE(numberOf(w->model->record(row)), Total - 1 - row);
+        ids.insert(w->model->record(row).id);
+    }
+    QCOMPARE(ids.size(), Total);
+    QCOMPARE(w->grid->currentIndex().row(), Total - 1);
+}
+
+void tst_history::detailsOfTheCurrentRecord()
+{
+    const auto w = open(m_path);
+    QCOMPARE(w->grid->currentIndex().row(), 0);
+    w->grid->setFocus();
+    QTest::keyClick(w->grid, Qt::Key_Down);
+    const Record &r = w->model->record(1);
+    QCOMPARE(numberOf(r), Total - 2);
+    const QString details = w->txtDetails->toPlainText();
+    for (const QString &part :
+         {r.id, r.chain, r.hash, r.prevHash, r.timeUtc, r.operatorName, r.sample,
+          QStringLiteral("seq: %1").arg(r.seq),
+          QStringLiteral("mode: %1 (%2)").arg(r.mode).arg(modeName(r.mode)), QStringLiteral("\"cells\": [")})
+        QVERIFY2(details.contains(part), qPrintable(part));
+    QCOMPARE(w->model->data(w->model->index(1, HistoryModel::Time)).toString(), localTimeText(r.timeUtc));
+    QCOMPARE(w->model->data(w->model->index(1, HistoryModel::Mode)).toString(),
+             QStringLiteral("Time VS Abs."));
+    QCOMPARE(w->model->data(w->model->index(1, HistoryModel::Details)).toString(),
+             QStringLiteral("%1, %2").arg(Total - 2).arg(made(Total - 2).word));
+}
+
+void tst_history::findById()
+{
+    const auto w = open(m_path);
+    const Record r = w->model->record(7);
+    type(w->txtText, QStringLiteral(" %1 ").arg(r.id.toUpper()));
+    QTest::keyClick(w->txtText, Qt::Key_Return);
+    QCOMPARE(listed(*w->model), QList<int>{numberOf(r)});
+    w->txtText->clear();
+    type(w->txtText, r.chain);
+    QTest::keyClick(w->txtText, Qt::Key_Return);
+    QCOMPARE(listed(*w->model).size(), Total);
+}
+
+void tst_history::exportCsv()
+{
+    const auto w = open(m_path);
+    // Nothing selected yet: said, nothing asked.
+    w->grid->clearSelection();
+    dialogs.messages.clear();
+    dialogs.expect(Answer::Ok);
+    QTest::keyClick(w.get(), Qt::Key_E, Qt::AltModifier);
+    QTRY_COMPARE(dialogs.texts(), QStringList{QStringLiteral("Select the records to export first.")});
+    QCOMPARE(dialogs.fileRequests.size(), 0);
+
+    // The record with quotes, a comma and a line break in it, and the two after it.
+    w->grid->setFocus();
+    for (int row = 0; row < Total - 1 - AwkwardAt; ++row)
+        QTest::keyClick(w->grid, Qt::Key_Down);
+    QCOMPARE(w->model->record(w->grid->currentIndex().row()).sample, Awkward);
+    QTest::keyClick(w->grid, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(w->grid, Qt::Key_Down, Qt::ShiftModifier);
+    const QString path = m_dir.filePath(QStringLiteral("export.csv"));
+    dialogs.expectFile(path);
+    QTest::keyClick(w.get(), Qt::Key_E, Qt::AltModifier);
+    QTRY_VERIFY(dialogs.allAnswersUsed());
+    QCOMPARE(dialogs.fileRequests.last().defaultSuffix, QStringLiteral("csv"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBFid,chain,seq,station,time_utc,os_user,operator,mode,wavelength,"
+                             "program_version,port,kind,result_set,sample,data,prev_hash,hash,summary\r\n"));
+    QVERIFY(bytes.contains(",\"He said \"\"no\"\", then\nleft\","));
+    QVERIFY(bytes.endsWith("\r\n"));
+    const QList<QStringList> csv = readCsv(bytes.mid(3));
+    QCOMPARE(csv.size(), 4);
+    for (int i = 0; i < 3; ++i) {
+        const Record &r = w->model->record(Total - 1 - AwkwardAt + i);
+        QStringList expected;
+        for (const QVariant &v : r.values())
+            expected << v.toString();
+        expected << summary(r);
+        QCOMPARE(csv[i + 1], expected);
+    }
+    QCOMPARE(csv[1][13], Awkward);
+    QCOMPARE(w->lblStatus->text(),
+             QStringLiteral("3 records exported to %1").arg(QDir::toNativeSeparators(path)));
+
+    // A file that cannot be written is said, with the reason.
+    dialogs.expectFile(m_dir.filePath(QStringLiteral("no/such/folder/export.csv")));
+    dialogs.expect(Answer::Ok);
+    QTest::keyClick(w.get(), Qt::Key_E, Qt::AltModifier);
+    QTRY_VERIFY(dialogs.allAnswersUsed());
+    QVERIFY(dialogs.messages.last().text.startsWith(QStringLiteral("The records could not be exported to ")));
+    QCOMPARE(dialogs.messages.last().icon, Icon::Warning);
+    QCOMPARE(dialogs.messages.last().title, QStringLiteral("History"));
+}
+
+void tst_history::reopenResultSet()
+{
+    const QString path = m_dir.filePath(QStringLiteral("sets.sqlite"));
+    PhotometricFile file;
+    file.testMode = QStringLiteral("Abs");
+    file.sampleName = QStringLiteral("Tea");
+    file.wavelength = QStringLiteral("546");
+    {
+        Writer writer(path);
+        Archive archive(&writer, [] {
+            return Context{QStringLiteral("Ann"), 1, QStringLiteral("546"), {}, {}};
+        });
+        ResultSet set;
+        archive.calibration(Calibration::Dark, QStringLiteral("1000"), true, QString());
+        for (int n = 1; n <= 3; ++n) {
+            const QStringList row{QString::number(n), QString(), QStringLiteral("0.10%1").arg(n), QString()};
+            archive.result(set, file, {}, row, QStringLiteral("1000"), QStringLiteral("60000"));
+            file.rows.prepend(row);
+        }
+        file.rowCounter = QStringLiteral("4");
+        QVERIFY(writer.flush(std::chrono::seconds(10)));
+    }
+    const auto w = open(path);
+    QSignalSpy reopen(w.get(), &HistoryWindow::reopenRequested);
+    QCOMPARE(w->model->rowCount(), 5);
+    QCOMPARE(w->model->record(0).kind, kind::Result);
+    QVERIFY(w->cmdReopen->isEnabled());
+    QTest::keyClick(w.get(), Qt::Key_R, Qt::AltModifier);
+    QTRY_COMPARE(reopen.size(), 1);
+    const ReopenRequest request = reopen.first().first().value<ReopenRequest>();
+    QCOMPARE(request.resultSet, w->model->record(0).resultSet);
+    QCOMPARE(std::get<PhotometricFile>(request.file).serialise(), file.serialise());
+    // A calibration belongs to no result set.
+    w->grid->setFocus();
+    QTest::keyClick(w->grid, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(w->model->record(w->grid->currentIndex().row()).kind, kind::Calibration);
+    QVERIFY(!w->cmdReopen->isEnabled());
+}
+
+void tst_history::keyboardAndNames()
+{
+    const auto w = open(m_path);
+    // Every control a person can reach says what it is.
+    QList<QWidget *> controls;
+    for (QWidget *c : w->findChildren<QWidget *>())
+        if (c->isVisible() && (c->focusPolicy() & Qt::TabFocus) &&
+            !c->parentWidget()->inherits("QAbstractSpinBox") && !c->parentWidget()->inherits("QComboBox"))
+            controls << c;
+    const QList<QWidget *> all{w->chkDates,   w->dateFrom,  w->dateTo,    w->cboMode,  w->txtOperator,
+                               w->txtSample,  w->txtText,   w->cmdSearch, w->cmdClear, w->grid,
+                               w->txtDetails, w->cmdExport, w->cmdReopen, w->cmdClose};
+    QCOMPARE(QSet<QWidget *>(controls.cbegin(), controls.cend()), QSet<QWidget *>(all.cbegin(), all.cend()));
+    for (QWidget *c : controls)
+        QVERIFY2(!accessibleName(c).isEmpty(), c->metaObject()->className());
+    // Tab visits them in reading order, the disabled dates and Reopen aside.
+    QList<QWidget *> order{w->chkDates, w->cboMode, w->txtOperator, w->txtSample, w->txtText, w->cmdSearch,
+                           w->cmdClear, w->grid,    w->txtDetails,  w->cmdExport, w->cmdClose};
+    QVERIFY(!w->cmdReopen->isEnabled()); // no record here belongs to a result set
+    w->chkDates->setFocus();
+    for (int i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), order[i]);
+    }
+    // Each caption's letter takes the focus to its field.
+    for (const auto &[key, field] : {std::pair{Qt::Key_O, static_cast<QWidget *>(w->txtOperator)},
+                                     std::pair{Qt::Key_P, static_cast<QWidget *>(w->txtSample)},
+                                     std::pair{Qt::Key_T, static_cast<QWidget *>(w->txtText)},
+                                     std::pair{Qt::Key_M, static_cast<QWidget *>(w->cboMode)}}) {
+        QTest::keyClick(w.get(), key, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), field);
+    }
+    // Alt+D ticks the dates, whose fields then take the focus in turn.
+    QTest::keyClick(w.get(), Qt::Key_D, Qt::AltModifier);
+    QTRY_VERIFY(w->chkDates->isChecked());
+    QVERIFY(w->dateFrom->isEnabled());
+    QTest::keyClick(w->chkDates, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w->dateFrom);
+    // Escape closes it.
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    QVERIFY(!w->isVisible());
+}
+
+void tst_history::noArchiveYet()
+{
+    const QString path = m_dir.filePath(QStringLiteral("later/archive.sqlite"));
+    const auto w = open(path);
+    QCOMPARE(w->model->rowCount(), 0);
+    QVERIFY(w->lblStatus->text().startsWith(QStringLiteral("No records yet: the archive ")));
+    QVERIFY(!QFileInfo::exists(QFileInfo(path).path()));
+    {
+        Writer writer(path);
+        Archive archive(&writer, {});
+        archive.calibration(Calibration::Dark, QStringLiteral("1000"), true, QString());
+        QVERIFY(writer.flush(std::chrono::seconds(10)));
+    }
+    // F5 reads it again.
+    QTest::keyClick(w.get(), Qt::Key_F5);
+    QCOMPARE(w->model->rowCount(), 1);
+    QCOMPARE(w->lblStatus->text(), QStringLiteral("1 record listed"));
+}
+
+QTEST_MAIN(tst_history)
+#include "tst_history.moc"

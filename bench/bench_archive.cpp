@@ -1,16 +1,23 @@
 // The results archive: what handing a record over costs the caller (median,
 // 99th percentile), the time until it is in the file, records per second
-// sustained, the file's bytes per record, and History at 1 000 000 records:
-// its first page and filtered searches (operator, sample, free text, mode,
-// dates), each a fresh query as the window runs it, and the whole window.
-//   bench_archive [records] [folder]   (default 1000000; folder: where the
-//   files go, default the system's temporary folder; the big archive is kept
-//   there as bench-archive-N.sqlite and reused by the next run)
+// sustained; a time-scan sample tick in the main window with and without the
+// archive wired; the file's bytes per record, and History at 1 000 000
+// records: its first page and filtered searches (operator, sample, free text,
+// mode, dates), each a fresh query as the window runs it, and the whole window.
+//   bench_archive [records] [folder]   (default 1000000, 0 for none of the
+//   History part; folder: where the files go, default the system's temporary
+//   folder; the big archive is kept there as bench-archive-N.sqlite and
+//   reused by the next run)
 #include "archive.h"
 #include "figures.h"
+#include "form14.h"
+#include "frmtimefm5.h"
 #include "historymodel.h"
 #include "historywindow.h"
+#include "mdiform1.h"
 #include "qtdialogs.h"
+#include "seriallink.h"
+#include "session.h"
 #include "store.h"
 #include "verify.h"
 
@@ -22,9 +29,12 @@
 #include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 using namespace varnoket;
@@ -111,6 +121,53 @@ void callerCost(const QString &folder)
                 Burst, c.median, c.p99, c.worst);
     std::printf("  sustained: %.0f records/s (%d handed over in %.2f s, all in the file after %.2f s)\n",
                 Burst / seconds, Burst, handed, seconds);
+}
+
+// A time-scan sample tick as the main window runs it (grid row, plot segment,
+// recovery journal and, wired, the archive's record), paced at 10 ms: the
+// tick's whole cost without the archive and with it.
+void sampleTick(const QString &folder)
+{
+    constexpr int Samples = 500;
+    for (const bool wired : {false, true}) {
+        const QString path = folder + QStringLiteral("/bench-tick.sqlite");
+        for (const char *end : {"", "-wal", "-shm"})
+            QFile::remove(path + QLatin1String(end));
+        const std::unique_ptr<Writer> writer = wired ? std::make_unique<Writer>(path) : nullptr;
+        Session session;
+        QtDialogs dialogs;
+        SerialLink link(PortMap{QStringLiteral("/dev/null-none"), QStringLiteral("/dev/null-none")});
+        mdiform1 main(session, dialogs, link, writer.get());
+        main.show();
+        frmTimefm5 &w = main.timeWindow();
+        w.show();
+        w.txtTestTime[0]->setText(QStringLiteral("1"));
+        main.Picture1->Text2->setText(QStringLiteral("0.301"));
+        w.cmdRun_Click();
+        Form14 &strip = *w.form14;
+        strip.Timer2.setInterval(3600 * 1000); // ticks come from this loop only
+        strip.Command2_Click();
+        if (writer)
+            (void)writer->flush(std::chrono::seconds(10));
+        std::vector<double> tick;
+        QElapsedTimer t;
+        for (int i = 0; i < Samples; ++i) {
+            main.Picture1->Text2->setText(QStringLiteral("0.%1").arg(300 + i % 500));
+            QCoreApplication::processEvents();
+            QThread::msleep(10);
+            t.start();
+            strip.Timer2_Timer();
+            tick.push_back(double(t.nsecsElapsed()) / 1e3);
+        }
+        const Figures f = figures(tick);
+        std::printf(
+            "Time-scan sample tick in the main window, %s: median %.1f us, 99th %.1f us, worst %.1f us\n",
+            wired ? "archive wired" : "no archive", f.median, f.p99, f.worst);
+        strip.Command3_Click();
+        // A clean end: nothing asked, the journal removed.
+        session.DataSaved = true;
+        main.journal.discard();
+    }
 }
 
 // The big archive for History: a lab's years of records, 40 operators, 5000 samples.
@@ -257,10 +314,16 @@ void history(const QString &path, int records)
 
 int main(int argc, char *argv[])
 {
+    // The recovery journal of the sample ticks goes to a folder of its own.
+    QTemporaryDir dataHome;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
     QApplication app(argc, argv);
     const int records = argc > 1 ? std::atoi(argv[1]) : 1000000;
     const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QDir::tempPath();
     callerCost(folder);
+    sampleTick(folder);
+    if (records <= 0)
+        return 0;
     const QString big = folder + QStringLiteral("/bench-archive-%1.sqlite").arg(records);
     build(big, records);
     history(big, records);

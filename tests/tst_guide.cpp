@@ -12,6 +12,7 @@
 #include "guide.h"
 #include "helpkey.h"
 #include "helpwindow.h"
+#include "historywindow.h"
 #include "mainpanel.h"
 #include "plotview.h"
 #include "simulatorpanel.h"
@@ -193,6 +194,11 @@ void tst_guide::f1OpensThePageOfEachWindow()
            QStringLiteral("Photometric tests"));
     // The main window itself: the page of the mode it shows.
     expect(&m, QStringLiteral("photometric-tests.md"), QStringLiteral("Photometric tests"));
+    const QString history = QStringLiteral("history.md");
+    expect(m.cmdHistory, history, QStringLiteral("History"));
+    m.cmdHistory_Click();
+    expect(m.historyWindow()->txtOperator, history, QStringLiteral("History"));
+    m.historyWindow()->close();
 
     m.cmdChoose_Click();
     frmAppSetup &modes = m.appSetup();
@@ -495,6 +501,8 @@ const QMap<QString, QList<Source>> &namedTexts()
         {QStringLiteral("src/files/plotimage.cpp: error"), {printFailure}},
         // Built as a Message above, where its literal is collected.
         {QStringLiteral("src/shell/startup.cpp: m"), {}},
+        {QStringLiteral("src/shell/calibrator.cpp: problem"), {}},
+        {QStringLiteral("src/shell/calibrator.cpp: next"), {}},
     };
     return table;
 }

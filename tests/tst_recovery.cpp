@@ -1,20 +1,25 @@
 // Unsaved results survive a killed program: the program runs as a child
 // process (this binary again) on the simulated instrument, is killed with
 // SIGKILL while it measures, and a new start restores every result it had
-// shown, byte for byte, whatever a cell holds. Also: a line torn by the kill
+// shown, byte for byte, whatever a cell holds. The archive holds a result
+// 100 ms after it was shown, and hears whether it was restored. Also: a line torn by the kill
 // is dropped, a journal of the first format still reads, one too large is set
 // aside, and a clean end leaves nothing behind.
 #include "apprig.h"
+#include "archive.h"
 #include "form14.h"
 #include "frmabsfm1.h"
 #include "frmappsetup.h"
 #include "frmtimefm5.h"
 #include "recoveryjournal.h"
 #include "textformat.h"
+#include "verify.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -47,14 +52,14 @@ void announceNewest(const MeasurementWindow &w)
     std::fflush(stdout);
 }
 
-// The child: measures without end until it is killed.
+// The child: measures without end until it is killed ("archived": once, then waits).
 int runChild(const QByteArray &what)
 {
     AppRig rig(true, qEnvironmentVariable("XDG_DATA_HOME"));
     if (!rig.connectAndCalibrate())
         return 2;
     MainPanel &p = *rig.main().Picture1;
-    if (what == "photometric" || what == "opened") {
+    if (what == "photometric" || what == "opened" || what == "archived") {
         frmAbsfm1 &abs = rig.main().absWindow();
         if (what == "opened") {
             // Its results are the first the journal keeps, with the next test.
@@ -65,7 +70,7 @@ int runChild(const QByteArray &what)
             rig.dialogs.expect(Answer::Ok); // "Ready to Test"
             QTest::mouseClick(abs.cmdConfirm, Qt::LeftButton);
         }
-        for (int i = 0; i < 1000; ++i) {
+        for (int i = 0; i < (what == "archived" ? 1 : 1000); ++i) {
             rig.instrument->setSample(0.1 + 0.037 * (i % 50));
             const QString shown = QString::number(0.1 + 0.037 * (i % 50), 'f', 3);
             if (!QTest::qWaitFor([&] { return p.Text2->text() == shown; }, 3000))
@@ -73,6 +78,7 @@ int runChild(const QByteArray &what)
             QTest::mouseClick(abs.cmdTest, Qt::LeftButton);
             announceNewest(abs);
         }
+        QTest::qWait(60000);
     } else {
         chooseTimeScan(rig);
         frmTimefm5 &w = rig.main().timeWindow();
@@ -91,8 +97,9 @@ int runChild(const QByteArray &what)
     return 0;
 }
 
-// The rows the child announced, oldest first.
-QList<QStringList> killChildAfter(const QString &dataHome, const QByteArray &what, int rows)
+// The rows the child announced, oldest first; the child is killed `grace`
+// milliseconds after the last of them.
+QList<QStringList> killChildAfter(const QString &dataHome, const QByteArray &what, int rows, int grace = 0)
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -110,6 +117,7 @@ QList<QStringList> killChildAfter(const QString &dataHome, const QByteArray &wha
             return announced.size() >= rows || child.state() == QProcess::NotRunning;
         },
         60000);
+    QTest::qWait(grace);
     // The child by its own id only (an id of 0 would mean the whole process group).
     if (const qint64 pid = child.processId(); pid > 0)
         ::kill(pid_t(pid), SIGKILL);
@@ -167,6 +175,8 @@ class tst_recovery : public QObject {
 private slots:
     void killedDuringTests_data();
     void killedDuringTests();
+    void killedAfterAResultItIsArchived_data();
+    void killedAfterAResultItIsArchived();
     void everyLayoutReadsBack_data();
     void everyLayoutReadsBack();
     void tornLastLineIsDropped();
@@ -218,6 +228,61 @@ void tst_recovery::killedDuringTests()
     QVERIFY(rig.main().Picture1->cmdSave->isEnabled());
     QVERIFY(QFile::exists(rig.main().journal.path()));
     QCOMPARE(modeOf(*RecoveryJournal::read(rig.main().journal.path())), mode);
+}
+
+void tst_recovery::killedAfterAResultItIsArchived_data()
+{
+    QTest::addColumn<bool>("restore");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("restored") << true << archive::kind::Restore;
+    QTest::newRow("restore declined") << false << archive::kind::Discard;
+}
+
+void tst_recovery::killedAfterAResultItIsArchived()
+{
+    QFETCH(bool, restore);
+    QFETCH(QString, kind);
+    QTemporaryDir home;
+    const QList<QStringList> announced = killChildAfter(home.path(), "archived", 1, 100);
+    QCOMPARE(announced.size(), 1);
+
+    AppRig rig(true, home.path());
+    const QString path = rig.writer->path();
+    const auto records = [&path](const QString &kind) {
+        QList<archive::Record> out;
+        for (const archive::Record &r : archivedRecords(path))
+            if (r.kind == kind)
+                out << r;
+        return out;
+    };
+    const auto data = [](const archive::Record &r) {
+        return QJsonDocument::fromJson(r.data.toUtf8()).object();
+    };
+    const auto cells = [](const QJsonValue &v) {
+        QStringList out;
+        for (const QJsonValue &c : v.toArray())
+            out << c.toString();
+        return out;
+    };
+    const QList<archive::Record> results = records(archive::kind::Result);
+    QCOMPARE(results.size(), 1);
+    QCOMPARE(cells(data(results[0]).value(QStringLiteral("cells"))), announced[0]);
+    QVERIFY(archive::verify(path).whole());
+
+    // The next start hears whether the result came back.
+    QVERIFY(startAgain(rig, restore ? Answer::Yes : Answer::No));
+    QVERIFY(rig.writer->flush(std::chrono::seconds(10)));
+    const QList<archive::Record> told = records(kind);
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(data(told[0]).value(QStringLiteral("count")).toInt(), 1);
+    if (!restore) {
+        QCOMPARE(data(told[0]).value(QStringLiteral("reason")).toString(),
+                 QStringLiteral("restore declined"));
+        QCOMPARE(cells(data(told[0]).value(QStringLiteral("rows")).toArray().at(0)), announced[0]);
+    } else {
+        // Restored results form a set of their own, which a result measured next joins.
+        QCOMPARE(rig.main().absWindow().resultSet.id(), told[0].resultSet);
+    }
 }
 
 void tst_recovery::everyLayoutReadsBack_data()
@@ -381,7 +446,10 @@ void tst_recovery::cleanEndLeavesNothing()
     QVERIFY(rig.connectAndCalibrate());
     QVERIFY(rig.dialogs.unexpected.isEmpty());
     QCOMPARE(rig.dialogs.messages.size(), 2);
-    QVERIFY(QDir(QFileInfo(journal).path()).entryList(QDir::Files).isEmpty());
+    // Only the archive, which keeps everything by design.
+    QStringList left = QDir(QFileInfo(journal).path()).entryList(QDir::Files);
+    left.removeIf([](const QString &f) { return f.startsWith(QStringLiteral("archive.sqlite")); });
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
 }
 
 // The warning that results cannot be kept safe comes from the sample tick of

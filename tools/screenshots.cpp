@@ -11,6 +11,8 @@
 #include "frmconcfm2.h"
 #include "frmksetup.h"
 #include "frmtimefm5.h"
+#include "historymodel.h"
+#include "historywindow.h"
 #include "mdiform1.h"
 #include "plotview.h"
 #include "qtdialogs.h"
@@ -20,25 +22,30 @@
 #include "simulator.h"
 #include "simulatorpanel.h"
 #include "startup.h"
+#include "store.h"
 #include "testreport.h"
 #include "textformat.h"
 #include "twips.h"
+#include "writer.h"
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFont>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPageSize>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <thread>
@@ -161,7 +168,10 @@ int main(int argc, char *argv[])
     WalkDialogs dialogs;
     QDir(home.path()).mkpath(QStringLiteral("Results"));
     dialogs.folder = home.path() + QStringLiteral("/Results");
-    Startup startup(session, dialogs, PortMap{instrument.devicePath(), QStringLiteral("/dev/null-port")});
+    // The walk's own archive: History shows what the walk did.
+    archive::Writer writer(archive::defaultArchivePath());
+    Startup startup(session, dialogs, PortMap{instrument.devicePath(), QStringLiteral("/dev/null-port")},
+                    &writer);
     startup.start();
     SimulatorPanel panel(instrument);
     panel.show();
@@ -405,6 +415,39 @@ int main(int argc, char *argv[])
                          m()->timeWindow().Text14->setText(QStringLiteral("0.5"));
                          m()->timeWindow().cmdRun->click();
                      }});
+    // History: what the walk did, newest first; a result's whole context.
+    const auto history = [&] { return m()->historyWindow(); };
+    // Makes the first record of `kind` the current one; false when none is listed.
+    const auto selectFirst = [&](const QString &kind) {
+        HistoryModel &model = *history()->model;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            if (model.record(row).kind == kind) {
+                history()->grid->setCurrentIndex(model.index(row, 0));
+                return true;
+            }
+        }
+        return false;
+    };
+    steps.push_back({"History", [&] { return writer.flush(std::chrono::seconds(0)); },
+                     [&] { m()->cmdHistory->click(); }});
+    steps.push_back({"History shown", [&] { return history() && history()->isVisible(); },
+                     [&] {
+                         selectFirst(QStringLiteral("result"));
+                         // The result's own data in sight.
+                         history()->txtDetails->moveCursor(QTextCursor::End);
+                         save(history(), QStringLiteral("history-window"));
+                         // The standard curve's records alone.
+                         history()->cboMode->setCurrentIndex(history()->cboMode->findData(2));
+                         history()->search();
+                     }});
+    steps.push_back({"History filtered", [&] { return selectFirst(QStringLiteral("result")); },
+                     [&] {
+                         save(history(), QStringLiteral("history-filtered"));
+                         // The run's samples are not saved: the save question comes first.
+                         history()->reopen();
+                     }});
+    steps.push_back({"reopened", [&] { return session.CurrentMode == 2; },
+                     [&] { save(m(), QStringLiteral("history-reopened")); }});
     steps.push_back({"end", always, [&] { app.quit(); }});
 
     // Boxes are photographed and answered as they come; a step runs once it is ready.

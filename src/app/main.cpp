@@ -11,6 +11,7 @@
 #include "store.h"
 #include "verify.h"
 #include "version.h"
+#include "writer.h"
 
 #include <cstdio>
 #include <memory>
@@ -116,9 +117,11 @@ int main(int argc, char *argv[])
         panel = std::make_unique<SimulatorPanel>(*instrument);
     }
 
+    // Before the windows, which record into it, and gone after them.
+    archive::Writer writer(options.archivePath);
     Session session;
     QtDialogs dialogs;
-    Startup startup(session, dialogs, ports);
+    Startup startup(session, dialogs, ports, &writer);
     QObject::connect(&startup, &Startup::finished, &app, &QApplication::exit);
     startup.start();
     if (panel) {

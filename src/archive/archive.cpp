@@ -201,9 +201,14 @@ void Archive::reopened(ResultSet &set, const QString &fromSet, const DataFile &f
 
 void Archive::discarded(ResultSet &set, DiscardReason reason, const QList<QStringList> &rows)
 {
-    static const QString reasons[] = {QStringLiteral("Reset"), QStringLiteral("mode change"),
-                                      QStringLiteral("file opened over them"), QStringLiteral("No at close"),
-                                      QStringLiteral("restore declined")};
+    static const QString reasons[] = {QStringLiteral("Reset"),
+                                      QStringLiteral("mode change"),
+                                      QStringLiteral("file opened over them"),
+                                      QStringLiteral("No at close"),
+                                      QStringLiteral("restore declined"),
+                                      QStringLiteral("method change"),
+                                      QStringLiteral("Confirm"),
+                                      QStringLiteral("new run")};
     append(kind::Discard, set.id(),
            {{QStringLiteral("reason"), reasons[int(reason)]},
             {QStringLiteral("count"), rows.size()},

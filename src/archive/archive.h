@@ -56,8 +56,17 @@ enum class Calibration { Dark, Reference }; // "0%T", "0A / 100%T"
 enum class FileAction { Saved, Opened, Printed, ImageSaved };
 // Why unsaved results were dropped: "Reset", a mode change, a file opened (or
 // results reopened) over them, "No" to saving at close, "No" to restoring them
-// after an unclean end.
-enum class DiscardReason { Reset, ModeChange, OpenOver, NoAtClose, RestoreDeclined };
+// after an unclean end, another photometric method, "Confirm", a new time-scan run.
+enum class DiscardReason {
+    Reset,
+    ModeChange,
+    OpenOver,
+    NoAtClose,
+    RestoreDeclined,
+    MethodChange,
+    Confirm,
+    NewRun
+};
 
 // A standard curve as it was put in force.
 struct CurveInForce {

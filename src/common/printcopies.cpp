@@ -49,6 +49,13 @@ PrintOutcome printCopies(QPrinter &printer, int copies, int pages,
     return PrintOutcome::Printed;
 }
 
+Printout Printout::of(const QPrinter &printer)
+{
+    if (!printer.outputFileName().isEmpty())
+        return {printer.outputFileName(), QString()};
+    return {QString(), printer.printerName()};
+}
+
 QString printFailure(const QPrinter &printer, const QString &what)
 {
     if (!printer.outputFileName().isEmpty())

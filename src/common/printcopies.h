@@ -28,6 +28,13 @@ struct PrintResult {
                                        const std::function<void(QPainter &, int page)> &paintPage,
                                        const std::function<bool(int done)> &advance = {});
 
+// Where a finished print went: the file printed into (PDF), or else the printer.
+struct Printout {
+    QString file;
+    QString printer;
+    [[nodiscard]] static Printout of(const QPrinter &printer);
+};
+
 // What the operator is told when printing `what` ("report", "image") failed.
 [[nodiscard]] QString printFailure(const QPrinter &printer, const QString &what);
 // What the operator is told when they cancelled printing `what` after `done`

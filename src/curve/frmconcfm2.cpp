@@ -490,6 +490,27 @@ void frmConcfm2::Command10_Click()
     showStandardsView();
     cmdTest->setFocus();
     m_session.CurrentMode = 2;
+    recordCurve();
+}
+
+void frmConcfm2::recordCurve()
+{
+    const int k = m_session.FitMethod;
+    if (!archive || k < FitThroughZero || k > FitSlopeIntercept)
+        return;
+    archive::CurveInForce curve;
+    curve.method = k;
+    curve.methodName = (k == FitSlopeIntercept ? form9->Command6 : form9->methodButton(k))->accessibleName();
+    const Standards s = readStandards();
+    if (k != FitSlopeIntercept) {
+        for (int i = 0; i < s.n; ++i)
+            curve.standards.append({txtStdConc[i]->text(), txtAbs[i]->text()});
+    }
+    curve.k = m_main.txtFactor->text();
+    curve.b = m_main.txtStdConc->text();
+    if (const std::optional<double> r = k <= FitLeastSquares ? CorrelationCoefficient(k, s) : std::nullopt)
+        curve.r = formatPattern(*r, QStringLiteral("0.000000"));
+    archive->curve(resultSet, curve);
 }
 
 void frmConcfm2::cmdTest_Click()
@@ -571,7 +592,7 @@ void frmConcfm2::cmdReset_Click()
     m_session.StdConc.fill(0);
     m_session.StdAbs.fill(0);
     cmdTest->setEnabled(false);
-    discardResults();
+    discardResults(archive::DiscardReason::Reset);
     form11->clear();
     form11->Text1->clear();
     m_session.PlotAvailable = false;
@@ -579,12 +600,14 @@ void frmConcfm2::cmdReset_Click()
 
 void frmConcfm2::cmdSave_Click()
 {
-    saveCalibrationPlot(m_session, m_dialogs, form11->image());
+    if (const auto saved = saveCalibrationPlot(m_session, m_dialogs, form11->image()))
+        recordFile(archive::FileAction::ImageSaved, *saved);
 }
 
 void frmConcfm2::cmdPrint_Click()
 {
-    printPlotImage(m_dialogs, form11->image());
+    if (const auto printed = printPlotImage(m_dialogs, form11->image()))
+        recordPrint(*printed);
 }
 
 QImage frmConcfm2::plotImage() const

@@ -118,6 +118,8 @@ private:
     void showFitDiagnostics(int fitMethod);
     void showPlotView();
     void showStandardsView();
+    // The curve "Return/ Test" puts in force, for the archive.
+    void recordCurve();
 };
 
 } // namespace varnoket

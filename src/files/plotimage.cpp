@@ -27,7 +27,7 @@ QString imageFilter()
     return QStringLiteral("Image Files (*.bmp)");
 }
 
-QString writeBitmap(const QString &path, const QImage &image)
+QString writeBitmap(const QString &path, const QImage &image, QByteArray *written)
 {
     // Encoded in full before the file is touched, so a failure leaves no stub.
     QByteArray bytes;
@@ -35,33 +35,36 @@ QString writeBitmap(const QString &path, const QImage &image)
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "BMP"))
         return QStringLiteral("%1: the image could not be encoded").arg(path);
+    if (written)
+        *written = bytes;
     return writeFiles({{path, bytes}});
 }
 
-bool savePlotImage(Dialogs &dialogs, const QImage &image, const QString &filter)
+std::optional<FileContent> savePlotImage(Dialogs &dialogs, const QImage &image, const QString &filter)
 {
     // The dialog asks before it replaces an existing file, from the first use on.
-    const QString path = dialogs.saveFile(
-        FileRequest{QStringLiteral("Save"), QString(), QString(), QStringLiteral("bmp"), filter});
-    if (path.isEmpty())
-        return false;
-    const QString error = writeBitmap(path, image);
+    FileContent file{dialogs.saveFile(FileRequest{QStringLiteral("Save"), QString(), QString(),
+                                                  QStringLiteral("bmp"), filter}),
+                     {}};
+    if (file.path.isEmpty())
+        return std::nullopt;
+    const QString error = writeBitmap(file.path, image, &file.bytes);
     if (error.isEmpty())
-        return true;
+        return file;
     dialogs.message(QStringLiteral("The image could not be saved:\n%1\n\n"
                                    "Choose another folder or free some space and save again.")
                         .arg(error),
                     Icon::Critical, Buttons::Ok, QStringLiteral("Save"));
-    return false;
+    return std::nullopt;
 }
 
-void saveCalibrationPlot(const Session &session, Dialogs &dialogs, const QImage &image)
+std::optional<FileContent> saveCalibrationPlot(const Session &session, Dialogs &dialogs, const QImage &image)
 {
     if (!session.PlotAvailable) {
         dialogs.message(QStringLiteral("No image for save"), Icon::Information);
-        return;
+        return std::nullopt;
     }
-    savePlotImage(dialogs, image);
+    return savePlotImage(dialogs, image);
 }
 
 QString printImage(QPrinter &printer, const QImage &image, int copies)
@@ -79,16 +82,18 @@ QString printImage(QPrinter &printer, const QImage &image, int copies)
     return {};
 }
 
-void printPlotImage(Dialogs &dialogs, const QImage &image)
+std::optional<Printout> printPlotImage(Dialogs &dialogs, const QImage &image)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Varnoket plot"));
     const int copies = dialogs.choosePrinter(printer);
     if (copies <= 0)
-        return;
+        return std::nullopt;
     const QString error = printImage(printer, image, copies);
-    if (!error.isEmpty())
-        dialogs.message(error, Icon::Critical, Buttons::Ok, QStringLiteral("Print"));
+    if (error.isEmpty())
+        return Printout::of(printer);
+    dialogs.message(error, Icon::Critical, Buttons::Ok, QStringLiteral("Print"));
+    return std::nullopt;
 }
 
 } // namespace varnoket

@@ -20,7 +20,10 @@ struct Place {
 };
 
 // The innermost match wins, so the plot strips come before their mode's window.
+// A name that is no class is a widget's object name.
 const Place places[] = {
+    {"varnoket::HistoryWindow", "history.md", ""},
+    {"archiveBar", "history.md", ""},
     {"varnoket::frmKSetup", "standard-curve.md", "type-a-slope-and-intercept"},
     {"varnoket::Form9", "standard-curve.md", "draw-the-curve"},
     {"varnoket::Form11", "standard-curve.md", "draw-the-curve"},
@@ -39,7 +42,7 @@ const Place places[] = {
 const Place *placeOf(const QWidget *w)
 {
     for (const Place &p : places) {
-        if (w->inherits(p.className))
+        if (w->inherits(p.className) || w->objectName() == QLatin1String(p.className))
             return &p;
     }
     return nullptr;

@@ -19,6 +19,10 @@
 
 namespace varnoket {
 
+namespace {
+const QString testTimeOver = QStringLiteral("test time over");
+}
+
 Form14::Form14(Session &session, Dialogs &dialogs, MainPanel &main, frmTimefm5 &setup, Form21 &canvas,
                QWidget *parent)
     : QWidget(parent), m_session(session), m_dialogs(dialogs), m_main(main), m_setup(setup), m_canvas(canvas)
@@ -105,12 +109,14 @@ void Form14::Form_Load()
 void Form14::cmdSave_Click()
 {
     // Works before any run too: the white canvas is saved.
-    savePlotImage(m_dialogs, m_canvas.image(), timeScanStripImageFilter());
+    if (const auto saved = savePlotImage(m_dialogs, m_canvas.image(), timeScanStripImageFilter()))
+        m_setup.recordFile(archive::FileAction::ImageSaved, *saved);
 }
 
 void Form14::Command1_Click()
 {
-    printPlotImage(m_dialogs, m_canvas.image());
+    if (const auto printed = printPlotImage(m_dialogs, m_canvas.image()))
+        m_setup.recordPrint(*printed);
 }
 
 void Form14::Command2_Click()
@@ -133,11 +139,13 @@ void Form14::Command2_Click()
     m_canvas.draw(m_plot->frame());
     const QString readout = m_main.Text2->text();
     m_lastReading = IsNumeric(readout) ? TextValue(readout) : 0;
+    m_runStarted = QDateTime::currentDateTimeUtc();
+    m_sampling = false;
 
     if (m_delay <= 0) {
         Countdown = m_testTime;
         if (m_testTime <= 0) {
-            runOver();
+            runOver(testTimeOver);
             return;
         }
         showCountdown();
@@ -162,7 +170,7 @@ void Form14::Timer1_Timer()
     Timer1.stop();
     Countdown = m_testTime;
     if (m_testTime <= 0) {
-        runOver();
+        runOver(testTimeOver);
         return;
     }
     beginSampling();
@@ -177,26 +185,27 @@ void Form14::Timer2_Timer()
     showCountdown();
     ++SinceSample;
     const double interval = m_setup.intervalTime();
-    if (SinceSample >= interval) {
+    const bool full = SinceSample >= interval && SampleNo > MaxSamples;
+    if (full) {
+        Countdown = 0; // the run ends at the limit of its sample storage
+    } else if (SinceSample >= interval) {
         // Half a tick late or more, the readout belongs to a later second than the sample's.
-        const bool late = Timer2.lateness() * 2 >= std::chrono::milliseconds(Timer2.interval());
-        if (SampleNo > MaxSamples)
-            Countdown = 0; // the run ends at the limit of its sample storage
-        else if (late)
+        if (Timer2.lateness() * 2 >= std::chrono::milliseconds(Timer2.interval()))
             skipSample(interval);
         else
             takeSample(interval);
     }
     if (Countdown <= 0) {
         Timer2.stop();
-        runOver();
+        runOver(full ? QStringLiteral("sample limit") : testTimeOver);
     }
 }
 
 void Form14::beginSampling()
 {
     // The previous run's samples give way to this run's.
-    m_setup.discardResults();
+    m_setup.discardResults(archive::DiscardReason::NewRun);
+    m_sampling = true;
     ResultGrid &grid = *m_setup.Grid1;
     grid.setCols(5);
     grid.setRows(1);
@@ -308,8 +317,22 @@ void Form14::showRate()
     lblRate->setText(lines.join(QLatin1Char('\n')));
 }
 
-void Form14::runOver()
+void Form14::runOver(const QString &how)
 {
+    if (m_setup.archive) {
+        const std::array<const std::array<EntryField *, 3> *, 3> times{
+            &m_setup.txtTestTime, &m_setup.txtInterval, &m_setup.txtDelayTime};
+        std::array<QStringList, 3> texts;
+        for (size_t t = 0; t < times.size(); ++t)
+            for (const EntryField *part : *times[t])
+                texts[t] << part->text();
+        // A run stopped in its delay took no samples: the grid still holds the last run's.
+        m_setup.archive->timeScanRun(m_sampling ? m_setup.resultSet : archive::ResultSet(),
+                                     {texts[0], texts[1], texts[2], m_setup.Text8->text(),
+                                      m_setup.Text18->text(), m_setup.Text14->text(), m_setup.Text2->text(),
+                                      m_runStarted, QDateTime::currentDateTimeUtc(), how,
+                                      m_sampling ? SampleNo - 1 : 0});
+    }
     for (QPushButton *b : {cmdSave, Command1, Command2})
         b->setEnabled(true);
     Command3->setEnabled(false);
@@ -322,7 +345,12 @@ void Form14::runOver()
 
 void Form14::Command3_Click()
 {
-    runOver();
+    stop(QStringLiteral("Stop"));
+}
+
+void Form14::stop(const QString &how)
+{
+    runOver(how);
     Timer1.stop();
     Timer2.stop();
 }

@@ -10,6 +10,7 @@
 #include "timeplot.h"
 
 #include <optional>
+#include <QDateTime>
 #include <QWidget>
 
 class QLabel;
@@ -57,6 +58,8 @@ public:
 
     void Command2_Click();
     void Command3_Click();
+    // Stops a run in progress as "Stop" does; `how` tells the archive why.
+    void stop(const QString &how);
     void Command4_Click();
     // The canvas's image saved as a bitmap, and printed.
     void cmdSave_Click();
@@ -86,8 +89,9 @@ private:
     void beginSampling();
     void takeSample(double interval);
     void skipSample(double interval);
-    // Controls back as they are between runs (the run stopped or ended).
-    void runOver();
+    // Controls back as they are between runs (the run stopped or ended, as
+    // `how` says).
+    void runOver(const QString &how);
     void showCountdown();
     void showRate();
     void rateWindowChanged();
@@ -104,6 +108,9 @@ private:
     double m_delay = 0;
     // The last readout of this run that held a number.
     double m_lastReading = 0;
+    // When "Run" was pressed, and whether the run has begun to sample.
+    QDateTime m_runStarted;
+    bool m_sampling = false;
     // The rate over the run's samples; a clipped or repeated reading is no
     // measurement, so the rate leaves it out.
     KineticRate m_rate;

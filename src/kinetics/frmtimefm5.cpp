@@ -274,7 +274,7 @@ void frmTimefm5::cmdRun_Click()
     if (Grid1->Rows() > 0) {
         if (offerSave(Buttons::YesNo, QStringLiteral("Save")) == SaveOutcome::Kept)
             return;
-        discardResults();
+        discardResults(archive::DiscardReason::NewRun);
     }
 
     Text6->setText(QStringLiteral("1"));
@@ -322,7 +322,7 @@ void frmTimefm5::cmdReset_Click()
     Command1->setEnabled(false);
     txtWL->setEnabled(true);
     VScroll1->setEnabled(true);
-    discardResults();
+    discardResults(archive::DiscardReason::Reset);
     setDefaultTimes();
     Text2->setText(QStringLiteral("0.0"));
     Text8->clear();
@@ -375,17 +375,17 @@ void frmTimefm5::setRunControls(bool on)
     wavelength->setEnabledAll(on);
 }
 
-void frmTimefm5::stopRun()
+void frmTimefm5::stopRun(const QString &how)
 {
     if (form14->running())
-        form14->Command3_Click();
+        form14->stop(how);
 }
 
 void frmTimefm5::Save()
 {
     m_session.SaveFinished = false;
     // A run is not saved while it still adds samples.
-    stopRun();
+    stopRun(QStringLiteral("Save"));
     if (TextValue(Text6->text()) == 1 || Grid1->Rows() == 0)
         return;
     const QString path = askSavePath(QStringLiteral("Data Files (*.tst)"));
@@ -453,7 +453,8 @@ void frmTimefm5::refill(const TimeScanFile &file)
 
 void frmTimefm5::SavePic()
 {
-    savePlotImage(m_dialogs, form21->image());
+    if (const auto saved = savePlotImage(m_dialogs, form21->image()))
+        recordFile(archive::FileAction::ImageSaved, *saved);
 }
 
 QImage frmTimefm5::plotImage() const

@@ -69,8 +69,9 @@ public:
     void showPlotView(bool plot);
     // The time-scan and wavelength controls around a run.
     void setRunControls(bool on);
-    // Stops a run in progress as "Stop" does (before a save or an open).
-    void stopRun();
+    // Stops a run in progress as "Stop" does (before a save or an open, or
+    // when the instrument is lost); `how` tells the archive why.
+    void stopRun(const QString &how);
     // Refills the window from an opened file; no plot is drawn for it.
     void refill(const TimeScanFile &file);
 

@@ -38,6 +38,7 @@ void CalibrationExchange::begin(Step step, const char *command)
     }
     m_link.discardInput();
     m_reply.clear();
+    m_received.clear();
     m_step = step;
     m_link.output(QByteArray(command));
     m_limit.start();
@@ -52,6 +53,7 @@ void CalibrationExchange::onReceived()
     case Step::DarkAck: {
         // Whatever has come so far is the acknowledgement.
         m_session.LastReading = m_link.input();
+        m_received += m_session.LastReading;
         const bool reference = m_step == Step::ReferenceAck;
         if (!m_session.LastReading.contains(QLatin1Char(reference ? 'G' : 'T'))) {
             finish(CalibrationOutcome::NoAck);
@@ -62,8 +64,10 @@ void CalibrationExchange::onReceived()
         return;
     }
     case Step::ReferenceCount:
-    case Step::DarkCount:
-        m_reply += m_link.input();
+    case Step::DarkCount: {
+        const QString part = m_link.input();
+        m_reply += part;
+        m_received += part;
         if (m_step == Step::DarkCount && m_reply.contains(QLatin1Char('L'))) {
             m_session.LastReading = m_reply;
             finish(CalibrationOutcome::LightLeak);
@@ -76,6 +80,7 @@ void CalibrationExchange::onReceived()
         }
         m_quiet.start();
         return;
+    }
     case Step::Idle: return;
     }
 }

@@ -34,6 +34,8 @@ public:
     void reference();
     void dark();
     [[nodiscard]] bool busy() const { return m_step != Step::Idle; }
+    // Everything the instrument sent during the last exchange.
+    [[nodiscard]] const QString &received() const { return m_received; }
 
 signals:
     void finished(varnoket::CalibrationOutcome outcome);
@@ -51,6 +53,7 @@ private:
     QTimer m_quiet;
     Step m_step = Step::Idle;
     QString m_reply;
+    QString m_received;
 };
 
 } // namespace varnoket

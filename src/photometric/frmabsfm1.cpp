@@ -135,7 +135,7 @@ void frmAbsfm1::optMethod_Click(int index)
         // Asked again as long as results wait and their save did not happen.
         while (offerSave(Buttons::YesNo, QStringLiteral("Save")) == SaveOutcome::Kept) {
         }
-        discardResults();
+        discardResults(archive::DiscardReason::MethodChange);
     }
     m_main.txtFName->clear();
     selectMethod(index);
@@ -269,7 +269,7 @@ void frmAbsfm1::cmdConfirm_Click()
     const bool concentration = m == StdConc || m == Factor;
     // The numbering starts again with the grid, not before: a Confirm refused
     // above leaves the results and their numbers as they were.
-    discardResults();
+    discardResults(archive::DiscardReason::Confirm);
     Grid1->setCols(5);
     Grid1->setRows(2);
     Grid1->setTextMatrix(0, 0, QStringLiteral("No."));

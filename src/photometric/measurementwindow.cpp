@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -63,14 +64,64 @@ MeasurementWindow::SaveOutcome MeasurementWindow::offerSave(Buttons buttons, con
     return a == Answer::Cancel && buttons == Buttons::YesNoCancel ? SaveOutcome::Kept : SaveOutcome::NotSaved;
 }
 
-void MeasurementWindow::discardResults()
+void MeasurementWindow::discardResults(archive::DiscardReason reason)
 {
+    resultsLeave(reason);
     Grid1->empty();
     Text6->setText(QStringLiteral("1"));
     if (sampleNumber)
         sampleNumber->setText(QStringLiteral("1"));
     tell(Results::Settled);
     m_session.DataSaved = true;
+}
+
+void MeasurementWindow::resultsLeave(archive::DiscardReason reason)
+{
+    if (archive && m_unsaved && hasResults()) {
+        const DataFile shown = dataFile(true);
+        archive->discarded(resultSet, reason, std::visit([](const auto &f) { return f.rows; }, shown));
+    }
+    resultSet = {};
+    m_unsaved = false;
+}
+
+void MeasurementWindow::recordOpened(const QString &path, const QByteArray &bytes, const DataFile &file)
+{
+    if (archive)
+        archive->opened(resultSet, path, bytes, file);
+    m_unsaved = false;
+}
+
+void MeasurementWindow::recordReopened(const QString &fromSet, const DataFile &file)
+{
+    if (archive)
+        archive->reopened(resultSet, fromSet, file);
+    m_unsaved = false;
+}
+
+void MeasurementWindow::recordRestored(const QString &journal, const DataFile &file)
+{
+    if (archive)
+        archive->restored(resultSet, journal, file);
+    m_unsaved = true;
+}
+
+void MeasurementWindow::recordFile(archive::FileAction action, const FileContent &file)
+{
+    if (archive)
+        archive->file(resultSet, action, file.path, file.bytes);
+}
+
+void MeasurementWindow::recordPrint(const Printout &printout)
+{
+    if (!archive)
+        return;
+    // A printer leaves no file to hash.
+    QByteArray bytes;
+    if (QFile pdf(printout.file); !printout.file.isEmpty() && pdf.open(QIODevice::ReadOnly))
+        bytes = pdf.readAll();
+    archive->file(resultSet, archive::FileAction::Printed,
+                  printout.file.isEmpty() ? printout.printer : printout.file, bytes);
 }
 
 QString MeasurementWindow::askSavePath(const QString &filter)
@@ -90,6 +141,9 @@ bool MeasurementWindow::writeResults(const QString &path, const QByteArray &data
         files.append({companionPath(path), *companion});
     const QString error = writeFiles(files);
     if (error.isEmpty()) {
+        for (const FileContent &f : std::as_const(files))
+            recordFile(archive::FileAction::Saved, f);
+        m_unsaved = false;
         tell(Results::Settled);
         return true;
     }

@@ -1,11 +1,14 @@
 #pragma once
 // What the three measurement windows share: their place and size in the main
-// window, the wavelength group, the result grid, the hidden row counter, Save
-// and the question before results are dropped.
+// window, the wavelength group, the result grid, the hidden row counter, Save,
+// the question before results are dropped, and what the archive hears of them.
+#include "archive.h"
 #include "dialogs.h"
 #include "entryfield.h"
+#include "printcopies.h"
 #include "recoveryjournal.h"
 #include "resultgrid.h"
+#include "savefiles.h"
 #include "wavelengthgroup.h"
 
 #include <QImage>
@@ -49,9 +52,9 @@ public:
     // Asks "Save data or not?" (question icon, `buttons`, `title`) when
     // unsaved results exist, and saves them on Yes.
     [[nodiscard]] SaveOutcome offerSave(Buttons buttons, const QString &title);
-    // Drops the results on screen: the grid emptied, the numbering from 1
-    // again, nothing waiting to be saved.
-    void discardResults();
+    // Drops the results on screen for `reason`: the grid emptied, the
+    // numbering from 1 again, nothing waiting to be saved.
+    void discardResults(archive::DiscardReason reason);
     // The data file of what the window shows, as Save writes it; without
     // its result rows when `results` is false.
     [[nodiscard]] virtual DataFile dataFile(bool results) const = 0;
@@ -70,9 +73,28 @@ public:
     std::function<void(Results)> resultsChanged;
     void tell(Results what)
     {
+        if (what == Results::Added)
+            m_unsaved = true;
         if (resultsChanged)
             resultsChanged(what);
     }
+
+    // The results archive, set by the main window (none for a window built
+    // alone), and the result set of the results on screen.
+    archive::Archive *archive = nullptr;
+    archive::ResultSet resultSet;
+    // The results on screen leave it for `reason`: recorded as dropped when
+    // some are in no saved file; either way their result set ends.
+    void resultsLeave(archive::DiscardReason reason);
+    // The window was refilled: from a data file read from `path`, from a
+    // result set of the archive, or with unsaved results put back from the
+    // recovery journal at `journal`.
+    void recordOpened(const QString &path, const QByteArray &bytes, const DataFile &file);
+    void recordReopened(const QString &fromSet, const DataFile &file);
+    void recordRestored(const QString &journal, const DataFile &file);
+    // A file of these results written (an image too), or the report or plot printed.
+    void recordFile(archive::FileAction action, const FileContent &file);
+    void recordPrint(const Printout &printout);
 
     WavelengthGroup *wavelength;
     EntryField *txtWL;
@@ -108,6 +130,10 @@ protected:
     Session &m_session;
     Dialogs &m_dialogs;
     MainPanel &m_main;
+
+private:
+    // Results went in since the last save that no file holds.
+    bool m_unsaved = false;
 };
 
 } // namespace varnoket

@@ -6,6 +6,7 @@
 #include "mdiform1.h"
 #include "session.h"
 
+#include <optional>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -100,6 +101,7 @@ void Calibrator::exchangeFinished(CalibrationOutcome outcome)
     MainPanel &p = *m_main.Picture1;
     bool failed = outcome != CalibrationOutcome::Stored;
     const QString wrong = QStringLiteral("Wrong");
+    std::optional<Message> problem;
     switch (outcome) {
     case CalibrationOutcome::Stored:
         if (!reference) {
@@ -108,23 +110,37 @@ void Calibrator::exchangeFinished(CalibrationOutcome outcome)
         }
         break;
     case CalibrationOutcome::LightLeak:
-        m_dialogs.message(occluderHint, Icon::Warning, Buttons::Ok, wrong);
+        problem = Message{occluderHint, Icon::Warning, Buttons::Ok, wrong};
         break;
     case CalibrationOutcome::NoAck:
     case CalibrationOutcome::Timeout:
     case CalibrationOutcome::BadCount:
-        if (reference)
-            m_dialogs.message(QStringLiteral("Adjust 0A failed,please try again"), Icon::Warning, Buttons::Ok,
-                              wrong);
-        else
-            m_dialogs.message(QStringLiteral("Adjust 0T failed, please try again"), Icon::Information,
-                              Buttons::Ok, wrong);
+        problem = reference ? Message{QStringLiteral("Adjust 0A failed,please try again"), Icon::Warning,
+                                      Buttons::Ok, wrong}
+                            : Message{QStringLiteral("Adjust 0T failed, please try again"), Icon::Information,
+                                      Buttons::Ok, wrong};
         break;
     case CalibrationOutcome::Lost: break; // the main window has said the line is gone
     case CalibrationOutcome::NoPort:      // the adapter is still out, or another program took the port
-        m_dialogs.message(m_link.openFailureText(), Icon::Warning, Buttons::Ok, wrong);
+        problem = Message{m_link.openFailureText(), Icon::Warning, Buttons::Ok, wrong};
         break;
     }
+    // Said after a success while the other calibration is still to do.
+    const Message next{reference ? QStringLiteral("Sucessful!\r\n") + occluderHint
+                                 : QStringLiteral("Successful!\r\nPlease insert the reference-sample, and "
+                                                  "press the 0A button"),
+                       Icon::Information, Buttons::Ok, QStringLiteral("Test")};
+    const bool completes = reference ? m_session.DarkDone : m_session.ReferenceDone;
+    m_main.archive.calibration(reference ? archive::Calibration::Reference : archive::Calibration::Dark,
+                               failed      ? m_exchange.received()
+                               : reference ? m_session.ReferenceCount
+                                           : m_session.DarkCount,
+                               !failed,
+                               problem               ? problem->text
+                               : failed || completes ? QString()
+                                                     : next.text);
+    if (problem)
+        m_dialogs.message(*problem);
 
     MeasurementWindow *active = activeWindow();
     m_session.ConcFactor = p.txtFactor->text();
@@ -143,10 +159,7 @@ void Calibrator::exchangeFinished(CalibrationOutcome outcome)
     bool &done = reference ? m_session.ReferenceDone : m_session.DarkDone;
     done = true;
     if (!bothDone()) {
-        m_dialogs.message(reference ? QStringLiteral("Sucessful!\r\n") + occluderHint
-                                    : QStringLiteral("Successful!\r\nPlease insert the reference-sample, and "
-                                                     "press the 0A button"),
-                          Icon::Information, Buttons::Ok, QStringLiteral("Test"));
+        m_dialogs.message(next);
         emit calibrationEnded();
         return;
     }

@@ -57,7 +57,7 @@ void frmAppSetup::Command1_Click()
         if (saved == MeasurementWindow::SaveOutcome::Kept)
             return;
         if (saved == MeasurementWindow::SaveOutcome::Saved)
-            w->discardResults();
+            w->discardResults(archive::DiscardReason::ModeChange);
     }
 
     MainPanel &p = *m_main.Picture1;

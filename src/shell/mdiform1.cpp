@@ -6,26 +6,37 @@
 #include "frmappsetup.h"
 #include "frmconcfm2.h"
 #include "frmtimefm5.h"
+#include "historywindow.h"
 #include "opendatafile.h"
 #include "seriallink.h"
 #include "session.h"
+#include "store.h"
 #include "testreport.h"
 #include "textformat.h"
 #include "twips.h"
 
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QDate>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTime>
 
 namespace varnoket {
 
-mdiform1::mdiform1(Session &session, Dialogs &dialogs, SerialLink &comm, QWidget *parent)
-    : QWidget(parent), poll(session, comm), calibrator(*this, session, dialogs, comm), m_session(session),
-      m_dialogs(dialogs), m_comm(comm)
+mdiform1::mdiform1(Session &session, Dialogs &dialogs, SerialLink &comm, archive::Writer *writer,
+                   QWidget *parent)
+    : QWidget(parent), poll(session, comm), calibrator(*this, session, dialogs, comm),
+      archive(writer,
+              [this] {
+                  return archive::Context{Picture1->txtOperator->text(), m_session.CurrentMode,
+                                          Picture1->Text1->text(), m_comm.portMap().device(m_comm.commPort()),
+                                          Picture1->txtSName->text()};
+              }),
+      m_session(session), m_dialogs(dialogs), m_comm(comm), m_writer(writer)
 {
     setObjectName(QStringLiteral("mdiform1"));
     Picture1 = new MainPanel(this);
@@ -33,14 +44,33 @@ mdiform1::mdiform1(Session &session, Dialogs &dialogs, SerialLink &comm, QWidget
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));
     m_client->setGeometry(0, twips(MainPanel::FullHeightTwips), twips(WidthTwips),
-                          twips(HeightTwips - MainPanel::FullHeightTwips));
+                          twips(HeightTwips - MainPanel::FullHeightTwips - ArchiveBarTwips));
     m_client->setAutoFillBackground(true);
     m_client->setBackgroundRole(QPalette::Dark);
     setFixedSize(twips(WidthTwips, HeightTwips));
-    // The client area takes whatever the top panel leaves free.
+    // The client area takes whatever the top panel and the archive's strip leave free.
     connect(Picture1, &MainPanel::heightChanged, this, [this] {
-        m_client->setGeometry(0, Picture1->height(), width(), height() - Picture1->height());
+        m_client->setGeometry(0, Picture1->height(), width(),
+                              height() - Picture1->height() - twips(ArchiveBarTwips));
     });
+
+    // Below the client area, so plot views leave it in sight: a state to read
+    // at a glance, never a box, and History in line with "App." and "Quit".
+    auto *bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("archiveBar"));
+    bar->setGeometry(0, twips(HeightTwips - ArchiveBarTwips), twips(WidthTwips), twips(ArchiveBarTwips));
+    lblArchive = new QLabel(bar);
+    lblArchive->setGeometry(twipsRect(120, 0, 8220, ArchiveBarTwips));
+    lblArchive->setAccessibleDescription(QStringLiteral("Archive state"));
+    cmdHistory = new QPushButton(QStringLiteral("History"), bar);
+    cmdHistory->setGeometry(twipsRect(8460, 15, 1080, 330));
+    cmdHistory->setToolTip(QStringLiteral("Every result and action kept in the archive (Ctrl+H)"));
+    connect(cmdHistory, &QPushButton::clicked, this, &mdiform1::cmdHistory_Click);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this), &QShortcut::activated, this,
+            &mdiform1::cmdHistory_Click);
+    if (m_writer)
+        connect(m_writer, &archive::Writer::stateChanged, this, &mdiform1::showArchiveState);
+    showArchiveState();
 
     Timer1.setInterval(100);
     tmrAdd.setInterval(500);
@@ -142,7 +172,7 @@ void mdiform1::instrumentLost()
     poll.abandon();
     // Samples of a readout that no longer changes would look like measurements.
     if (m_time)
-        m_time->stopRun();
+        m_time->stopRun(QStringLiteral("instrument lost"));
     // The port's own error text after a pulled adapter is a stale errno
     // ("Resource temporarily unavailable"), so it is not shown. A calibration
     // opens the port again once the adapter is back.
@@ -175,13 +205,77 @@ void mdiform1::cmdOpen_Click()
     if (m_session.CurrentMode == 0)
         return;
     if (m_session.CurrentMode == 5 && m_time)
-        m_time->stopRun();
+        m_time->stopRun(QStringLiteral("Open"));
     OpenDataFile(*this, m_session, m_dialogs);
 }
 
 void mdiform1::cmdPrint_Click()
 {
-    printButton(m_session, m_dialogs, *Picture1, loadedWindow(m_session.CurrentMode));
+    MeasurementWindow *w = loadedWindow(m_session.CurrentMode);
+    if (const auto printed = printButton(m_session, m_dialogs, *Picture1, w))
+        w->recordPrint(*printed);
+}
+
+void mdiform1::cmdHistory_Click()
+{
+    if (!m_history) {
+        m_history =
+            new HistoryWindow(m_writer ? m_writer->path() : archive::defaultArchivePath(), m_dialogs, this);
+        m_history->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_history, &HistoryWindow::reopenRequested, this, &mdiform1::reopen);
+    } else {
+        // What went in since it was last looked at.
+        m_history->search();
+    }
+    m_history->show();
+    m_history->raise();
+    m_history->activateWindow();
+}
+
+HistoryWindow *mdiform1::historyWindow() const
+{
+    return m_history;
+}
+
+void mdiform1::reopen(const ReopenRequest &request)
+{
+    // As a file is opened: after both calibrations, and not while one runs or a time scan does.
+    if (m_session.CurrentMode == 0 || !Picture1->cmdOpen->isEnabled()) {
+        m_dialogs.message(QStringLiteral("Results can be reopened when a file can be opened: after both "
+                                         "calibrations, and not during a calibration or a time-scan run."),
+                          Icon::Information, Buttons::Ok, QStringLiteral("History"));
+        return;
+    }
+    if (!offerSaveBeforeOpening(*this, m_session))
+        return;
+    showDataFile(*this, m_session, request.file, QString());
+    if (MeasurementWindow *w = loadedWindow(modeOf(request.file)))
+        w->recordReopened(request.resultSet, request.file);
+    raise();
+    activateWindow();
+}
+
+void mdiform1::showArchiveState()
+{
+    const archive::WriterState state = m_writer ? m_writer->state() : archive::WriterState{};
+    lblArchive->setText(archive::stateText(state));
+    lblArchive->setToolTip(state.problem);
+}
+
+bool mdiform1::archiveLetsEnd()
+{
+    // Records go in within milliseconds; while the file cannot be written, waiting brings nothing.
+    if (!m_writer || (m_writer->state().problem.isEmpty() && m_writer->flush(std::chrono::seconds(2))))
+        return true;
+    const archive::WriterState state = m_writer->state();
+    if (state.waiting == 0)
+        return true;
+    return m_dialogs.message(QStringLiteral("The archive cannot be written at the moment:\n%1\n\nRecords "
+                                            "waiting to be written: %2. They are lost if the program ends "
+                                            "now.\n\nEnd anyway?")
+                                 .arg(state.problem)
+                                 .arg(state.waiting),
+                             Icon::Warning, Buttons::YesNo, QStringLiteral("Exit")) == Answer::Yes;
 }
 
 void mdiform1::cmdChoose_Click()
@@ -204,7 +298,16 @@ void mdiform1::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    if (!archiveLetsEnd()) {
+        event->ignore();
+        return;
+    }
     tmrDataGetShow.stop();
+    // The archive hears how a run and unsaved results end with the program.
+    if (m_time)
+        m_time->stopRun(QStringLiteral("program ended"));
+    if (w)
+        w->resultsLeave(archive::DiscardReason::NoAtClose);
     // A clean end: whatever was not saved, the operator chose to leave.
     journal.discard();
     event->accept();
@@ -222,8 +325,13 @@ void mdiform1::keepSafe(MeasurementWindow &window, MeasurementWindow::Results wh
     if (journal.results() != qsizetype(TextValue(window.Text6->text())) - 2)
         journal.discard();
     QStringList newest;
-    for (int c = 0; c < 4; ++c)
+    QStringList columns;
+    for (int c = 0; c < 4; ++c) {
         newest.append(window.Grid1->TextMatrix(1, c));
+        columns.append(window.Grid1->TextMatrix(0, c));
+    }
+    archive.result(window.resultSet, window.dataFile(false), columns, newest, m_session.DarkCount,
+                   m_session.ReferenceCount);
     const QString error = journal.add(newest, [&window](bool rows) { return window.dataFile(rows); });
     if (error.isEmpty()) {
         m_journalWarned = false;
@@ -254,6 +362,7 @@ template <typename W> W &mdiform1::load(QPointer<W> &slot)
         slot->resultsChanged = [this, w = slot.data()](MeasurementWindow::Results what) {
             keepSafe(*w, what);
         };
+        slot->archive = &archive;
         slot->move(0, 0);
         slot->Form_Load();
     }
@@ -306,6 +415,8 @@ void mdiform1::unloadWindow(int mode)
     // Its results go with it.
     if (journal.mode() == mode)
         journal.discard();
+    if (MeasurementWindow *w = loadedWindow(mode))
+        w->resultsLeave(archive::DiscardReason::ModeChange);
     switch (mode) {
     case 1: delete m_abs; break;
     case 2: delete m_conc; break;

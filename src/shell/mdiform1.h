@@ -1,7 +1,8 @@
 #pragma once
 // The main window: report header, live readout and command buttons on top,
-// the window of the current mode below; it owns the clock, the 500 ms tick
-// counter and the reading poll.
+// the window of the current mode below, the archive's state and History at
+// the bottom; it owns the clock, the 500 ms tick counter and the reading poll.
+#include "archive.h"
 #include "calibrator.h"
 #include "mainpanel.h"
 #include "measurementwindow.h"
@@ -12,6 +13,9 @@
 #include <QTimer>
 #include <QWidget>
 
+class QLabel;
+class QPushButton;
+
 namespace varnoket {
 
 struct Session;
@@ -21,15 +25,23 @@ class frmAbsfm1;
 class frmConcfm2;
 class frmTimefm5;
 class frmAppSetup;
+class HistoryWindow;
+struct ReopenRequest;
 
 class mdiform1 : public QWidget {
     Q_OBJECT
 public:
     static constexpr int WidthTwips = 9570;
-    // Tall enough for the panel and a whole measurement window below it.
-    static constexpr int HeightTwips = MainPanel::FullHeightTwips + MeasurementWindow::HeightTwips;
+    // The strip at the bottom: the archive's state and the History button.
+    static constexpr int ArchiveBarTwips = 360;
+    // Tall enough for the panel, a whole measurement window below it and the strip.
+    static constexpr int HeightTwips =
+        MainPanel::FullHeightTwips + MeasurementWindow::HeightTwips + ArchiveBarTwips;
 
-    mdiform1(Session &session, Dialogs &dialogs, SerialLink &comm, QWidget *parent = nullptr);
+    // `writer` keeps the results archive (none: nothing is archived); it
+    // outlives this window.
+    mdiform1(Session &session, Dialogs &dialogs, SerialLink &comm, archive::Writer *writer = nullptr,
+             QWidget *parent = nullptr);
     ~mdiform1() override;
 
     MainPanel *Picture1;
@@ -40,6 +52,11 @@ public:
     Calibrator calibrator;
     // The results on screen that are not saved yet, kept safe from a crash.
     RecoveryJournal journal;
+    // What happens, for the results archive.
+    archive::Archive archive;
+    // The archive's state, empty while all is well, and the History button (Ctrl+H).
+    QLabel *lblArchive;
+    QPushButton *cmdHistory;
 
     [[nodiscard]] Session &session() const { return m_session; }
 
@@ -53,6 +70,11 @@ public:
     void cmdOpen_Click();
     void cmdChoose_Click();
     void cmdPrint_Click();
+    // Shows the History window (one, not modal).
+    void cmdHistory_Click();
+    [[nodiscard]] HistoryWindow *historyWindow() const;
+    // Puts a result set from History into its mode's window, as opening a file does.
+    void reopen(const ReopenRequest &request);
     // The mode dialog, created on first use.
     frmAppSetup &appSetup();
 
@@ -82,6 +104,9 @@ private:
     void instrumentLost();
     void showReadouts(const Readouts &r);
     void keepSafe(MeasurementWindow &window, MeasurementWindow::Results what);
+    void showArchiveState();
+    // At a clean end: whether to end although records could not be written.
+    [[nodiscard]] bool archiveLetsEnd();
 
     Session &m_session;
     Dialogs &m_dialogs;
@@ -92,6 +117,8 @@ private:
     QPointer<frmConcfm2> m_conc;
     QPointer<frmTimefm5> m_time;
     QPointer<frmAppSetup> m_appSetup;
+    archive::Writer *m_writer;
+    QPointer<HistoryWindow> m_history;
     // The operator has been told that the journal cannot be written.
     bool m_journalWarned = false;
 };

@@ -57,23 +57,30 @@ void commonEnd(mdiform1 &main, Session &session, const QString &path, const std:
 
 } // namespace
 
-void OpenDataFile(mdiform1 &main, Session &session, Dialogs &dialogs)
+bool offerSaveBeforeOpening(mdiform1 &main, Session &session)
 {
     MeasurementWindow *current = main.loadedWindow(session.CurrentMode);
     session.ActiveWindow = current;
-    if (current) {
-        switch (current->offerSave(Buttons::YesNoCancel, QStringLiteral("Save"))) {
-        case MeasurementWindow::SaveOutcome::Kept: return;
-        case MeasurementWindow::SaveOutcome::Saved:
-            current->discardResults();
-            if (auto *conc = qobject_cast<frmConcfm2 *>(current))
-                conc->cmdReset_Click();
-            if (auto *time = qobject_cast<frmTimefm5 *>(current))
-                time->cmdReset_Click();
-            break;
-        case MeasurementWindow::SaveOutcome::NotSaved: session.DataSaved = true; break;
-        }
+    if (!current)
+        return true;
+    switch (current->offerSave(Buttons::YesNoCancel, QStringLiteral("Save"))) {
+    case MeasurementWindow::SaveOutcome::Kept: return false;
+    case MeasurementWindow::SaveOutcome::Saved:
+        current->discardResults(archive::DiscardReason::OpenOver);
+        if (auto *conc = qobject_cast<frmConcfm2 *>(current))
+            conc->cmdReset_Click();
+        if (auto *time = qobject_cast<frmTimefm5 *>(current))
+            time->cmdReset_Click();
+        break;
+    case MeasurementWindow::SaveOutcome::NotSaved: session.DataSaved = true; break;
     }
+    return true;
+}
+
+void OpenDataFile(mdiform1 &main, Session &session, Dialogs &dialogs)
+{
+    if (!offerSaveBeforeOpening(main, session))
+        return;
 
     const QString path =
         dialogs.openFile(FileRequest{QStringLiteral("Open"), QCoreApplication::applicationDirPath(),
@@ -96,10 +103,15 @@ void OpenDataFile(mdiform1 &main, Session &session, Dialogs &dialogs)
         return;
     }
     showDataFile(main, session, *f, path);
+    if (MeasurementWindow *shown = main.loadedWindow(modeOf(*f)))
+        shown->recordOpened(path, bytes, *f);
 }
 
 void showDataFile(mdiform1 &main, Session &session, const DataFile &file, const QString &path)
 {
+    // Results still unsaved after the question (its "No") go now.
+    if (MeasurementWindow *current = main.loadedWindow(session.CurrentMode))
+        current->resultsLeave(archive::DiscardReason::OpenOver);
     if (const auto *f = std::get_if<PhotometricFile>(&file)) {
         auto &abs = static_cast<frmAbsfm1 &>(switchTo(main, session, 1, QStringLiteral("A/T/C")));
         abs.refill(*f);

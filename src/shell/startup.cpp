@@ -21,8 +21,9 @@
 
 namespace varnoket {
 
-Startup::Startup(Session &session, Dialogs &dialogs, PortMap ports, QObject *parent)
-    : QObject(parent), form4(std::move(ports), dialogs), m_session(session), m_dialogs(dialogs)
+Startup::Startup(Session &session, Dialogs &dialogs, PortMap ports, archive::Writer *writer, QObject *parent)
+    : QObject(parent), form4(std::move(ports), dialogs), m_session(session), m_dialogs(dialogs),
+      m_writer(writer)
 {
     connect(&splash, &frmStart::connectRequested, &form4, &Form4::Form_Load);
     connect(&splash, &frmStart::exitRequested, this, [this] { emit finished(0); });
@@ -42,7 +43,7 @@ void Startup::start()
 mdiform1 &Startup::main()
 {
     if (!m_main) {
-        m_main = std::make_unique<mdiform1>(m_session, m_dialogs, form4.Comm1);
+        m_main = std::make_unique<mdiform1>(m_session, m_dialogs, form4.Comm1, m_writer);
         connect(m_main.get(), &mdiform1::ticked, this, &Startup::firstTick);
         connect(m_main.get(), &mdiform1::programEnded, this, [this] { emit finished(0); });
         connect(&m_main->calibrator, &Calibrator::calibrationEnded, this, &Startup::offerRecovery);
@@ -137,10 +138,15 @@ void Startup::offerRecovery()
                  modes[file->index()], count == 1 ? QStringLiteral("was") : QStringLiteral("were")),
         Icon::Question, Buttons::YesNo, QStringLiteral("Restore"));
     if (a != Answer::Yes) {
+        archive::ResultSet declined;
+        m.archive.discarded(declined, archive::DiscardReason::RestoreDeclined,
+                            std::visit([](const auto &f) { return f.rows; }, *file));
         QFile::remove(path);
         return;
     }
     showDataFile(m, m_session, *file, QString());
+    if (MeasurementWindow *w = m.loadedWindow(modeOf(*file)))
+        w->recordRestored(path, *file);
     // Shown as from a file, but still to be saved, and still kept safe.
     m_session.DataSaved = false;
     m.Picture1->cmdSave->setEnabled(true);

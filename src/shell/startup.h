@@ -9,6 +9,9 @@
 
 namespace varnoket {
 
+namespace archive {
+class Writer;
+}
 struct Session;
 class Dialogs;
 class mdiform1;
@@ -16,7 +19,9 @@ class mdiform1;
 class Startup : public QObject {
     Q_OBJECT
 public:
-    Startup(Session &session, Dialogs &dialogs, PortMap ports, QObject *parent = nullptr);
+    // `writer` keeps the results archive (none: nothing is archived).
+    Startup(Session &session, Dialogs &dialogs, PortMap ports, archive::Writer *writer = nullptr,
+            QObject *parent = nullptr);
     ~Startup() override;
 
     void start();
@@ -40,6 +45,7 @@ private:
 
     Session &m_session;
     Dialogs &m_dialogs;
+    archive::Writer *m_writer;
     std::unique_ptr<mdiform1> m_main;
     bool m_awaitingTick = false;
     bool m_recoveryOffered = false;

@@ -179,13 +179,14 @@ PrintResult PrintTestReport(QPrinter &printer, const ReportInput &in, const QIma
     return {};
 }
 
-void printButton(Session &session, Dialogs &dialogs, const MainPanel &main, MeasurementWindow *window)
+std::optional<Printout> printButton(Session &session, Dialogs &dialogs, const MainPanel &main,
+                                    MeasurementWindow *window)
 {
     if (session.CurrentMode == 0 || !window)
-        return;
+        return std::nullopt;
     if (window->Grid1->Rows() == 0) {
         dialogs.message(QStringLiteral("No data for print"), Icon::Information);
-        return;
+        return std::nullopt;
     }
     // Only a plot that is there to print is offered.
     QImage picture;
@@ -198,18 +199,22 @@ void printButton(Session &session, Dialogs &dialogs, const MainPanel &main, Meas
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Varnoket test report"));
     const int copies = dialogs.choosePrinter(printer);
+    std::optional<Printout> printed;
     if (copies > 0) {
         session.ActiveWindow = window;
         ReportInput in = reportInput(main, *window, session.CurrentMode);
         if (session.PrintImage)
             in.pictureTwips = twipsOf(picture.deviceIndependentSize());
         const PrintResult result = PrintTestReport(printer, in, picture, copies, &dialogs);
-        if (result.outcome != PrintOutcome::Printed)
+        if (result.outcome == PrintOutcome::Printed)
+            printed = Printout::of(printer);
+        else
             dialogs.message(result.text,
                             result.outcome == PrintOutcome::Failed ? Icon::Critical : Icon::Information,
                             Buttons::Ok, QStringLiteral("Print"));
     }
     session.PrintImage = false;
+    return printed;
 }
 
 } // namespace varnoket

@@ -5,6 +5,7 @@
 #include "printcopies.h"
 #include "reportlayout.h"
 
+#include <optional>
 #include <QImage>
 #include <QString>
 
@@ -42,6 +43,8 @@ void paintReportPage(QPainter &painter, const ReportPage &page, const QImage &pi
                                           int copies, Dialogs *dialogs = nullptr);
 
 // The print button of the main window, for the window of the current mode.
-void printButton(Session &session, Dialogs &dialogs, const MainPanel &main, MeasurementWindow *window);
+// Where the report was printed, if it was.
+std::optional<Printout> printButton(Session &session, Dialogs &dialogs, const MainPanel &main,
+                                    MeasurementWindow *window);
 
 } // namespace varnoket

@@ -9,8 +9,11 @@
 #include "session.h"
 #include "simulator.h"
 #include "startup.h"
+#include "store.h"
+#include "writer.h"
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <QFile>
 #include <QPushButton>
@@ -24,12 +27,15 @@ namespace varnoket {
 struct AppRig {
     static inline const QString absent = QStringLiteral("/dev/varnoket-no-such-port");
 
-    // The user's data folder (where unsaved results are kept safe): a fresh
-    // one for each rig unless it is given, so no run sees another's results.
+    // The user's data folder (where unsaved results are kept safe and the
+    // archive is kept): a fresh one for each rig unless it is given, so no
+    // run sees another's results.
     QTemporaryDir ownDataHome;
     std::unique_ptr<sim::InstrumentSimulator> instrument = std::make_unique<sim::InstrumentSimulator>();
     Session session;
     ScriptedDialogs dialogs;
+    // The results archive, as main() keeps it: it outlives the windows.
+    std::unique_ptr<archive::Writer> writer;
     std::unique_ptr<Startup> startup;
 
     explicit AppRig(bool withInstrument = true, const QString &dataHome = QString())
@@ -42,7 +48,8 @@ struct AppRig {
             instrument->setAckPause(60);
             port1 = instrument->devicePath();
         }
-        startup = std::make_unique<Startup>(session, dialogs, PortMap{port1, absent});
+        writer = std::make_unique<archive::Writer>(archive::defaultArchivePath());
+        startup = std::make_unique<Startup>(session, dialogs, PortMap{port1, absent}, writer.get());
         startup->start();
     }
     mdiform1 &main() const { return *startup->mainWindow(); }
@@ -84,6 +91,16 @@ inline QStringList column(const MeasurementWindow &w, int c)
     for (int r = 0; r < w.Grid1->Rows(); ++r)
         cells << w.Grid1->TextMatrix(r, c);
     return cells;
+}
+
+// Every record of the archive at `path`, each chain in its order.
+inline QList<archive::Record> archivedRecords(const QString &path)
+{
+    archive::Store store(path, archive::Store::Access::ReadOnly);
+    QList<archive::Record> records;
+    for (const archive::Store::Chain &c : store.chains())
+        records += store.recordsAfter(c.chain, 0, std::numeric_limits<int>::max());
+    return records;
 }
 
 inline void writeFile(const QString &path, const QByteArray &bytes)

@@ -1,0 +1,469 @@
+// The results archive as the program fills it, on the simulated instrument
+// through the real serial port and a real SQLite file: every event of a day's
+// work found with its data; a time scan that runs on while the file cannot be
+// written; a result set reopened from History; the question at the end while
+// records wait.
+#include "apprig.h"
+#include "archive.h"
+#include "form14.h"
+#include "frmabsfm1.h"
+#include "frmconcfm2.h"
+#include "frmtimefm5.h"
+#include "historymodel.h"
+#include "historywindow.h"
+#include "plotview.h"
+#include "textformat.h"
+#include "verify.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QTableView>
+
+using namespace varnoket;
+using archive::Record;
+
+namespace {
+
+constexpr auto Patience = std::chrono::seconds(10);
+
+QJsonObject dataOf(const Record &r)
+{
+    return QJsonDocument::fromJson(r.data.toUtf8()).object();
+}
+
+QString text(const Record &r, const char *key)
+{
+    return dataOf(r).value(QLatin1String(key)).toVariant().toString();
+}
+
+QStringList strings(const QJsonValue &v)
+{
+    QStringList out;
+    for (const QJsonValue &e : v.toArray())
+        out << e.toString();
+    return out;
+}
+
+QList<Record> ofKind(const QList<Record> &records, const QString &kind)
+{
+    QList<Record> out;
+    for (const Record &r : records)
+        if (r.kind == kind)
+            out << r;
+    return out;
+}
+
+QString sha256Of(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromLatin1(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex());
+}
+
+// Puts a sample of absorbance `a` into the cell and presses `test` once the readout shows it.
+[[nodiscard]] bool measure(AppRig &rig, QPushButton *test, double a)
+{
+    rig.instrument->setSample(a);
+    const QString shown = QString::number(a, 'f', 3);
+    if (!QTest::qWaitFor([&] { return rig.main().Picture1->Text2->text() == shown; }, 5000))
+        return false;
+    QTest::mouseClick(test, Qt::LeftButton);
+    return true;
+}
+
+// The time-scan mode with a run of `seconds` set up and a sample of 0.4 in
+// the cell, read; its window, or none when the reading did not come.
+frmTimefm5 *timeScanOf(AppRig &rig, int seconds)
+{
+    pressMain(rig, QStringLiteral("App. -> Time VS Abs."));
+    frmTimefm5 &t = rig.main().timeWindow();
+    t.txtTestTime[1]->setText(QStringLiteral("0"));
+    t.txtTestTime[2]->setText(QString::number(seconds));
+    rig.instrument->setSample(0.4);
+    const bool read =
+        QTest::qWaitFor([&] { return rig.main().Picture1->Text2->text() == QStringLiteral("0.400"); }, 5000);
+    return read ? &t : nullptr;
+}
+
+// Another program holds the archive's write lock while this lives.
+class ArchiveLock {
+public:
+    explicit ArchiveLock(const QString &path) : m_store(path), m_lock(m_store.database())
+    {
+        QVERIFY(m_lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+    }
+    ~ArchiveLock() { (void)m_lock.exec(QStringLiteral("ROLLBACK")); }
+
+private:
+    archive::Store m_store;
+    QSqlQuery m_lock;
+};
+
+} // namespace
+
+class tst_archiving : public QObject {
+    Q_OBJECT
+private slots:
+    void everyEventOfADayInTheArchive();
+    void timeScanRunsOnWhileTheArchiveIsLocked();
+    void historyReopensAResultSet();
+    void endSaysWhatWaits();
+};
+
+void tst_archiving::everyEventOfADayInTheArchive()
+{
+    QTemporaryDir files;
+    const auto file = [&files](const char *name) { return files.filePath(QLatin1String(name)); };
+    AppRig rig;
+    QVERIFY(rig.connect());
+    mdiform1 &m = rig.main();
+    MainPanel &p = *m.Picture1;
+
+    // 0%T with the reference still in the cell, then both calibrations.
+    rig.dialogs.expect(Answer::Ok);
+    QVERIFY(rig.press(p.Command4));
+    rig.instrument->setOccluder();
+    rig.dialogs.expect(Answer::Ok);
+    QVERIFY(rig.press(p.Command4));
+    rig.instrument->setReference();
+    QVERIFY(rig.press(p.Command3));
+    QVERIFY(rig.session.DarkDone && rig.session.ReferenceDone);
+
+    // Photometric: two results saved and printed; a third, unsaved, gives way
+    // to the file opened over it; one measured over the opened file goes
+    // with the method; "Confirm" drops one without a question; a mode change
+    // one after "No".
+    frmAbsfm1 &abs = m.absWindow();
+    rig.dialogs.expect(Answer::Ok); // "Ready to Test"
+    QTest::mouseClick(abs.cmdConfirm, Qt::LeftButton);
+    p.txtOperator->setText(QStringLiteral("Ann"));
+    p.txtSName->setText(QStringLiteral("Tea"));
+    QVERIFY(measure(rig, abs.cmdTest, 0.5));
+    QVERIFY(measure(rig, abs.cmdTest, 0.25));
+    rig.dialogs.expectFile(file("A.tst"));
+    QTest::mouseClick(p.cmdSave, Qt::LeftButton);
+    rig.dialogs.expectPrinter(file("A.pdf"));
+    QTest::mouseClick(p.cmdPrint, Qt::LeftButton);
+    QVERIFY(measure(rig, abs.cmdTest, 0.75));
+    rig.dialogs.expect(Answer::No);
+    open(rig, file("A.tst"));
+    QVERIFY(measure(rig, abs.cmdTest, 0.4));
+    rig.dialogs.expect(Answer::No);
+    abs.optMethod[frmAbsfm1::Trans]->click();
+    rig.dialogs.expect(Answer::Ok);
+    QTest::mouseClick(abs.cmdConfirm, Qt::LeftButton);
+    QVERIFY(measure(rig, abs.cmdTest, 0.3));
+    const QStringList dropByConfirm{abs.Grid1->TextMatrix(1, 0), abs.Grid1->TextMatrix(1, 1),
+                                    abs.Grid1->TextMatrix(1, 2), abs.Grid1->TextMatrix(1, 3)};
+    rig.dialogs.expect(Answer::Ok);
+    QTest::mouseClick(abs.cmdConfirm, Qt::LeftButton);
+    QVERIFY(measure(rig, abs.cmdTest, 0.2));
+    rig.dialogs.expect(Answer::No);
+    pressMain(rig, QStringLiteral("App. -> Std. Curve"));
+
+    // Standard curve: a curve put in force, a sample, "Reset".
+    frmConcfm2 &conc = m.concWindow();
+    for (int i = 0; i < 2; ++i) {
+        conc.txtStdConc[i]->setText(QString::number(i + 1));
+        conc.txtAbs[i]->setText(QString::number(0.1 * (i + 1)));
+    }
+    QTest::mouseClick(conc.cmdCurve, Qt::LeftButton);
+    conc.form9->methodButton(2)->click();
+    conc.form9->Command10->click();
+    const QString k = p.txtFactor->text();
+    const QString b = p.txtStdConc->text();
+    p.txtOperator->setText(QStringLiteral("Bob"));
+    QVERIFY(measure(rig, conc.cmdTest, 0.3));
+    QTest::mouseClick(conc.cmdReset, Qt::LeftButton);
+
+    // Time scan, the test ticking the runs: a run to its end; "Start" again
+    // drops its samples after "No"; a run to its end, and "Run" over it drops
+    // them without a question; "Stop" after one sample; its picture saved.
+    frmTimefm5 *scan = timeScanOf(rig, 3);
+    QVERIFY(scan);
+    frmTimefm5 &t = *scan;
+    Form14 &strip = *t.form14;
+    strip.Timer2.setInterval(3600 * 1000);
+    const auto run = [&](int ticks) {
+        QTest::mouseClick(strip.Command2, Qt::LeftButton);
+        for (int i = 0; i < ticks; ++i)
+            strip.Timer2_Timer();
+    };
+    QTest::mouseClick(t.cmdRun, Qt::LeftButton);
+    run(3);
+    QTest::mouseClick(strip.Command4, Qt::LeftButton);
+    rig.dialogs.expect(Answer::No);
+    QTest::mouseClick(t.cmdRun, Qt::LeftButton);
+    run(3);
+    run(1);
+    QTest::mouseClick(strip.Command3, Qt::LeftButton);
+    rig.dialogs.expectFile(file("run.bmp"));
+    QTest::mouseClick(strip.cmdSave, Qt::LeftButton);
+
+    // The end, with "No" to saving: nothing else is asked.
+    rig.dialogs.messages.clear();
+    rig.dialogs.expect(Answer::No);
+    QVERIFY(m.close());
+    QCOMPARE(rig.dialogs.texts(), QStringList{QStringLiteral("Save data or not?")});
+    QVERIFY(rig.dialogs.allAnswersUsed());
+    QVERIFY(rig.writer->flush(Patience));
+
+    const QList<Record> records = archivedRecords(rig.writer->path());
+    QVERIFY(archive::verify(rig.writer->path()).whole());
+    for (const Record &r : records) {
+        QCOMPARE(r.station, rig.writer->station().name);
+        QCOMPARE(r.port, rig.instrument->devicePath());
+    }
+
+    // Each calibration with its count, outcome and the message shown.
+    const QList<Record> calibrations = ofKind(records, archive::kind::Calibration);
+    QCOMPARE(calibrations.size(), 3);
+    const QList<QStringList> calibrated{
+        {QStringLiteral("0%T"), QStringLiteral("failed"),
+         QStringLiteral("Insert occluder into cell holder, and then set 0%T by pressing 0%T button")},
+        {QStringLiteral("0%T"), QStringLiteral("succeeded"),
+         QStringLiteral("Successful!\r\nPlease insert the reference-sample, and press the 0A button")},
+        {QStringLiteral("0A / 100%T"), QStringLiteral("succeeded"), QString()}};
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE((QStringList{text(calibrations[i], "calibration"), text(calibrations[i], "outcome"),
+                              text(calibrations[i], "message")}),
+                 calibrated[i]);
+    QVERIFY(text(calibrations[0], "count").contains(QLatin1Char('L')));
+    QCOMPARE(text(calibrations[1], "count"), rig.session.DarkCount);
+    QCOMPARE(text(calibrations[2], "count"), rig.session.ReferenceCount);
+
+    // Each result as the grid showed it, with the counts in force and the
+    // seconds since each calibration.
+    const QList<Record> results = ofKind(records, archive::kind::Result);
+    QList<int> modes;
+    for (const Record &r : results)
+        modes << r.mode;
+    QCOMPARE(modes, (QList<int>{1, 1, 1, 1, 1, 1, 2, 5, 5, 5, 5, 5, 5, 5}));
+    const Record &first = results[0];
+    QCOMPARE(strings(dataOf(first).value(QStringLiteral("cells"))), (QStringList{"1", "001", "0.500", ""}));
+    QCOMPARE(strings(dataOf(first).value(QStringLiteral("columns"))), (QStringList{"No.", "ID", "Abs.", ""}));
+    QCOMPARE(text(first, "dark"), rig.session.DarkCount);
+    QCOMPARE(text(first, "reference"), rig.session.ReferenceCount);
+    const double darkAge = dataOf(first).value(QStringLiteral("dark_age_s")).toDouble(-1);
+    const double referenceAge = dataOf(first).value(QStringLiteral("reference_age_s")).toDouble(-1);
+    QVERIFY(darkAge >= referenceAge && referenceAge >= 0 && darkAge < 600);
+    QCOMPARE((QStringList{first.operatorName, first.sample, first.wavelength}),
+             (QStringList{"Ann", "Tea", "546"}));
+    QCOMPARE(strings(dataOf(results[6]).value(QStringLiteral("cells"))).value(3), QStringLiteral("3.000"));
+    QCOMPARE(results[6].operatorName, QStringLiteral("Bob"));
+
+    // The curve in force.
+    const QList<Record> curves = ofKind(records, archive::kind::Curve);
+    QCOMPARE(curves.size(), 1);
+    const QJsonObject curve = dataOf(curves[0]);
+    QCOMPARE(curve.value(QStringLiteral("method")).toInt(), 2);
+    QCOMPARE(curve.value(QStringLiteral("method_name")).toString(), QStringLiteral("Linear square"));
+    QCOMPARE(QJsonDocument(curve.value(QStringLiteral("standards")).toArray()).toJson(QJsonDocument::Compact),
+             QByteArray(R"([{"abs":"0.1","conc":"1"},{"abs":"0.2","conc":"2"}])"));
+    QCOMPARE((QStringList{text(curves[0], "k"), text(curves[0], "b"), text(curves[0], "r")}),
+             (QStringList{k, b, "1.000000"}));
+
+    // Each time-scan run: its setup, how it ended, the samples it took, its result set.
+    const QList<Record> runs = ofKind(records, archive::kind::TimeScanRun);
+    QStringList ended;
+    for (const Record &r : runs) {
+        ended << text(r, "end") + QLatin1Char(' ') + text(r, "samples");
+        QCOMPARE(strings(dataOf(r).value(QStringLiteral("test_time"))), (QStringList{"0", "0", "3"}));
+        QCOMPARE(strings(dataOf(r).value(QStringLiteral("interval"))), (QStringList{"0", "0", "1"}));
+        QVERIFY(!text(r, "start").isEmpty() && text(r, "start") <= text(r, "stop"));
+    }
+    QCOMPARE(ended, (QStringList{"test time over 3", "test time over 3", "Stop 1"}));
+    QCOMPARE(runs[0].resultSet, results[7].resultSet);
+    QCOMPARE(runs[2].resultSet, results[13].resultSet);
+
+    // Each file written, read or printed, with the SHA-256 of its bytes.
+    QStringList filed;
+    for (const Record &r : ofKind(records, archive::kind::File)) {
+        filed << text(r, "action") + QLatin1Char(' ') + QFileInfo(text(r, "path")).fileName();
+        QCOMPARE(text(r, "sha256"), sha256Of(text(r, "path")));
+    }
+    QCOMPARE(filed, (QStringList{"saved A.tst", "saved A.xls", "printed A.pdf", "opened A.tst",
+                                 "image saved run.bmp"}));
+
+    // Each drop of unsaved results, why, and the rows that went.
+    QStringList dropped;
+    for (const Record &r : ofKind(records, archive::kind::Discard))
+        dropped << text(r, "reason") + QLatin1Char(' ') + text(r, "count");
+    QCOMPARE(dropped, (QStringList{"file opened over them 3", "method change 3", "Confirm 1", "mode change 1",
+                                   "Reset 1", "new run 3", "new run 3", "No at close 1"}));
+    const QJsonArray confirmRows =
+        dataOf(ofKind(records, archive::kind::Discard)[2]).value(QStringLiteral("rows")).toArray();
+    QCOMPARE(strings(confirmRows.at(0)), dropByConfirm);
+}
+
+void tst_archiving::timeScanRunsOnWhileTheArchiveIsLocked()
+{
+    AppRig rig;
+    QVERIFY(rig.connectAndCalibrate());
+    mdiform1 &m = rig.main();
+    frmTimefm5 *scan = timeScanOf(rig, 5);
+    QVERIFY(scan);
+    frmTimefm5 &t = *scan;
+    Form14 &strip = *t.form14;
+    QVERIFY(rig.writer->flush(Patience));
+    QCOMPARE(m.lblArchive->text(), QString());
+    const qsizetype boxes = rig.dialogs.messages.size() + rig.dialogs.notices.size();
+    {
+        ArchiveLock lock(rig.writer->path());
+        // A run on its real one-second timers.
+        QTest::mouseClick(t.cmdRun, Qt::LeftButton);
+        QTest::mouseClick(strip.Command2, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!strip.running(), 15000);
+        QCOMPARE(strip.SkippedSamples, 0);
+        QCOMPARE(column(t, 1), (QStringList{"Sec.", "5.", "4.", "3.", "2.", "1."}));
+        // Said in the main window, never in a box.
+        // The results, their set and the run, at least.
+        const QRegularExpression waiting(QStringLiteral("^Archive: (\\d+) waiting$"));
+        QTRY_VERIFY_WITH_TIMEOUT(waiting.match(m.lblArchive->text()).captured(1).toInt() >= 7, 10000);
+        QVERIFY(m.lblArchive->toolTip().contains(QStringLiteral("locked")));
+        QCOMPARE(rig.dialogs.messages.size() + rig.dialogs.notices.size(), boxes);
+    }
+    // Writable again: everything arrives, and the state goes.
+    QVERIFY(rig.writer->flush(Patience));
+    QTRY_COMPARE(m.lblArchive->text(), QString());
+    const QList<Record> records = archivedRecords(rig.writer->path());
+    QCOMPARE(ofKind(records, archive::kind::Result).size(), 5);
+    const QList<Record> runs = ofKind(records, archive::kind::TimeScanRun);
+    QCOMPARE(runs.size(), 1);
+    QCOMPARE(text(runs[0], "samples"), QStringLiteral("5"));
+}
+
+void tst_archiving::historyReopensAResultSet()
+{
+    QTemporaryDir files;
+    AppRig rig;
+    QVERIFY(rig.connectAndCalibrate());
+    mdiform1 &m = rig.main();
+    frmAbsfm1 &abs = m.absWindow();
+    // Two results saved; after "Confirm" one more, not saved.
+    rig.dialogs.expect(Answer::Ok);
+    QTest::mouseClick(abs.cmdConfirm, Qt::LeftButton);
+    QVERIFY(measure(rig, abs.cmdTest, 0.5));
+    QVERIFY(measure(rig, abs.cmdTest, 0.25));
+    rig.dialogs.expectFile(files.filePath(QStringLiteral("A.tst")));
+    QTest::mouseClick(m.Picture1->cmdSave, Qt::LeftButton);
+    rig.dialogs.expect(Answer::Ok);
+    QTest::mouseClick(abs.cmdConfirm, Qt::LeftButton);
+    QVERIFY(measure(rig, abs.cmdTest, 0.75));
+    QVERIFY(rig.writer->flush(Patience));
+
+    // Ctrl+H opens History; again, the same window comes forward.
+    m.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&m));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ControlModifier);
+    HistoryWindow *h = m.historyWindow();
+    QVERIFY(h && h->isVisible());
+    m.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&m));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ControlModifier);
+    QCOMPARE(m.historyWindow(), h);
+
+    // The saved result 0.250: its set is the two saved results.
+    const auto select = [&](const QString &absorbance) {
+        for (int row = 0; row < h->model->rowCount(); ++row) {
+            const Record &r = h->model->record(row);
+            if (r.kind == archive::kind::Result &&
+                strings(dataOf(r).value(QStringLiteral("cells"))).value(2) == absorbance) {
+                h->grid->setCurrentIndex(h->model->index(row, 0));
+                return r.resultSet;
+            }
+        }
+        return QString();
+    };
+    const QString saved = select(QStringLiteral("0.250"));
+    QVERIFY(!saved.isEmpty());
+    // Cancel to the save question: nothing changes.
+    rig.dialogs.messages.clear();
+    rig.dialogs.expect(Answer::Cancel);
+    QTest::mouseClick(h->cmdReopen, Qt::LeftButton);
+    QCOMPARE(rig.dialogs.texts(), QStringList{QStringLiteral("Save data or not?")});
+    QCOMPARE(column(abs, 2), (QStringList{"Abs.", "0.750"}));
+    // No: the unsaved result goes, the set comes back as opening a file brings it.
+    rig.dialogs.expect(Answer::No);
+    QTest::mouseClick(h->cmdReopen, Qt::LeftButton);
+    QVERIFY(rig.dialogs.allAnswersUsed());
+    QCOMPARE(column(abs, 2), (QStringList{"Abs.", "0.250", "0.500"}));
+    QCOMPARE(m.Picture1->txtFName->text(), QString());
+    QVERIFY(rig.session.DataSaved);
+    // Measured on, the results form a new set that starts from the reopened ones.
+    QVERIFY(measure(rig, abs.cmdTest, 0.6));
+    QVERIFY(rig.writer->flush(Patience));
+    const QList<Record> records = archivedRecords(rig.writer->path());
+    const Record drop = ofKind(records, archive::kind::Discard).value(0);
+    QCOMPARE(text(drop, "reason"), QStringLiteral("file opened over them"));
+    QCOMPARE(strings(dataOf(drop).value(QStringLiteral("rows")).toArray().at(0)).value(2),
+             QStringLiteral("0.750"));
+    const Record reopened = ofKind(records, archive::kind::File).constLast();
+    QCOMPARE(text(reopened, "action"), QStringLiteral("reopened"));
+    QCOMPARE(text(reopened, "from_result_set"), saved);
+    archive::Store store(rig.writer->path(), archive::Store::Access::ReadOnly);
+    const std::optional<DataFile> now =
+        archive::rebuildResultSet(store, ofKind(records, archive::kind::Result).constLast().resultSet);
+    QVERIFY(now);
+    QCOMPARE(std::get<PhotometricFile>(*now).rows.size(), 3);
+
+    // From another mode: the set's own window comes back.
+    rig.dialogs.expect(Answer::No); // the result 0.600 is not saved
+    pressMain(rig, QStringLiteral("App. -> Time VS Abs."));
+    QCOMPARE(rig.session.CurrentMode, 5);
+    h->search();
+    QCOMPARE(select(QStringLiteral("0.250")), saved);
+    QTest::mouseClick(h->cmdReopen, Qt::LeftButton);
+    QCOMPARE(rig.session.CurrentMode, 1);
+    QCOMPARE(column(m.absWindow(), 2), (QStringList{"Abs.", "0.250", "0.500"}));
+}
+
+void tst_archiving::endSaysWhatWaits()
+{
+    AppRig rig;
+    QVERIFY(rig.connectAndCalibrate());
+    mdiform1 &m = rig.main();
+    QVERIFY(rig.writer->flush(Patience));
+    QSignalSpy ended(&m, &mdiform1::programEnded);
+    {
+        ArchiveLock lock(rig.writer->path());
+        frmAbsfm1 &abs = m.absWindow();
+        rig.dialogs.expect(Answer::Ok);
+        QTest::mouseClick(abs.cmdConfirm, Qt::LeftButton);
+        QVERIFY(measure(rig, abs.cmdTest, 0.5));
+        QTRY_VERIFY(!m.lblArchive->text().isEmpty());
+        // "No" to saving, then "No" to ending with records unwritten: the program stays.
+        rig.dialogs.messages.clear();
+        rig.dialogs.expect(Answer::No);
+        rig.dialogs.expect(Answer::No);
+        QVERIFY(!m.close());
+        QCOMPARE(rig.dialogs.messages.size(), 2);
+        const Message &asked = rig.dialogs.messages[1];
+        QVERIFY(asked.text.startsWith(QStringLiteral("The archive cannot be written at the moment:\n")));
+        QVERIFY(asked.text.contains(QStringLiteral("locked")));
+        QVERIFY(asked.text.contains(QStringLiteral("Records waiting to be written: %1. They are lost if the "
+                                                   "program ends now.\n\nEnd anyway?")
+                                        .arg(rig.writer->waiting())));
+        QCOMPARE(asked.icon, Icon::Warning);
+        QCOMPARE(asked.buttons, Buttons::YesNo);
+        QCOMPARE(asked.title, QStringLiteral("Exit"));
+        QCOMPARE(ended.size(), 0);
+        QVERIFY(m.isVisible());
+    }
+    // Writable again: the end asks only about the results.
+    QVERIFY(rig.writer->flush(Patience));
+    rig.dialogs.messages.clear();
+    rig.dialogs.expect(Answer::No);
+    QVERIFY(m.close());
+    QCOMPARE(rig.dialogs.texts(), QStringList{QStringLiteral("Save data or not?")});
+    QCOMPARE(ended.size(), 1);
+}
+
+QTEST_MAIN(tst_archiving)
+#include "tst_archiving.moc"

@@ -18,6 +18,7 @@ struct Filter {
     // Records whose operator or sample begins with it, whatever the case of A to Z.
     QString operatorName;
     QString sample;
+    QString station;
     int mode = -1; // -1: any mode
     // Records with a word beginning with each word of it (any letter case,
     // accents or not), anywhere in the record; or an id of a record, its
@@ -26,7 +27,7 @@ struct Filter {
 };
 
 struct Row {
-    qint64 position = 0; // rowid: the order of writing in this file
+    qint64 position = 0; // the order of writing in this file (rowid), or of arrival on the server
     Record record;
 };
 

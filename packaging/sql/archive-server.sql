@@ -14,6 +14,8 @@
 -- and triggers that refuse to change or delete a record, whoever asks.
 
 BEGIN;
+-- "Already there" is no news when it is run again.
+SET LOCAL client_min_messages = warning;
 
 -- Free-text search finds words by how they begin, in any letter case, with or
 -- without accents, as on the PC.

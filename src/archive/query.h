@@ -18,12 +18,13 @@ struct Filter {
     // Records whose operator or sample begins with it, whatever the case of A to Z.
     QString operatorName;
     QString sample;
-    QString station;
     int mode = -1; // -1: any mode
     // Records with a word beginning with each word of it (any letter case,
     // accents or not), anywhere in the record; or an id of a record, its
     // result set or its chain.
     QString text;
+    // Records whose station begins with it, whatever the case of A to Z.
+    QString station;
 };
 
 struct Row {

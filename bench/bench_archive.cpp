@@ -268,21 +268,21 @@ void history(const QString &path, int records)
     };
     std::printf("History, first page (%d rows), median of 7:\n", HistoryModel::PageSize);
     const QDate lastDay = QDate(2023, 1, 1).addDays(records * 90LL / 86400);
-    // Filter fields: from, to, operator, sample, mode, free text.
+    // Filter fields: from, to, operator, sample, mode, free text, station.
     const std::pair<const char *, Filter> searches[] = {
         {"no filter", {}},
-        {"operator \"Operator 17\" (1 in 40)", {{}, {}, QStringLiteral("Operator 17"), {}, -1, {}}},
-        {"operator \"operator 1\" (11 in 40 begin so)", {{}, {}, QStringLiteral("operator 1"), {}, -1, {}}},
-        {"sample \"Sample 4321\" (1 in 5000)", {{}, {}, {}, QStringLiteral("Sample 4321"), -1, {}}},
-        {"free text \"0.123\" (1 in 1000)", {{}, {}, {}, {}, -1, QStringLiteral("0.123")}},
-        {"free text \"Sucessful\" (1 in 20)", {{}, {}, {}, {}, -1, QStringLiteral("Sucessful")}},
+        {"operator \"Operator 17\" (1 in 40)", {{}, {}, QStringLiteral("Operator 17"), {}, -1, {}, {}}},
+        {"operator \"operator 1\" (11 in 40 begin so)", {{}, {}, QStringLiteral("operator 1"), {}, -1, {}, {}}},
+        {"sample \"Sample 4321\" (1 in 5000)", {{}, {}, {}, QStringLiteral("Sample 4321"), -1, {}, {}}},
+        {"free text \"0.123\" (1 in 1000)", {{}, {}, {}, {}, -1, QStringLiteral("0.123"), {}}},
+        {"free text \"Sucessful\" (1 in 20)", {{}, {}, {}, {}, -1, QStringLiteral("Sucessful"), {}}},
         {"operator + sample \"Sample 43\" + mode",
-         {{}, {}, QStringLiteral("Operator 17"), QStringLiteral("Sample 43"), 5, {}}},
+         {{}, {}, QStringLiteral("Operator 17"), QStringLiteral("Sample 43"), 5, {}, {}}},
         {"operator + free text \"Sucessful\"",
-         {{}, {}, QStringLiteral("Operator 17"), {}, -1, QStringLiteral("Sucessful")}},
-        {"mode Std. Curve", {{}, {}, {}, {}, 2, {}}},
-        {"the last week", {lastDay.addDays(-7), lastDay, {}, {}, -1, {}}},
-        {"a month at the far end (the oldest)", {QDate(2023, 3, 1), QDate(2023, 3, 31), {}, {}, -1, {}}},
+         {{}, {}, QStringLiteral("Operator 17"), {}, -1, QStringLiteral("Sucessful"), {}}},
+        {"mode Std. Curve", {{}, {}, {}, {}, 2, {}, {}}},
+        {"the last week", {lastDay.addDays(-7), lastDay, {}, {}, -1, {}, {}}},
+        {"a month at the far end (the oldest)", {QDate(2023, 3, 1), QDate(2023, 3, 31), {}, {}, -1, {}, {}}},
     };
     for (const auto &[name, filter] : searches)
         time(name, filter);

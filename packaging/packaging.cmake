@@ -12,6 +12,9 @@ install(FILES ${VARNOKET_PACKAGING_DIR}/${VARNOKET_APP_ID}.metainfo.xml
 install(FILES ${VARNOKET_PACKAGING_DIR}/${VARNOKET_APP_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
+# The SQL the lab administrator runs once on the archive's server.
+install(FILES ${VARNOKET_PACKAGING_DIR}/sql/archive-server.sql DESTINATION ${CMAKE_INSTALL_DATADIR}/varnoket/sql)
+
 # Man pages and the changelog go out compressed, as Debian keeps them (no name or time stamp
 # inside, so a rebuild gives the same bytes); the program's build brings them along.
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/packaging)
@@ -54,8 +57,8 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # dpkg-shlibdeps turns the linked libraries into Debian's Qt 6 runtime packages; the fonts
 # are asked for by name: DejaVu Sans for the windows, Arial on the canvas (Liberation Sans).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt SQL's SQLite driver is a plugin, loaded at run time, which dpkg-shlibdeps cannot see.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation, libqt6sql6-sqlite")
+# Qt SQL's SQLite and PostgreSQL drivers are plugins, loaded at run time, which dpkg-shlibdeps cannot see.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation, libqt6sql6-sqlite, libqt6sql6-psql")
 # sqlite3 backs the results archive up while the program runs.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "sqlite3")
 include(CPack)

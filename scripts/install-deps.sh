@@ -7,6 +7,8 @@ packages=(build-essential cmake qt6-base-dev qt6-serialport-dev fonts-dejavu-cor
 packages+=(fonts-liberation poppler-utils)
 # The results archive: Qt SQL (its headers come with qt6-base-dev) and its SQLite driver, a plugin no linker asks for.
 packages+=(libqt6sql6-sqlite)
+# The archive on the lab's server: Qt's PostgreSQL driver, and the server the tests start for themselves.
+packages+=(libqt6sql6-psql postgresql)
 missing=()
 for p in "${packages[@]}" "$@"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -20,7 +20,7 @@ info=$(dpkg-deb --info "$deb")
 depends=$(sed -n 's/^ Depends: //p' <<<"$info")
 echo "Depends: $depends"
 for p in libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6 libqt6printsupport6 \
-         libqt6sql6 libqt6sql6-sqlite fonts-liberation fonts-dejavu-core; do
+         libqt6sql6 libqt6sql6-sqlite libqt6sql6-psql fonts-liberation fonts-dejavu-core; do
   grep -Eq "(^|, )$p( |,|$)" <<<"$depends" || fail "Depends lacks $p"
 done
 
@@ -41,6 +41,7 @@ head -n 1 "$doc/copyright" | grep -q '^Format: https://www.debian.org/doc/packag
   fail "$doc/copyright is not in the machine-readable format"
 [ "$(zcat "$doc/changelog.Debian.gz" | sed -n '1s/^varnoket (\([^)]*\)).*/\1/p')" = \
   "$(dpkg-query -W -f='${Version}' varnoket)" ] || fail "the changelog's newest entry is not the package's version"
+[ -f /usr/share/varnoket/sql/archive-server.sql ] || fail "the archive server's SQL is not installed"
 guide=/usr/share/doc/varnoket/guide
 [ -f "$guide/index.md" ] && [ -f "$guide/images/start-main-window.png" ] || fail "the operator's guide is not installed"
 
@@ -57,6 +58,9 @@ scratch=$(mktemp -d)
 verdict=$(varnoket --verify-archive --archive "$scratch/empty.sqlite" || true)
 rm -r "$scratch"
 grep -q "is not an archive" <<<"$verdict" || fail "the installed program cannot read an archive: $verdict"
+# ... and reaches a server through Qt's PostgreSQL driver: nothing listens on port 1.
+verdict=$(varnoket --verify-archive --archive postgresql://127.0.0.1:1/lab || true)
+grep -q "Connection refused" <<<"$verdict" || fail "the installed program cannot reach a server: $verdict"
 # The installed program starts and keeps running until it is stopped.
 status=0
 QT_QPA_PLATFORM=offscreen timeout 5 varnoket --simulator >/dev/null 2>&1 || status=$?

@@ -1,10 +1,14 @@
 // The History window on a real archive file, driven by keys: the filters,
 // paging as the list scrolls, a record's details, CSV export, reopening a
-// result set, accessible names and work by keyboard alone.
+// result set, accessible names and work by keyboard alone. The filters give
+// the same records from the lab's server (a PostgreSQL server of the test's
+// own, the file's records sent there).
 #include "archive.h"
 #include "historymodel.h"
 #include "historywindow.h"
+#include "pgserver.h"
 #include "scripteddialogs.h"
+#include "sender.h"
 #include "store.h"
 
 #include <QAccessible>
@@ -160,9 +164,9 @@ private slots:
 
 private:
     // A window shown and active, over the fixture archive.
-    std::unique_ptr<HistoryWindow> open(const QString &path)
+    std::unique_ptr<HistoryWindow> open(const HistorySource &source)
     {
-        auto w = std::make_unique<HistoryWindow>(path, dialogs);
+        auto w = std::make_unique<HistoryWindow>(source, dialogs);
         w->show();
         w->activateWindow();
         if (!QTest::qWaitForWindowActive(w.get()))
@@ -172,6 +176,8 @@ private:
 
     QTemporaryDir m_dir;
     QString m_path;
+    test::PgServer m_pg;
+    archive::Server m_server; // the fixture's records, sent to the lab's server
     ScriptedDialogs dialogs;
 };
 
@@ -179,23 +185,36 @@ void tst_history::initTestCase()
 {
     m_path = m_dir.filePath(QStringLiteral("archive.sqlite"));
     makeArchive(m_path);
+    QVERIFY2(m_pg.start(), qPrintable(m_pg.error()));
+    QVERIFY2(m_pg.createArchive(QStringLiteral("lab")), qPrintable(m_pg.error()));
+    QVERIFY2(m_pg.addLogin(QStringLiteral("lab"), QStringLiteral("ann"), true), qPrintable(m_pg.error()));
+    m_server = parseServerUrl(m_pg.url(QStringLiteral("lab"), QStringLiteral("ann")));
+    Sender sender(m_path, m_server);
+    QVERIFY2(sender.flush(std::chrono::seconds(60)), qPrintable(sender.state().problem));
 }
 
 namespace {
 using Wanted = std::function<bool(int)>;
 
 // One row of filters_data: what is typed into each filter, and which records it should list.
+// Each case on the file, and on the server.
 void filterCase(const char *name, const QString &operatorText, const QString &sampleText, int modeDowns,
-                const QString &freeText, const Wanted &wanted, QDate from = {}, QDate to = {})
+                const QString &freeText, const Wanted &wanted, QDate from = {}, QDate to = {},
+                const QString &stationText = {})
 {
-    QTest::newRow(name) << operatorText << sampleText << modeDowns << freeText << from << to << wanted;
+    for (const bool server : {false, true})
+        QTest::addRow("%s%s", name, server ? " (server)" : "")
+            << server << operatorText << sampleText << stationText << modeDowns << freeText << from << to
+            << wanted;
 }
 } // namespace
 
 void tst_history::filters_data()
 {
+    QTest::addColumn<bool>("server");
     QTest::addColumn<QString>("operatorText");
     QTest::addColumn<QString>("sampleText");
+    QTest::addColumn<QString>("stationText");
     QTest::addColumn<int>(
         "modeDowns"); // Down presses in the mode box: 1 A/%T/C, 2 Std. Curve, 3 Time VS Abs.
     QTest::addColumn<QString>("freeText");
@@ -217,6 +236,10 @@ void tst_history::filters_data()
                [](int n) { return made(n).sample.startsWith(QLatin1String("Tea 4")); });
     filterCase("sample, how almost every one begins", "", "Te", 0, "", [](int n) { return n != AwkwardAt; });
     filterCase("mode", "", "", 2, "", [](int n) { return made(n).mode == 2; });
+    filterCase(
+        "station, by how its name begins, any letter case", "", "", 0, "", [](int) { return true; }, {}, {},
+        QStringLiteral("LAB-"));
+    filterCase("station that is not there", "", "", 0, "", nothing, {}, {}, QStringLiteral("pc-b"));
     filterCase("free text, a word of the data", "", "", 0, "rhubarb", [](int n) { return n == 777; });
     filterCase("free text, how a word begins", "", "", 0, "RHUB", [](int n) { return n == 777; });
     filterCase("free text, without accents", "", "", 0, "cecile", operatorIs("Cécile"));
@@ -247,14 +270,17 @@ void tst_history::filters_data()
 
 void tst_history::filters()
 {
+    QFETCH(bool, server);
     QFETCH(QString, operatorText);
     QFETCH(QString, sampleText);
+    QFETCH(QString, stationText);
     QFETCH(int, modeDowns);
     QFETCH(QString, freeText);
     QFETCH(QDate, from);
     QFETCH(QDate, to);
     QFETCH(Wanted, wanted);
-    const auto w = open(m_path);
+    const auto w = server ? open(HistorySource(m_path, m_server)) : open(m_path);
+    QCOMPARE(w->lblSource->isVisible(), server);
     if (from.isValid()) {
         w->chkDates->setFocus();
         QTest::keyClick(w->chkDates, Qt::Key_Space);
@@ -264,6 +290,7 @@ void tst_history::filters()
     }
     type(w->txtOperator, operatorText);
     type(w->txtSample, sampleText);
+    type(w->txtStation, stationText);
     w->cboMode->setFocus();
     for (int i = 0; i < modeDowns; ++i)
         QTest::keyClick(w->cboMode, Qt::Key_Down);
@@ -442,15 +469,16 @@ void tst_history::keyboardAndNames()
         if (c->isVisible() && (c->focusPolicy() & Qt::TabFocus) &&
             !c->parentWidget()->inherits("QAbstractSpinBox") && !c->parentWidget()->inherits("QComboBox"))
             controls << c;
-    const QList<QWidget *> all{w->chkDates,   w->dateFrom,  w->dateTo,    w->cboMode,  w->txtOperator,
-                               w->txtSample,  w->txtText,   w->cmdSearch, w->cmdClear, w->grid,
-                               w->txtDetails, w->cmdExport, w->cmdReopen, w->cmdClose};
+    const QList<QWidget *> all{w->chkDates,  w->dateFrom,   w->dateTo,     w->cboMode,   w->txtOperator,
+                               w->txtSample, w->txtText,    w->txtStation, w->cmdSearch, w->cmdClear,
+                               w->grid,      w->txtDetails, w->cmdExport,  w->cmdReopen, w->cmdClose};
     QCOMPARE(QSet<QWidget *>(controls.cbegin(), controls.cend()), QSet<QWidget *>(all.cbegin(), all.cend()));
     for (QWidget *c : controls)
         QVERIFY2(!accessibleName(c).isEmpty(), c->metaObject()->className());
     // Tab visits them in reading order, the disabled dates and Reopen aside.
-    QList<QWidget *> order{w->chkDates, w->cboMode, w->txtOperator, w->txtSample, w->txtText, w->cmdSearch,
-                           w->cmdClear, w->grid,    w->txtDetails,  w->cmdExport, w->cmdClose};
+    QList<QWidget *> order{w->chkDates, w->cboMode,    w->txtOperator, w->txtSample,
+                           w->txtText,  w->txtStation, w->cmdSearch,   w->cmdClear,
+                           w->grid,     w->txtDetails, w->cmdExport,   w->cmdClose};
     QVERIFY(!w->cmdReopen->isEnabled()); // no record here belongs to a result set
     w->chkDates->setFocus();
     for (int i = 1; i < order.size(); ++i) {
@@ -461,6 +489,7 @@ void tst_history::keyboardAndNames()
     for (const auto &[key, field] : {std::pair{Qt::Key_O, static_cast<QWidget *>(w->txtOperator)},
                                      std::pair{Qt::Key_P, static_cast<QWidget *>(w->txtSample)},
                                      std::pair{Qt::Key_T, static_cast<QWidget *>(w->txtText)},
+                                     std::pair{Qt::Key_A, static_cast<QWidget *>(w->txtStation)},
                                      std::pair{Qt::Key_M, static_cast<QWidget *>(w->cboMode)}}) {
         QTest::keyClick(w.get(), key, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(), field);

@@ -4,6 +4,7 @@
 #include "helpwindow.h"
 #include "mdiform1.h"
 #include "qtdialogs.h"
+#include "sender.h"
 #include "session.h"
 #include "simulator.h"
 #include "simulatorpanel.h"
@@ -32,6 +33,8 @@ struct Options {
     bool guide = false;
     // The results archive: the user's own unless --archive names another file.
     QString archivePath;
+    // The lab's server its records go to, when the administrator or --archive names one.
+    std::optional<archive::Server> server;
     // Set when the command line's work is done (--verify-archive): the exit status.
     std::optional<int> exitStatus;
 };
@@ -63,22 +66,42 @@ Options parseCommandLine(int argc, char *argv[])
     const QCommandLineOption guide(
         {QStringLiteral("guide")},
         QStringLiteral("Show the operator's guide only (F1 shows it in any window)."));
-    const QCommandLineOption archiveFile({QStringLiteral("archive")},
-                                         QStringLiteral("Keep the results archive in FILE (default %1).")
-                                             .arg(QDir::toNativeSeparators(archive::defaultArchivePath())),
-                                         QStringLiteral("FILE"), archive::defaultArchivePath());
+    const QCommandLineOption archiveFile(
+        {QStringLiteral("archive")},
+        QStringLiteral("Keep the results archive in FILE (default %1), or send it to the lab's server at "
+                       "postgresql://HOST[:PORT]/DATABASE as well.")
+            .arg(QDir::toNativeSeparators(archive::defaultArchivePath())),
+        QStringLiteral("FILE"), archive::defaultArchivePath());
     const QCommandLineOption verifyArchive(
         {QStringLiteral("verify-archive")},
         QStringLiteral("Check every chain of the results archive, print the verdict and exit "
                        "(status 0 whole, 1 broken or unreadable)."));
     parser.addOptions({port1, port2, simulator, guide, archiveFile, verifyArchive});
     parser.process(core);
-    Options options{PortMap{parser.value(port1), parser.value(port2)}, parser.isSet(simulator),
-                    parser.isSet(guide), parser.value(archiveFile), std::nullopt};
+    Options options{PortMap{parser.value(port1), parser.value(port2)},
+                    parser.isSet(simulator),
+                    parser.isSet(guide),
+                    parser.value(archiveFile),
+                    {},
+                    {}};
+    if (archive::isServerUrl(options.archivePath)) {
+        options.server = archive::parseServerUrl(options.archivePath);
+        options.archivePath = archive::defaultArchivePath();
+        if (!options.server->usable()) {
+            std::fprintf(stderr, "varnoket: %s\n", qPrintable(options.server->error));
+            options.exitStatus = 1;
+            return options;
+        }
+    } else {
+        options.server = archive::systemConfiguredServer();
+    }
     if (parser.isSet(verifyArchive)) {
-        const archive::Verdict verdict = archive::verify(options.archivePath);
-        std::fputs(verdict.text().toLocal8Bit().constData(), stdout);
-        options.exitStatus = verdict.whole() ? 0 : 1;
+        bool whole = true;
+        for (const archive::Verdict &verdict : archive::verify(options.archivePath, options.server)) {
+            std::fputs(verdict.text().toLocal8Bit().constData(), stdout);
+            whole = whole && verdict.whole();
+        }
+        options.exitStatus = whole ? 0 : 1;
     }
     return options;
 }
@@ -119,9 +142,16 @@ int main(int argc, char *argv[])
 
     // Before the windows, which record into it, and gone after them.
     archive::Writer writer(options.archivePath);
+    // The local archive's records go on to the lab's server when one is named.
+    std::unique_ptr<archive::Sender> sender;
+    if (options.server) {
+        sender = std::make_unique<archive::Sender>(options.archivePath, *options.server);
+        sender->follow(writer);
+    }
+
     Session session;
     QtDialogs dialogs;
-    Startup startup(session, dialogs, ports, &writer);
+    Startup startup(session, dialogs, ports, &writer, sender.get());
     QObject::connect(&startup, &Startup::finished, &app, &QApplication::exit);
     startup.start();
     if (panel) {

@@ -1,6 +1,7 @@
 #include "query.h"
 
 #include "archive.h"
+#include "server.h"
 #include "store.h"
 
 #include <QRegularExpression>
@@ -41,12 +42,18 @@ QString phrase(const QString &text)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-QString likePattern(const QString &text)
+// A LIKE pattern for the texts that begin with `text`.
+QString prefixPattern(const QString &text)
 {
     QString escaped = text;
     for (const char *special : {"\\", "%", "_"})
         escaped.replace(QLatin1String(special), QLatin1String("\\") + QLatin1String(special));
-    return QLatin1Char('%') + escaped + QLatin1Char('%');
+    return escaped + QLatin1Char('%');
+}
+
+QString likePattern(const QString &text)
+{
+    return QLatin1Char('%') + prefixPattern(text);
 }
 
 QString csvField(const QString &value)
@@ -98,8 +105,84 @@ Way beginsWith(const QString &column, const QString &text)
 
 } // namespace
 
+namespace {
+
+// The server's reads: its planner picks among its indexes (time, mode,
+// lower(operator), lower(sample), lower(station), the words) by its own
+// statistics, so one query serves every filter.
+QString serverPage(Store &store, const Filter &f, const Row *after, int limit, QList<Row> &rows)
+{
+    QStringList where;
+    QVariantList binds;
+    const auto beginsWith = [&](const char *column, const QString &text) {
+        if (text.isEmpty())
+            return;
+        where << QStringLiteral("lower(r.%1) LIKE lower(?) ESCAPE '\\'").arg(QLatin1String(column));
+        binds << prefixPattern(text);
+    };
+    beginsWith("operator", f.operatorName);
+    beginsWith("sample", f.sample);
+    beginsWith("station", f.station);
+    if (const QUuid id = QUuid::fromString(f.text); !id.isNull()) {
+        where << QStringLiteral("(r.id = ? OR r.result_set = ? OR r.chain = ?)");
+        binds << QVariantList(3, id.toString(QUuid::WithoutBraces));
+    } else {
+        // Every word typed, as the beginning of a word of the record.
+        QStringList words;
+        for (const QString &word : f.text.split(wordBreak(), Qt::SkipEmptyParts))
+            if (word.contains(QRegularExpression(QStringLiteral("[\\p{L}\\p{N}]"))))
+                words << QLatin1Char('\'') + word + QStringLiteral("':*");
+        if (!words.isEmpty()) {
+            where << QStringLiteral("r.search @@ to_tsquery('public.varnoket_words', ?)");
+            binds << words.join(QStringLiteral(" & "));
+        }
+    }
+    if (f.from.isValid()) {
+        where << QStringLiteral("r.time_utc >= ?");
+        binds << utcOf(f.from);
+    }
+    if (f.to.isValid()) {
+        where << QStringLiteral("r.time_utc < ?");
+        binds << utcOf(f.to.addDays(1));
+    }
+    if (f.mode >= 0) {
+        where << QStringLiteral("r.mode = ?");
+        binds << f.mode;
+    }
+    if (after) {
+        where << QStringLiteral("(r.time_utc, r.position) < (?, ?)");
+        binds << after->record.timeUtc << after->position;
+    }
+    binds << limit;
+    QSqlQuery q(store.database());
+    q.setForwardOnly(true);
+    if (!q.prepare(
+            QStringLiteral(
+                "SELECT r.position, r.%1 FROM archive_record r%2 ORDER BY r.time_utc DESC, r.position DESC "
+                "LIMIT ?")
+                .arg(recordColumns().join(QStringLiteral(", r.")),
+                     where.isEmpty() ? QString()
+                                     : QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND ")))))
+        return serverProblem(store.path(), q.lastError());
+    for (const QVariant &v : binds)
+        q.addBindValue(v);
+    if (!q.exec())
+        return serverProblem(store.path(), q.lastError());
+    while (q.next()) {
+        QVariantList values;
+        for (int i = 1; i <= recordColumns().size(); ++i)
+            values << q.value(i);
+        rows.append({q.value(0).toLongLong(), Record::fromValues(values)});
+    }
+    return q.lastError().isValid() ? serverProblem(store.path(), q.lastError()) : QString();
+}
+
+} // namespace
+
 QString page(Store &store, const Filter &f, const Row *after, int limit, QList<Row> &rows)
 {
+    if (store.isServer())
+        return serverPage(store, f, after, limit, rows);
     // The ways to find the records each filter wants, and the conditions
     // every record must meet besides.
     QList<Way> ways;
@@ -147,6 +230,9 @@ QString page(Store &store, const Filter &f, const Row *after, int limit, QList<R
         where << Condition{QStringLiteral("r.time_utc < ?"), {utcOf(f.to.addDays(1))}};
     if (f.mode >= 0)
         where << Condition{QStringLiteral("r.mode = ?"), {f.mode}};
+    // A file holds one station's records, or a few: no index of its own.
+    if (!f.station.isEmpty())
+        where << Condition{QStringLiteral("r.station LIKE ? ESCAPE '\\'"), {prefixPattern(f.station)}};
     if (after)
         where << Condition{QStringLiteral("(r.time_utc, r.rowid) < (?, ?)"),
                            {after->record.timeUtc, after->position}};

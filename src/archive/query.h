@@ -23,10 +23,12 @@ struct Filter {
     // accents or not), anywhere in the record; or an id of a record, its
     // result set or its chain.
     QString text;
+    // Records whose station begins with it, whatever the case of A to Z.
+    QString station;
 };
 
 struct Row {
-    qint64 position = 0; // rowid: the order of writing in this file
+    qint64 position = 0; // the order of writing in this file (rowid), or of arrival on the server
     Record record;
 };
 

@@ -1,5 +1,7 @@
 #include "store.h"
 
+#include "server.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -111,6 +113,24 @@ Store::Store(QString path, Access access) : m_path(std::move(path))
     m_open = records;
 }
 
+Store::Store(const Server &server, std::chrono::seconds connectTimeout)
+    : m_path(server.text()), m_server(true)
+{
+    static std::atomic<int> connections{0};
+    m_connection = QStringLiteral("varnoket-archive-server-%1").arg(++connections);
+    // Reads of a whole chain go a page at a time, each well within this.
+    m_db = openServer(server, m_connection, connectTimeout, std::chrono::seconds(60), &m_error);
+    if (!m_db.isOpen())
+        return;
+    QSqlQuery q(m_db);
+    if (!q.exec(QStringLiteral("SELECT 1 FROM archive_record LIMIT 1"))) {
+        readFailed(q.lastError());
+        return;
+    }
+    m_open = true;
+    m_searchIndex = true;
+}
+
 Store::~Store()
 {
     m_db.close();
@@ -123,6 +143,20 @@ bool Store::fail(const QString &what, const QSqlError &error)
     m_error =
         what + QStringLiteral(": ") + (error.databaseText().isEmpty() ? error.text() : error.databaseText());
     return false;
+}
+
+bool Store::readFailed(const QSqlError &error)
+{
+    if (m_server) {
+        m_error = serverProblem(m_path, error);
+        return false;
+    }
+    return fail(QStringLiteral("cannot read %1").arg(QDir::toNativeSeparators(m_path)), error);
+}
+
+QString Store::order() const
+{
+    return m_server ? QStringLiteral("position") : QStringLiteral("rowid");
 }
 
 bool Store::exec(const QString &sql)
@@ -307,8 +341,8 @@ QList<Record> Store::resultSet(const QString &set)
     QList<Record> out;
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
-    q.prepare(
-        QStringLiteral("SELECT %1 FROM archive_record WHERE result_set = ? ORDER BY rowid").arg(Columns));
+    q.prepare(QStringLiteral("SELECT %1 FROM archive_record WHERE result_set = ? ORDER BY %2")
+                  .arg(Columns, order()));
     q.addBindValue(set);
     if (q.exec())
         while (q.next())
@@ -321,9 +355,10 @@ QList<Store::Chain> Store::chains()
     QList<Chain> out;
     QSqlQuery q(m_db);
     // The station is the one of the chain's first record still there.
-    if (!q.exec(QStringLiteral(
-            "SELECT chain, station, MIN(seq) FROM archive_record GROUP BY chain ORDER BY station, chain"))) {
-        fail(QStringLiteral("cannot read %1").arg(QDir::toNativeSeparators(m_path)), q.lastError());
+    if (!q.exec(QStringLiteral("SELECT r.chain, r.station FROM archive_record r JOIN "
+                               "(SELECT chain, MIN(seq) AS seq FROM archive_record GROUP BY chain) f "
+                               "ON r.chain = f.chain AND r.seq = f.seq ORDER BY r.station, r.chain"))) {
+        readFailed(q.lastError());
         return out;
     }
     while (q.next())
@@ -333,19 +368,38 @@ QList<Store::Chain> Store::chains()
 
 bool Store::walkChain(const QString &chain, const std::function<bool(const QVariantList &)> &visit)
 {
-    QSqlQuery q(m_db);
-    q.setForwardOnly(true);
-    q.prepare(
-        QStringLiteral("SELECT %1 FROM archive_record WHERE chain = ? ORDER BY seq, rowid").arg(Columns));
-    q.addBindValue(chain);
-    if (!q.exec())
-        return fail(QStringLiteral("cannot read %1").arg(QDir::toNativeSeparators(m_path)), q.lastError());
-    while (q.next())
-        if (!visit(rowValues(q)))
+    // The file is read in one go; the server a page at a time, so that a
+    // long chain neither fills the memory nor outlasts a statement's time.
+    const int page = m_server ? 10000 : -1;
+    QVariant seq;
+    QVariant position;
+    for (;;) {
+        QSqlQuery q(m_db);
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT %1, %2 FROM archive_record WHERE chain = ?%3 ORDER BY seq, %2%4")
+                      .arg(Columns, order(),
+                           seq.isValid() ? QStringLiteral(" AND (seq, %1) > (?, ?)").arg(order()) : QString(),
+                           page > 0 ? QStringLiteral(" LIMIT %1").arg(page) : QString()));
+        q.addBindValue(chain);
+        if (seq.isValid()) {
+            q.addBindValue(seq);
+            q.addBindValue(position);
+        }
+        if (!q.exec())
+            return readFailed(q.lastError());
+        int rows = 0;
+        while (q.next()) {
+            ++rows;
+            if (!visit(rowValues(q)))
+                return true;
+            seq = q.value(2);
+            position = q.value(recordColumns().size());
+        }
+        if (q.lastError().isValid())
+            return readFailed(q.lastError());
+        if (rows < page || page < 0)
             return true;
-    if (q.lastError().isValid())
-        return fail(QStringLiteral("cannot read %1").arg(QDir::toNativeSeparators(m_path)), q.lastError());
-    return true;
+    }
 }
 
 qint64 Store::forwardedUpTo(const QString &target, const QString &chain)

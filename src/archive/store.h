@@ -8,8 +8,13 @@
 // SQLite's own. Records are never updated or deleted: triggers refuse it.
 // What a sender has forwarded lives apart, in archive_forwarded, so that
 // forwarding never touches a record.
+//
+// A Store may also read the lab's server (History, verification): the reads
+// of records, result sets and chains work on both; appending, forwarding
+// marks and the SQLite search index are the file's own.
 #include "record.h"
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <QHash>
@@ -20,6 +25,8 @@ class QJsonObject;
 class QSqlError;
 
 namespace varnoket::archive {
+
+struct Server;
 
 // The archive file of this user: archive.sqlite in the application's data folder.
 [[nodiscard]] QString defaultArchivePath();
@@ -41,6 +48,8 @@ public:
 
     // Opens the file; ReadWrite creates it and its folder and schema when missing.
     explicit Store(QString path, Access access = Access::ReadWrite);
+    // Connects to the lab's server to read it; waits at most `connectTimeout`.
+    explicit Store(const Server &server, std::chrono::seconds connectTimeout = std::chrono::seconds(5));
     ~Store();
     Store(const Store &) = delete;
     Store &operator=(const Store &) = delete;
@@ -48,9 +57,11 @@ public:
     [[nodiscard]] bool isOpen() const { return m_open; }
     // Why the file could not be opened or the last operation failed.
     [[nodiscard]] const QString &error() const { return m_error; }
+    // The file, or the server's address.
     [[nodiscard]] const QString &path() const { return m_path; }
+    [[nodiscard]] bool isServer() const { return m_server; }
     [[nodiscard]] QSqlDatabase database() const { return m_db; }
-    // Whether free-text search has its index (SQLite with FTS5).
+    // Whether free-text search has its index (SQLite with FTS5, or the server's).
     [[nodiscard]] bool hasSearchIndex() const { return m_searchIndex; }
 
     // Appends `records` of `station`, in order, in one transaction: each gets
@@ -85,12 +96,16 @@ private:
     bool exec(const QString &sql);
     bool createSchema();
     bool fail(const QString &what, const QSqlError &error);
+    bool readFailed(const QSqlError &error);
+    // The column that keeps the order records were stored in.
+    [[nodiscard]] QString order() const;
 
     QString m_path;
     QString m_connection;
     QSqlDatabase m_db;
     QString m_error;
     bool m_open = false;
+    bool m_server = false;
     bool m_searchIndex = false;
     // The chain each station appends to, once known.
     QHash<QString, QString> m_chains;

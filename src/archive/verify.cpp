@@ -1,9 +1,11 @@
 #include "verify.h"
 
 #include "record.h"
+#include "server.h"
 #include "store.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSqlQuery>
 
 namespace varnoket::archive {
@@ -120,7 +122,7 @@ bool Verdict::whole() const
 
 QString Verdict::text() const
 {
-    const QString file = QDir::toNativeSeparators(path);
+    const QString file = isServerUrl(path) ? path : QDir::toNativeSeparators(path);
     if (!error.isEmpty())
         return QStringLiteral("The archive %1 cannot be verified: %2.\n").arg(file, error);
     QString out;
@@ -175,6 +177,18 @@ Verdict verify(const QString &path)
 {
     Store store(path, Store::Access::ReadOnly);
     return verify(store);
+}
+
+QList<Verdict> verify(const QString &path, const std::optional<Server> &server)
+{
+    QList<Verdict> verdicts;
+    if (!server || QFileInfo::exists(path))
+        verdicts << verify(path);
+    if (server) {
+        Store store(*server, std::chrono::seconds(10));
+        verdicts << verify(store);
+    }
+    return verdicts;
 }
 
 } // namespace varnoket::archive

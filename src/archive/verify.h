@@ -8,6 +8,9 @@
 //
 // A write torn by a crash is not tampering: SQLite drops the torn transaction
 // whole when the file is next opened, and the chain ends at the record before.
+#include "server.h"
+
+#include <optional>
 #include <QList>
 #include <QString>
 
@@ -43,5 +46,8 @@ struct Verdict {
 [[nodiscard]] Verdict verify(Store &store);
 // Opens the file read-only and verifies it.
 [[nodiscard]] Verdict verify(const QString &path);
+// The archives in use: the file, and the server when one is named (then a
+// file that is not there yet is left out).
+[[nodiscard]] QList<Verdict> verify(const QString &path, const std::optional<Server> &server);
 
 } // namespace varnoket::archive

@@ -148,6 +148,7 @@ void Writer::run()
             pending.append(recordOf(e, m_station));
         taken.clear();
         QString problem;
+        const bool any = !pending.isEmpty();
         while (!pending.isEmpty()) {
             if (!store || !store->isOpen())
                 store = std::make_unique<Store>(m_path);
@@ -187,6 +188,8 @@ void Writer::run()
         m_written.notify_all();
         if (changed)
             emit stateChanged();
+        if (any && problem.isEmpty())
+            emit written();
         if (stopping)
             return;
     }

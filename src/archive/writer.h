@@ -73,6 +73,8 @@ signals:
     // From the writer's thread: the file could not be written, or can again,
     // or (while it cannot) the number waiting changed. Connect queued.
     void stateChanged();
+    // From the writer's thread: records went into the file (a sender looks now).
+    void written();
 
 private:
     void run();

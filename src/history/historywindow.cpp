@@ -3,6 +3,7 @@
 #include "archive.h"
 #include "dialogs.h"
 #include "historymodel.h"
+#include "sender.h"
 #include "store.h"
 
 #include <algorithm>
@@ -31,6 +32,8 @@ namespace varnoket {
 namespace {
 
 const QString Title = QStringLiteral("History");
+// How long a search waits for the server before it shows this PC's archive.
+constexpr std::chrono::seconds ServerWait{3};
 
 // The modes the filter offers, with the value each stands for.
 const QList<QPair<QString, int>> &modeChoices()
@@ -69,8 +72,9 @@ QString detailsOf(const archive::Record &r)
 
 } // namespace
 
-HistoryWindow::HistoryWindow(QString archivePath, Dialogs &dialogs, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_path(std::move(archivePath)), m_dialogs(dialogs)
+HistoryWindow::HistoryWindow(HistorySource source, Dialogs &dialogs, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_source(std::move(source)), m_path(m_source.archivePath),
+      m_dialogs(dialogs)
 {
     setWindowTitle(Title);
     setAccessibleName(Title);
@@ -91,6 +95,7 @@ HistoryWindow::HistoryWindow(QString archivePath, Dialogs &dialogs, QWidget *par
 
     txtOperator = named(new QLineEdit(this), QStringLiteral("Operator"));
     txtSample = named(new QLineEdit(this), QStringLiteral("Sample"));
+    txtStation = named(new QLineEdit(this), QStringLiteral("Station"));
     txtText = named(new QLineEdit(this), QStringLiteral("Text"));
     txtText->setPlaceholderText(QStringLiteral("any part of a record"));
     cboMode = named(new QComboBox(this), QStringLiteral("Mode"));
@@ -121,13 +126,20 @@ HistoryWindow::HistoryWindow(QString archivePath, Dialogs &dialogs, QWidget *par
     filters->addWidget(txtSample, 1, 3);
     filters->addWidget(caption(QStringLiteral("&Text:"), txtText), 2, 0);
     filters->addWidget(txtText, 2, 1);
+    filters->addWidget(caption(QStringLiteral("St&ation:"), txtStation), 2, 2);
+    filters->addWidget(txtStation, 2, 3);
     auto *actions = new QHBoxLayout;
     actions->addWidget(cmdSearch);
     actions->addWidget(cmdClear);
     actions->addStretch();
-    filters->addLayout(actions, 2, 2, 1, 2);
+    filters->addLayout(actions, 3, 1, 1, 3);
     filters->setColumnStretch(1, 1);
     filters->setColumnStretch(3, 1);
+
+    lblSource = named(new QLabel(this), QStringLiteral("Source"));
+    lblSource->setWordWrap(true);
+    lblSource->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblSource->setVisible(m_source.server.has_value());
 
     model = new HistoryModel(this);
     grid = named(new QTableView(this), QStringLiteral("Records"));
@@ -168,17 +180,21 @@ HistoryWindow::HistoryWindow(QString archivePath, Dialogs &dialogs, QWidget *par
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(filters);
+    layout->addWidget(lblSource);
     layout->addWidget(split, 1);
     layout->addLayout(buttons);
 
     // Reading order, filters first.
-    const QList<QWidget *> order{chkDates,  dateFrom, dateTo, cboMode,    txtOperator, txtSample, txtText,
-                                 cmdSearch, cmdClear, grid,   txtDetails, cmdExport,   cmdReopen, cmdClose};
+    const QList<QWidget *> order{chkDates,  dateFrom,   dateTo,     cboMode,   txtOperator,
+                                 txtSample, txtText,    txtStation, cmdSearch, cmdClear,
+                                 grid,      txtDetails, cmdExport,  cmdReopen, cmdClose};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    for (QLineEdit *e : {txtOperator, txtSample, txtText})
+    for (QLineEdit *e : {txtOperator, txtSample, txtText, txtStation})
         connect(e, &QLineEdit::returnPressed, this, &HistoryWindow::search);
+    if (m_source.sender)
+        connect(m_source.sender, &archive::Sender::stateChanged, this, &HistoryWindow::showSource);
     for (QDateEdit *d : {dateFrom, dateTo})
         connect(d, &QDateEdit::editingFinished, this, &HistoryWindow::search);
     connect(chkDates, &QCheckBox::toggled, this, &HistoryWindow::search);
@@ -209,6 +225,7 @@ archive::Filter HistoryWindow::filter() const
     }
     f.operatorName = txtOperator->text().trimmed();
     f.sample = txtSample->text().trimmed();
+    f.station = txtStation->text().trimmed();
     f.mode = cboMode->currentData().toInt();
     f.text = txtText->text().trimmed();
     return f;
@@ -216,8 +233,10 @@ archive::Filter HistoryWindow::filter() const
 
 void HistoryWindow::search()
 {
-    // Opened afresh each time: the file may have appeared, or been replaced, since.
     model->show(nullptr, {});
+    if (m_source.server && searchServer())
+        return;
+    // Opened afresh each time: the file may have appeared, or been replaced, since.
     m_store = std::make_unique<archive::Store>(m_path, archive::Store::Access::ReadOnly);
     if (!m_store->isOpen()) {
         lblStatus->setText(QFileInfo::exists(m_path)
@@ -227,6 +246,36 @@ void HistoryWindow::search()
         return;
     }
     model->show(m_store.get(), filter());
+    showFound();
+}
+
+bool HistoryWindow::searchServer()
+{
+    // The connection stays open between searches; one that went stale is made afresh once.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!m_store || !m_store->isServer() || attempt > 0)
+            m_store = std::make_unique<archive::Store>(*m_source.server, ServerWait);
+        if (!m_store->isOpen()) {
+            m_serverProblem = m_store->error();
+            break;
+        }
+        model->show(m_store.get(), filter());
+        m_serverProblem = model->error();
+        if (m_serverProblem.isEmpty())
+            break;
+        model->show(nullptr, {});
+    }
+    showSource();
+    if (!m_serverProblem.isEmpty()) {
+        m_store.reset();
+        return false;
+    }
+    showFound();
+    return true;
+}
+
+void HistoryWindow::showFound()
+{
     if (!model->error().isEmpty())
         lblStatus->setText(QStringLiteral("The archive cannot be read: %1").arg(model->error()));
     else if (model->rowCount() == 0)
@@ -235,6 +284,25 @@ void HistoryWindow::search()
         showCount();
     if (model->rowCount() > 0)
         grid->setCurrentIndex(model->index(0, 0));
+}
+
+void HistoryWindow::showSource()
+{
+    if (!m_source.server)
+        return;
+    QString text =
+        m_serverProblem.isEmpty()
+            ? QStringLiteral("Every station's records, on the lab's server %1.").arg(m_source.server->text())
+            : QStringLiteral("The lab's server was not reached: %1. Shown: this PC's archive only.")
+                  .arg(m_serverProblem);
+    if (m_source.sender) {
+        const archive::SenderState state = m_source.sender->state();
+        if (!state.problem.isEmpty())
+            text += QStringLiteral("\nThis PC's records waiting for the server: %1 (%2).")
+                        .arg(state.waiting)
+                        .arg(state.problem);
+    }
+    lblSource->setText(text);
 }
 
 void HistoryWindow::showCount()
@@ -254,7 +322,7 @@ void HistoryWindow::clearFilters()
         dateFrom->setEnabled(false);
         dateTo->setEnabled(false);
     }
-    for (QLineEdit *e : {txtOperator, txtSample, txtText})
+    for (QLineEdit *e : {txtOperator, txtSample, txtText, txtStation})
         e->clear();
     cboMode->setCurrentIndex(0);
     search();

@@ -8,6 +8,7 @@
 #include "frmtimefm5.h"
 #include "historywindow.h"
 #include "opendatafile.h"
+#include "sender.h"
 #include "seriallink.h"
 #include "session.h"
 #include "store.h"
@@ -28,7 +29,7 @@
 namespace varnoket {
 
 mdiform1::mdiform1(Session &session, Dialogs &dialogs, SerialLink &comm, archive::Writer *writer,
-                   QWidget *parent)
+                   archive::Sender *sender, QWidget *parent)
     : QWidget(parent), poll(session, comm), calibrator(*this, session, dialogs, comm),
       archive(writer,
               [this] {
@@ -36,7 +37,8 @@ mdiform1::mdiform1(Session &session, Dialogs &dialogs, SerialLink &comm, archive
                                           Picture1->Text1->text(), m_comm.portMap().device(m_comm.commPort()),
                                           Picture1->txtSName->text()};
               }),
-      m_session(session), m_dialogs(dialogs), m_comm(comm), m_writer(writer)
+      m_session(session), m_dialogs(dialogs), m_comm(comm), m_writer(writer),
+      m_sender(sender)
 {
     setObjectName(QStringLiteral("mdiform1"));
     Picture1 = new MainPanel(this);
@@ -70,6 +72,8 @@ mdiform1::mdiform1(Session &session, Dialogs &dialogs, SerialLink &comm, archive
             &mdiform1::cmdHistory_Click);
     if (m_writer)
         connect(m_writer, &archive::Writer::stateChanged, this, &mdiform1::showArchiveState);
+    if (m_sender)
+        connect(m_sender, &archive::Sender::stateChanged, this, &mdiform1::showArchiveState);
     showArchiveState();
 
     Timer1.setInterval(100);
@@ -220,7 +224,10 @@ void mdiform1::cmdHistory_Click()
 {
     if (!m_history) {
         m_history =
-            new HistoryWindow(m_writer ? m_writer->path() : archive::defaultArchivePath(), m_dialogs, this);
+            new HistoryWindow(HistorySource(m_writer ? m_writer->path() : archive::defaultArchivePath(),
+                                            m_sender ? std::optional(m_sender->server()) : std::nullopt,
+                                            m_sender),
+                              m_dialogs, this);
         m_history->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_history, &HistoryWindow::reopenRequested, this, &mdiform1::reopen);
     } else {
@@ -257,9 +264,10 @@ void mdiform1::reopen(const ReopenRequest &request)
 
 void mdiform1::showArchiveState()
 {
-    const archive::WriterState state = m_writer ? m_writer->state() : archive::WriterState{};
-    lblArchive->setText(archive::stateText(state));
-    lblArchive->setToolTip(state.problem);
+    const archive::WriterState local = m_writer ? m_writer->state() : archive::WriterState{};
+    const archive::SenderState server = m_sender ? m_sender->state() : archive::SenderState{};
+    lblArchive->setText(archive::stateText(local, server));
+    lblArchive->setToolTip(archive::problemText(local, server));
 }
 
 bool mdiform1::archiveLetsEnd()

@@ -18,6 +18,10 @@ class QPushButton;
 
 namespace varnoket {
 
+namespace archive {
+class Sender;
+}
+
 struct Session;
 class Dialogs;
 class SerialLink;
@@ -38,10 +42,11 @@ public:
     static constexpr int HeightTwips =
         MainPanel::FullHeightTwips + MeasurementWindow::HeightTwips + ArchiveBarTwips;
 
-    // `writer` keeps the results archive (none: nothing is archived); it
-    // outlives this window.
+    // `writer` keeps the results archive (none: nothing is archived) and
+    // `sender` forwards it to the lab's server (none: there is none); both
+    // outlive this window.
     mdiform1(Session &session, Dialogs &dialogs, SerialLink &comm, archive::Writer *writer = nullptr,
-             QWidget *parent = nullptr);
+             archive::Sender *sender = nullptr, QWidget *parent = nullptr);
     ~mdiform1() override;
 
     MainPanel *Picture1;
@@ -118,6 +123,7 @@ private:
     QPointer<frmTimefm5> m_time;
     QPointer<frmAppSetup> m_appSetup;
     archive::Writer *m_writer;
+    archive::Sender *m_sender;
     QPointer<HistoryWindow> m_history;
     // The operator has been told that the journal cannot be written.
     bool m_journalWarned = false;

@@ -21,9 +21,10 @@
 
 namespace varnoket {
 
-Startup::Startup(Session &session, Dialogs &dialogs, PortMap ports, archive::Writer *writer, QObject *parent)
+Startup::Startup(Session &session, Dialogs &dialogs, PortMap ports, archive::Writer *writer,
+                 archive::Sender *sender, QObject *parent)
     : QObject(parent), form4(std::move(ports), dialogs), m_session(session), m_dialogs(dialogs),
-      m_writer(writer)
+      m_writer(writer), m_sender(sender)
 {
     connect(&splash, &frmStart::connectRequested, &form4, &Form4::Form_Load);
     connect(&splash, &frmStart::exitRequested, this, [this] { emit finished(0); });
@@ -43,7 +44,7 @@ void Startup::start()
 mdiform1 &Startup::main()
 {
     if (!m_main) {
-        m_main = std::make_unique<mdiform1>(m_session, m_dialogs, form4.Comm1, m_writer);
+        m_main = std::make_unique<mdiform1>(m_session, m_dialogs, form4.Comm1, m_writer, m_sender);
         connect(m_main.get(), &mdiform1::ticked, this, &Startup::firstTick);
         connect(m_main.get(), &mdiform1::programEnded, this, [this] { emit finished(0); });
         connect(&m_main->calibrator, &Calibrator::calibrationEnded, this, &Startup::offerRecovery);

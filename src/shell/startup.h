@@ -10,8 +10,9 @@
 namespace varnoket {
 
 namespace archive {
+class Sender;
 class Writer;
-}
+} // namespace archive
 struct Session;
 class Dialogs;
 class mdiform1;
@@ -19,9 +20,10 @@ class mdiform1;
 class Startup : public QObject {
     Q_OBJECT
 public:
-    // `writer` keeps the results archive (none: nothing is archived).
+    // `writer` keeps the results archive (none: nothing is archived);
+    // `sender` forwards it to the lab's server (none: there is no server).
     Startup(Session &session, Dialogs &dialogs, PortMap ports, archive::Writer *writer = nullptr,
-            QObject *parent = nullptr);
+            archive::Sender *sender = nullptr, QObject *parent = nullptr);
     ~Startup() override;
 
     void start();
@@ -46,6 +48,7 @@ private:
     Session &m_session;
     Dialogs &m_dialogs;
     archive::Writer *m_writer;
+    archive::Sender *m_sender;
     std::unique_ptr<mdiform1> m_main;
     bool m_awaitingTick = false;
     bool m_recoveryOffered = false;

@@ -6,6 +6,7 @@
 #include "mdiform1.h"
 #include "measurementwindow.h"
 #include "scripteddialogs.h"
+#include "sender.h"
 #include "session.h"
 #include "simulator.h"
 #include "startup.h"
@@ -36,9 +37,12 @@ struct AppRig {
     ScriptedDialogs dialogs;
     // The results archive, as main() keeps it: it outlives the windows.
     std::unique_ptr<archive::Writer> writer;
+    // Forwards the archive to the lab's server when the rig is given one.
+    std::unique_ptr<archive::Sender> sender;
     std::unique_ptr<Startup> startup;
 
-    explicit AppRig(bool withInstrument = true, const QString &dataHome = QString())
+    explicit AppRig(bool withInstrument = true, const QString &dataHome = QString(),
+                    const std::optional<archive::Server> &server = std::nullopt)
     {
         qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.isEmpty() ? ownDataHome.path() : dataHome));
         QString port1 = absent;
@@ -49,7 +53,12 @@ struct AppRig {
             port1 = instrument->devicePath();
         }
         writer = std::make_unique<archive::Writer>(archive::defaultArchivePath());
-        startup = std::make_unique<Startup>(session, dialogs, PortMap{port1, absent}, writer.get());
+        if (server) {
+            sender = std::make_unique<archive::Sender>(writer->path(), *server);
+            sender->follow(*writer);
+        }
+        startup = std::make_unique<Startup>(session, dialogs, PortMap{port1, absent}, writer.get(),
+                                            sender.get());
         startup->start();
     }
     mdiform1 &main() const { return *startup->mainWindow(); }

@@ -1,0 +1,169 @@
+// The archive on the lab's server: records per second from a PC's archive
+// file into PostgreSQL, the time from a result (the Archive call a window
+// makes) to its record committed on the server, and the caller's cost of that
+// call while the server is up and while it is down. The server is one of the
+// benchmark's own (Debian's postgresql, fsync on), on 127.0.0.1.
+//   bench_server [records]   (default 100000, for records per second)
+#include "archive.h"
+#include "figures.h"
+#include "pgserver.h"
+#include "sender.h"
+#include "store.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+using namespace varnoket;
+using namespace varnoket::bench;
+using namespace varnoket::archive;
+
+namespace {
+
+QStringList cells(int i)
+{
+    return {QString::number(i), QString::number(i * 0.5, 'f', 1),
+            QStringLiteral("0.%1").arg(i % 1000, 3, 10, QLatin1Char('0')), QString()};
+}
+
+qint64 countOn(QSqlDatabase db)
+{
+    QSqlQuery q(db);
+    return q.exec(QStringLiteral("SELECT count(*) FROM archive_record")) && q.next() ? q.value(0).toLongLong() : -1;
+}
+
+// A PC's backlog: `records` results in its archive file, then sent.
+void recordsPerSecond(const QString &folder, const Server &server, int records)
+{
+    const QString path = folder + QStringLiteral("/backlog.sqlite");
+    {
+        Store store(path);
+        for (int done = 0; done < records;) {
+            QList<NewRecord> batch;
+            for (int i = 0; i < 10000 && done < records; ++i, ++done) {
+                NewRecord n;
+                Record &r = n.record;
+                r.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+                r.station = QStringLiteral("pc-backlog");
+                r.timeUtc = utcText(QDateTime::currentDateTimeUtc());
+                r.osUser = QStringLiteral("ann");
+                r.operatorName = QStringLiteral("Ann");
+                r.mode = 5;
+                r.wavelength = QStringLiteral("546");
+                r.kind = kind::Result;
+                r.sample = QStringLiteral("Tea");
+                const QJsonObject data{{QStringLiteral("cells"), QJsonArray::fromStringList(cells(done))}};
+                r.data = QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact));
+                n.searchText = searchTextOf(data);
+                batch << n;
+            }
+            if (!store.append(batch)) {
+                std::printf("cannot build the backlog: %s\n", qPrintable(store.error()));
+                return;
+            }
+        }
+    }
+    QElapsedTimer t;
+    t.start();
+    Sender sender(path, server);
+    if (!sender.flush(std::chrono::minutes(30))) {
+        std::printf("the backlog did not reach the server: %s\n", qPrintable(sender.state().problem));
+        return;
+    }
+    const double seconds = double(t.nsecsElapsed()) / 1e9;
+    std::printf("Into the server: %d records in %.2f s, %.0f records/s (a PC's backlog, 1000 per transaction)\n",
+                records, seconds, records / seconds);
+}
+
+void resultToServer(const QString &folder, const Server &server, test::PgServer &pg)
+{
+    const QString path = folder + QStringLiteral("/pc.sqlite");
+    Writer writer(path);
+    Sender sender(path, server);
+    sender.follow(writer);
+    Archive archive(&writer, [] {
+        return Context{QStringLiteral("Ann"), 5, QStringLiteral("546"), QStringLiteral("/dev/ttyS0"),
+                       QStringLiteral("Kinetics")};
+    });
+    (void)writer.flush(std::chrono::seconds(10));
+    (void)sender.flush(std::chrono::seconds(30));
+    QString error;
+    QSqlDatabase look = openServer(server, QStringLiteral("look"), std::chrono::seconds(5),
+                                   std::chrono::seconds(5), &error);
+    TimeScanFile header;
+    const QStringList columns{QStringLiteral("No."), QStringLiteral("Time"), QStringLiteral("Abs."), QString()};
+    ResultSet set;
+    archive.result(set, header, columns, cells(0), QStringLiteral("1000"), QStringLiteral("60000"));
+    (void)sender.flush(std::chrono::seconds(30));
+    qint64 expected = countOn(look);
+
+    // One result at a time, as a time scan with a long interval hands them
+    // over: until its record is committed on the server (looked at every ms).
+    std::vector<double> caller, onServer;
+    QElapsedTimer t;
+    for (int i = 1; i <= 200; ++i) {
+        t.start();
+        archive.result(set, header, columns, cells(i), QStringLiteral("1000"), QStringLiteral("60000"));
+        caller.push_back(double(t.nsecsElapsed()) / 1e3);
+        ++expected;
+        while (countOn(look) < expected && t.elapsed() < 30000)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        onServer.push_back(double(t.nsecsElapsed()) / 1e6);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    Figures f = figures(onServer);
+    Figures c = figures(caller);
+    std::printf("From a result to its record on the server (committed): median %.1f ms, 99th %.1f ms, worst "
+                "%.1f ms\n",
+                f.median, f.p99, f.worst);
+    std::printf("Archive::result, caller's cost, server up: median %.1f us, 99th %.1f us, worst %.1f us\n",
+                c.median, c.p99, c.worst);
+
+    // The server down, the sender trying again: the caller's cost, at the time scan's fastest pace.
+    look.close();
+    look = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("look"));
+    (void)pg.stop();
+    caller.clear();
+    for (int i = 0; i < 400; ++i) {
+        t.start();
+        archive.result(set, header, columns, cells(1000 + i), QStringLiteral("1000"), QStringLiteral("60000"));
+        caller.push_back(double(t.nsecsElapsed()) / 1e3);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    c = figures(caller);
+    std::printf("Archive::result, caller's cost, server down: median %.1f us, 99th %.1f us, worst %.1f us "
+                "(state: \"%s\")\n",
+                c.median, c.p99, c.worst, qPrintable(archive::stateText(writer.state(), sender.state())));
+    t.start();
+    if (!pg.start(true) || !sender.flush(std::chrono::seconds(60)))
+        std::printf("the waiting records did not reach the server: %s\n", qPrintable(sender.state().problem));
+    else
+        std::printf("  the 400 waiting records on the server %.1f s after it was back\n", double(t.elapsed()) / 1e3);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const int records = argc > 1 ? std::atoi(argv[1]) : 100000;
+    QTemporaryDir folder;
+    test::PgServer pg;
+    if (!pg.start(true) || !pg.createArchive(QStringLiteral("lab")) ||
+        !pg.addLogin(QStringLiteral("lab"), QStringLiteral("ann"), true)) {
+        std::printf("no server: %s\n", qPrintable(pg.error()));
+        return 1;
+    }
+    const Server server = parseServerUrl(pg.url(QStringLiteral("lab"), QStringLiteral("ann")));
+    resultToServer(folder.path(), server, pg);
+    if (records > 0) recordsPerSecond(folder.path(), server, records);
+    return 0;
+}

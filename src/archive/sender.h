@@ -1,0 +1,77 @@
+#pragma once
+// The sender: forwards the records of the local archive to the lab's server,
+// each chain in order, on a thread of its own. The local file is always
+// written first (by the writer); the sender only reads it and notes how far
+// each chain has gone in archive_forwarded. On the server a record goes in
+// under its UUID, and one that is already there is left as it is: a record
+// sent again after a reply was lost is kept once. Nothing waits for the
+// sender: when the server cannot be reached, records wait in the local file
+// and go, still in order, when it can again.
+#include "server.h"
+#include "writer.h"
+
+#include <QHash>
+#include <QLoggingCategory>
+#include <QObject>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace varnoket::archive {
+
+Q_DECLARE_LOGGING_CATEGORY(serverLog)
+
+// What the main window shows for the server: nothing while records go
+// there, "Archive: server not reached, 37 waiting" while they cannot;
+// `problem` says why.
+struct SenderState {
+    qint64 waiting = 0; // records of the local archive not yet on the server
+    QString problem;
+};
+[[nodiscard]] QString stateText(const SenderState &state);
+// The archive's state in one line, the local file's and the server's.
+[[nodiscard]] QString stateText(const WriterState &writer, const SenderState &sender);
+// Why, for a tool tip: each problem on a line of its own.
+[[nodiscard]] QString problemText(const WriterState &writer, const SenderState &sender);
+
+class Sender : public QObject {
+    Q_OBJECT
+public:
+    // Starts the thread, which forwards what `localPath` holds at once.
+    Sender(QString localPath, Server server, QObject *parent = nullptr);
+    ~Sender() override;
+
+    [[nodiscard]] const Server &server() const { return m_server; }
+    [[nodiscard]] SenderState state() const;
+    // New records are in the local file: look now rather than at the next
+    // round. Callable from any thread; returns at once.
+    void wake();
+    // Wakes the sender whenever the writer has put records in the file.
+    void follow(const Writer &writer);
+    // Waits until nothing of the local file is waiting, or `timeout` passed.
+    [[nodiscard]] bool flush(std::chrono::milliseconds timeout);
+
+signals:
+    // From the sender's thread: the server was reached or lost, or (while it
+    // is lost) the number waiting changed. Connect queued.
+    void stateChanged();
+
+private:
+    void run();
+
+    const QString m_localPath;
+    const Server m_server;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_sent;
+    SenderState m_state;
+    quint64 m_asked = 0; // rounds flush() asked for
+    quint64 m_done = 0;  // the last of them that is over
+    bool m_woken = false;
+    bool m_stop = false;
+    std::thread m_thread;
+};
+
+} // namespace varnoket::archive

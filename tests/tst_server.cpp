@@ -1,0 +1,768 @@
+// The archive on a real PostgreSQL server of the test's own, set up with the
+// SQL the package ships: the server's address and its settings, several
+// stations sending at once, the server going down during a time scan, a
+// record sent again after a lost reply, what the operators' role may not do,
+// an edited record named by --verify-archive, clear states where the server
+// refuses, History reading the server, and what the main window says.
+#include "apprig.h"
+#include "archive.h"
+#include "frmabsfm1.h"
+#include "historymodel.h"
+#include "historywindow.h"
+#include "pgserver.h"
+#include "scripteddialogs.h"
+#include "sender.h"
+#include "server.h"
+#include "store.h"
+#include "verify.h"
+#include "writer.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <atomic>
+#include <thread>
+
+using namespace varnoket;
+using namespace varnoket::archive;
+using varnoket::test::PgServer;
+
+namespace {
+
+constexpr auto Patience = std::chrono::seconds(30);
+
+Station station(const QString &name)
+{
+    return {name, QStringLiteral("ann"), QStringLiteral("1.0.0")};
+}
+
+Event numbered(int n, const QString &operatorName = QStringLiteral("Ann"))
+{
+    Event e;
+    e.kind = kind::Result;
+    e.time = QDateTime(QDate(2026, 3, 2), QTime(8, 0), Qt::UTC).addSecs(n);
+    e.operatorName = operatorName;
+    e.mode = 1;
+    e.wavelength = QStringLiteral("546");
+    e.sample = QStringLiteral("S%1").arg(n);
+    e.data = {{QStringLiteral("n"), n}};
+    return e;
+}
+
+// A query's one value, or the error as a text.
+QVariant valueOf(QSqlDatabase db, const QString &sql)
+{
+    QSqlQuery q(db);
+    if (!q.exec(sql) || !q.next())
+        return q.lastError().text();
+    return q.value(0);
+}
+
+} // namespace
+
+class tst_server : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void address_data();
+    void address();
+    void settings();
+    void stateText_data();
+    void stateText();
+    void twoStationsAtOnce();
+    void serverStoppedDuringTimeScan();
+    void sentAgain();
+    void operatorsMayOnlyAdd_data();
+    void operatorsMayOnlyAdd();
+    void ownerEditNamedByVerify();
+    void clearStateNotHang_data();
+    void clearStateNotHang();
+    void historyReadsTheServer();
+    void mainWindowSaysWhileTheServerIsDown();
+
+private:
+    QString newPath() { return m_dir.filePath(QStringLiteral("pc-%1.sqlite").arg(++m_files)); }
+    // A database of its own for a test, set up as the administrator does.
+    QString newDatabase()
+    {
+        const QString name = QStringLiteral("lab%1").arg(++m_databases);
+        if (!m_pg.createArchive(name))
+            qWarning("%s", qPrintable(m_pg.error()));
+        return name;
+    }
+    Server server(const QString &database, const QString &user = QStringLiteral("ann"))
+    {
+        return parseServerUrl(m_pg.url(database, user));
+    }
+    // The superuser's connection to a database, for looking and tampering.
+    QSqlDatabase admin(const QString &database)
+    {
+        const QString name = QStringLiteral("admin-") + database;
+        if (QSqlDatabase::contains(name))
+            return QSqlDatabase::database(name);
+        QString error;
+        QSqlDatabase db = openServer(server(database, PgServer::admin()), name, std::chrono::seconds(5),
+                                     std::chrono::seconds(30), &error);
+        if (!db.isOpen())
+            qWarning("%s", qPrintable(error));
+        return db;
+    }
+    qint64 count(const QString &database, const QString &where = QStringLiteral("true"))
+    {
+        return valueOf(admin(database), QStringLiteral("SELECT count(*) FROM archive_record WHERE ") + where)
+            .toLongLong();
+    }
+
+    PgServer m_pg;
+    QTemporaryDir m_dir;
+    int m_files = 0;
+    int m_databases = 0;
+    ScriptedDialogs dialogs;
+};
+
+void tst_server::initTestCase()
+{
+    QVERIFY2(m_pg.start(), qPrintable(m_pg.error()));
+    QVERIFY2(m_pg.createArchive(QStringLiteral("lab")), qPrintable(m_pg.error()));
+    // Running the administrator's SQL again changes nothing.
+    QVERIFY2(m_pg.psql(QStringLiteral("lab"), {QStringLiteral("-f"), QStringLiteral(VARNOKET_SERVER_SQL)}),
+             qPrintable(m_pg.error()));
+    QVERIFY2(m_pg.psql(QStringLiteral("postgres"),
+                       {QStringLiteral("-c"), QStringLiteral("CREATE DATABASE empty")}),
+             qPrintable(m_pg.error()));
+    for (const char *role : {"ann", "bob"})
+        QVERIFY2(m_pg.addLogin(QStringLiteral("lab"), QString::fromLatin1(role), true),
+                 qPrintable(m_pg.error()));
+    // A sign-in that is no operator.
+    QVERIFY2(m_pg.addLogin(QStringLiteral("lab"), QStringLiteral("eve"), false), qPrintable(m_pg.error()));
+}
+
+void tst_server::cleanupTestCase()
+{
+    for (const QString &name : QSqlDatabase::connectionNames())
+        QSqlDatabase::removeDatabase(name);
+}
+
+void tst_server::address_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("shown"); // the address as shown, or the words of the refusal
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<bool>("local");
+    const QString fixed =
+        QStringLiteral("connect_timeout=5;keepalives=1;keepalives_idle=10;keepalives_interval=5;"
+                       "keepalives_count=3;tcp_user_timeout=20000");
+    QTest::newRow("a host on the network: TLS, its certificate and name checked")
+        << "postgresql://db.lab.example:5432/lab"
+        << "postgresql://db.lab.example:5432/lab" << fixed + ";application_name=varnoket;sslmode=verify-full"
+        << false;
+    QTest::newRow("a user, an address, the other prefix")
+        << "postgres://ann@10.1.2.3/lab"
+        << "postgresql://ann@10.1.2.3/lab" << fixed + ";application_name=varnoket;sslmode=verify-full"
+        << false;
+    QTest::newRow("the administrator's TLS choice")
+        << "postgresql://db/lab?sslmode=require&sslrootcert=/etc/lab-ca.crt"
+        << "postgresql://db/lab?sslmode=require&sslrootcert=/etc/lab-ca.crt"
+        << fixed + ";sslmode=require;sslrootcert=/etc/lab-ca.crt;"
+                   "application_name=varnoket"
+        << false;
+    QTest::newRow("this machine by name")
+        << "postgresql://localhost/lab"
+        << "postgresql://localhost/lab" << fixed + ";application_name=varnoket" << true;
+    QTest::newRow("this machine by address")
+        << "postgresql://127.0.0.1:5433/lab"
+        << "postgresql://127.0.0.1:5433/lab" << fixed + ";application_name=varnoket" << true;
+    QTest::newRow("this machine, IPv6")
+        << "postgresql://[::1]/lab"
+        << "postgresql://[::1]/lab" << fixed + ";application_name=varnoket" << true;
+    QTest::newRow("this machine's socket")
+        << "postgresql:///lab"
+        << "postgresql:///lab" << fixed + ";application_name=varnoket" << true;
+    QTest::newRow("a password in the address")
+        << "postgresql://ann:s3cret@db/lab"
+        << "carries a password, which the program never takes: remove it "
+           "from the address (postgresql://ann@db/lab)"
+        << QString() << false;
+    QTest::newRow("an empty password") << "postgresql://ann:@db/lab"
+                                       << "carries a password" << QString() << false;
+    QTest::newRow("a password as a parameter") << "postgresql://db/lab?sslmode=require&password=s3cret"
+                                               << "carries a password" << QString() << false;
+    QTest::newRow("a parameter it does not take") << "postgresql://db/lab?options=-csearch_path%3Devil"
+                                                  << "has the parameter \"options\", which the program "
+                                                     "does not take"
+                                                  << QString() << false;
+    QTest::newRow("a value that would start another parameter")
+        << "postgresql://db/lab?sslrootcert=/a%20b%20sslmode=disable"
+        << "a value of \"sslrootcert\" with a space" << QString() << false;
+    QTest::newRow("no database") << "postgresql://db/"
+                                 << "names no database" << QString() << false;
+    QTest::newRow("not an address") << "postgresql//db/lab"
+                                    << "is not a postgresql:// address" << QString() << false;
+}
+
+void tst_server::address()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, shown);
+    QFETCH(QString, options);
+    QFETCH(bool, local);
+    const Server s = parseServerUrl(url);
+    if (options.isEmpty()) {
+        QVERIFY(!s.usable());
+        QVERIFY2(s.error.contains(shown), qPrintable(s.error));
+        QVERIFY2(!s.error.contains(QLatin1String("s3cret")), qPrintable(s.error));
+        return;
+    }
+    QVERIFY2(s.usable(), qPrintable(s.error));
+    QCOMPARE(s.text(), shown);
+    QCOMPARE(s.connectOptions(std::chrono::seconds(5)), options);
+    QCOMPARE(s.isLocal(), local);
+    QVERIFY(isServerUrl(url));
+    QVERIFY(!isServerUrl(QStringLiteral("/var/lib/lab/archive.sqlite")));
+}
+
+void tst_server::settings()
+{
+    const QString file = m_dir.filePath(QStringLiteral("Varnoket.conf"));
+    const auto write = [&file](const QByteArray &text) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    };
+    write("[archive]\nurl=postgresql://db.lab.example:5432/lab?sslmode=verify-full\n");
+    {
+        QSettings settings(file, QSettings::IniFormat);
+        const std::optional<Server> s = configuredServer(settings);
+        QVERIFY(s);
+        QVERIFY2(s->usable(), qPrintable(s->error));
+        QCOMPARE(s->text(), QStringLiteral("postgresql://db.lab.example:5432/lab?sslmode=verify-full"));
+        QCOMPARE(s->target(), QStringLiteral("postgresql://db.lab.example:5432/lab"));
+    }
+    write("[archive]\nurl=postgresql://ann:s3cret@db.lab.example/lab\n");
+    {
+        QSettings settings(file, QSettings::IniFormat);
+        const std::optional<Server> s = configuredServer(settings);
+        QVERIFY(s && !s->usable());
+        QVERIFY2(s->error.endsWith(QStringLiteral("(in %1)").arg(file)), qPrintable(s->error));
+        QVERIFY(!s->error.contains(QLatin1String("s3cret")));
+    }
+    write("[archive]\n");
+    {
+        QSettings settings(file, QSettings::IniFormat);
+        QVERIFY(!configuredServer(settings));
+    }
+    // The program reads it from the system's settings folder and writes nothing there.
+    const QFileInfo before(file);
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_DIRS"), m_dir.path() + QStringLiteral("/xdg"));
+    QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("xdg/Varnoket"))));
+    QFile conf(m_dir.filePath(QStringLiteral("xdg/Varnoket/Varnoket.conf")));
+    QVERIFY(conf.open(QIODevice::WriteOnly));
+    conf.write(QStringLiteral("[archive]\nurl=%1\n").arg(m_pg.url(QStringLiteral("empty"))).toUtf8());
+    conf.close();
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(VARNOKET_PROGRAM), {QStringLiteral("--verify-archive")});
+    QVERIFY(program.waitForFinished(60000));
+    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    QCOMPARE(program.exitCode(), 1);
+    QVERIFY2(out.contains(QStringLiteral("The archive %1 cannot be verified: the server %1 has no archive")
+                              .arg(m_pg.url(QStringLiteral("empty")))),
+             qPrintable(out));
+}
+
+void tst_server::stateText_data()
+{
+    QTest::addColumn<WriterState>("writer");
+    QTest::addColumn<SenderState>("sender");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("problems");
+    const WriterState written;
+    const WriterState locked{12, QStringLiteral("database is locked")};
+    const SenderState sent;
+    const SenderState sending{250, QString()};
+    const SenderState refused{37, QStringLiteral("password authentication failed")};
+    QTest::newRow("all well") << written << sent << QString() << QString();
+    QTest::newRow("a backlog on its way") << written << sending << QString() << QString();
+    QTest::newRow("the file") << locked << sent << "Archive: 12 waiting"
+                              << "The archive file cannot be written: database is locked";
+    QTest::newRow("the server") << written << refused << "Archive: server not reached, 37 waiting"
+                                << "The archive server is not reached: password authentication failed";
+    QTest::newRow("both") << locked << refused << "Archive: 12 waiting; server not reached, 37 waiting"
+                          << "The archive file cannot be written: database is locked\n"
+                             "The archive server is not reached: password authentication failed";
+}
+
+void tst_server::stateText()
+{
+    QFETCH(WriterState, writer);
+    QFETCH(SenderState, sender);
+    QFETCH(QString, text);
+    QFETCH(QString, problems);
+    QCOMPARE(archive::stateText(writer, sender), text);
+    QCOMPARE(problemText(writer, sender), problems);
+}
+
+void tst_server::twoStationsAtOnce()
+{
+    const QString database = newDatabase();
+    struct Pc {
+        QString path;
+        std::unique_ptr<Writer> writer;
+        std::unique_ptr<Sender> sender;
+    };
+    Pc pcs[2];
+    const QString names[2] = {QStringLiteral("pc-a"), QStringLiteral("pc-b")};
+    const QString users[2] = {QStringLiteral("ann"), QStringLiteral("bob")};
+    for (int i = 0; i < 2; ++i) {
+        pcs[i].path = newPath();
+        pcs[i].writer = std::make_unique<Writer>(pcs[i].path, station(names[i]));
+        pcs[i].sender = std::make_unique<Sender>(pcs[i].path, server(database, users[i]));
+        pcs[i].sender->follow(*pcs[i].writer);
+    }
+    constexpr int Each = 400;
+    std::thread measuring[2];
+    for (int i = 0; i < 2; ++i)
+        measuring[i] = std::thread([&pc = pcs[i]] {
+            for (int n = 0; n < Each; ++n) {
+                pc.writer->append(numbered(n));
+                if (n % 20 == 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+    for (std::thread &t : measuring)
+        t.join();
+    for (Pc &pc : pcs) {
+        QVERIFY(pc.writer->flush(Patience));
+        QVERIFY2(pc.sender->flush(Patience), qPrintable(pc.sender->state().problem));
+    }
+    QCOMPARE(count(database), 2 * Each);
+    Store there(server(database));
+    const Verdict v = verify(there);
+    QVERIFY2(v.whole(), qPrintable(v.text()));
+    QCOMPARE(v.chains.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(v.chains[i].station, names[i]);
+        QCOMPARE(v.chains[i].records, Each);
+        // The mark is noted in the PC's own file.
+        Store local(pcs[i].path, Store::Access::ReadOnly);
+        QCOMPARE(local.forwardedUpTo(pcs[i].sender->server().target(), v.chains[i].chain), Each);
+    }
+}
+
+void tst_server::serverStoppedDuringTimeScan()
+{
+    const QString database = newDatabase();
+    const QString path = newPath();
+    Writer writer(path, station(QStringLiteral("pc-scan")));
+    Sender sender(path, server(database));
+    sender.follow(writer);
+    Archive archive(&writer, [] {
+        return Context{QStringLiteral("Ann"), 5, QStringLiteral("546"), QStringLiteral("/dev/ttyS0"),
+                       QStringLiteral("Kinetics")};
+    });
+    int changes = 0;
+    QObject window;
+    connect(&sender, &Sender::stateChanged, &window, [&changes] { ++changes; });
+    TimeScanFile header;
+    header.testTime = QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("3")};
+    const QStringList columns{QStringLiteral("No."), QStringLiteral("Time"), QStringLiteral("Abs."),
+                              QString()};
+
+    // The samples as the time scan hands them over, on a thread of their own
+    // so that the server can go down in the middle of the run.
+    constexpr int Samples = 120;
+    std::atomic<int> taken{0};
+    std::thread scan([&] {
+        ResultSet set;
+        for (int i = 1; i <= Samples; ++i) {
+            archive.result(set, header, columns,
+                           {QString::number(i), QString::number(i * 0.025, 'f', 3),
+                            QStringLiteral("0.5%1").arg(i), QString()},
+                           QStringLiteral("1000"), QStringLiteral("60000"));
+            ++taken;
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        }
+    });
+    QTRY_VERIFY(taken >= 20);
+    QVERIFY(m_pg.stop());
+    const int atStop = taken;
+    scan.join();
+    QVERIFY(taken - atStop > 60); // most of the run went on with the server down
+    // Every sample is in the PC's file, as if there were no server.
+    QVERIFY(writer.flush(Patience));
+    QCOMPARE(writer.state().problem, QString());
+    QCOMPARE(valueOf(Store(path, Store::Access::ReadOnly).database(),
+                     QStringLiteral("SELECT count(*) FROM archive_record"))
+                 .toInt(),
+             Samples + 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!sender.state().problem.isEmpty(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        sender.state().waiting > 0 &&
+            archive::stateText(sender.state()) ==
+                QStringLiteral("Archive: server not reached, %1 waiting").arg(sender.state().waiting),
+        15000);
+    QTRY_VERIFY(changes > 0);
+    const SenderState down = sender.state();
+    QVERIFY2(down.problem.contains(QStringLiteral("the server %1").arg(sender.server().text())) ||
+                 down.problem.contains(QStringLiteral("cannot connect to the archive server")),
+             qPrintable(down.problem));
+
+    QVERIFY2(m_pg.start(), qPrintable(m_pg.error()));
+    QVERIFY2(sender.flush(Patience), qPrintable(sender.state().problem));
+    QCOMPARE(archive::stateText(writer.state(), sender.state()), QString());
+    // Each record once: the result set's record and every sample.
+    QCOMPARE(count(database), Samples + 1);
+    QCOMPARE(count(database, QStringLiteral("kind = 'result'")), Samples);
+    const Verdict v = verify(*std::make_unique<Store>(server(database)));
+    QVERIFY2(v.whole(), qPrintable(v.text()));
+    QCOMPARE(v.chains.value(0).records, Samples + 1);
+}
+
+void tst_server::sentAgain()
+{
+    const QString database = newDatabase();
+    const QString path = newPath();
+    {
+        Writer writer(path, station(QStringLiteral("pc-again")));
+        for (int n = 1; n <= 30; ++n)
+            writer.append(numbered(n));
+        QVERIFY(writer.flush(Patience));
+    }
+    const Server lab = server(database);
+    {
+        Sender sender(path, lab);
+        QVERIFY2(sender.flush(Patience), qPrintable(sender.state().problem));
+    }
+    QCOMPARE(count(database), 30);
+    QString chain;
+    {
+        // The server committed, and the program ended before its mark was
+        // noted (the reply lost): the next start sends them again.
+        Store local(path);
+        chain = local.chains().value(0).chain;
+        QCOMPARE(local.forwardedUpTo(lab.target(), chain), 30);
+        QSqlQuery forget(local.database());
+        QVERIFY(forget.exec(QStringLiteral("DELETE FROM archive_forwarded")));
+    }
+    {
+        QTest::ignoreMessage(QtInfoMsg,
+                             QRegularExpression(QStringLiteral(
+                                 "^30 of 30 records of chain .* were on the server .* already: kept once$")));
+        Sender sender(path, lab);
+        QVERIFY2(sender.flush(Patience), qPrintable(sender.state().problem));
+    }
+    QCOMPARE(count(database), 30);
+    QCOMPARE(Store(path).forwardedUpTo(lab.target(), chain), 30);
+
+    // The server restored from a backup older than its last ten records:
+    // the PC's marks say they went, the server has them no more.
+    QSqlQuery restore(admin(database));
+    QVERIFY(
+        restore.exec(QStringLiteral("ALTER TABLE archive_record DISABLE TRIGGER archive_record_no_change")));
+    QVERIFY(restore.exec(QStringLiteral("DELETE FROM archive_record WHERE seq > 20")));
+    QVERIFY(
+        restore.exec(QStringLiteral("ALTER TABLE archive_record ENABLE TRIGGER archive_record_no_change")));
+    {
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral(
+                                 "holds chain .* up to record 20, not 30: sending the rest again$")));
+        Sender sender(path, lab);
+        QVERIFY2(sender.flush(Patience), qPrintable(sender.state().problem));
+    }
+    QCOMPARE(count(database), 30);
+    QVERIFY(verify(*std::make_unique<Store>(lab)).whole());
+}
+
+void tst_server::operatorsMayOnlyAdd_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("refusal");
+    const QString denied = QStringLiteral("permission denied for table archive_record");
+    QTest::newRow("operator: change") << "ann"
+                                      << "UPDATE archive_record SET operator = 'Mallory'" << denied;
+    QTest::newRow("operator: delete") << "ann"
+                                      << "DELETE FROM archive_record" << denied;
+    QTest::newRow("operator: empty the table") << "ann"
+                                               << "TRUNCATE archive_record" << denied;
+    QTest::newRow("operator: the server's own columns")
+        << "ann"
+        << "INSERT INTO archive_record (id, chain, seq, station, time_utc, os_user, operator, mode, "
+           "wavelength, program_version, port, kind, result_set, sample, data, prev_hash, hash, received) "
+           "VALUES ('x', 'x', 1, '', '', '', '', 0, '', '', '', '', '', '', '{}', '', '', now())"
+        << denied;
+    QTest::newRow("operator: drop it") << "ann"
+                                       << "DROP TABLE archive_record"
+                                       << "must be owner of table archive_record";
+    QTest::newRow("operator: switch the guard off")
+        << "ann"
+        << "ALTER TABLE archive_record DISABLE TRIGGER archive_record_no_change"
+        << "must be owner of table archive_record";
+    QTest::newRow("not an operator: read") << "eve"
+                                           << "SELECT count(*) FROM archive_record" << denied;
+    QTest::newRow("not an operator: add")
+        << "eve"
+        << "INSERT INTO archive_record (id, chain, seq, station, time_utc, os_user, operator, mode, "
+           "wavelength, program_version, port, kind, result_set, sample, data, prev_hash, hash) "
+           "VALUES ('x', 'x', 1, '', '', '', '', 0, '', '', '', '', '', '', '{}', '', '')"
+        << denied;
+    QTest::newRow("owner: change") << "admin"
+                                   << "UPDATE archive_record SET operator = 'Mallory'"
+                                   << "archive records are never changed";
+    QTest::newRow("owner: delete") << "admin"
+                                   << "DELETE FROM archive_record"
+                                   << "archive records are never deleted";
+    QTest::newRow("owner: empty the table") << "admin"
+                                            << "TRUNCATE archive_record"
+                                            << "archive records are never deleted";
+}
+
+void tst_server::operatorsMayOnlyAdd()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, sql);
+    QFETCH(QString, refusal);
+    static const QString database = [this] {
+        const QString name = newDatabase();
+        const QString path = newPath();
+        Writer writer(path, station(QStringLiteral("pc-guard")));
+        Sender sender(path, server(name));
+        for (int n = 1; n <= 5; ++n)
+            writer.append(numbered(n));
+        if (!writer.flush(Patience) || !sender.flush(Patience))
+            qWarning("the records did not reach the server");
+        return name;
+    }();
+    QCOMPARE(count(database), 5);
+    QString error;
+    {
+        QSqlDatabase db = openServer(server(database, user), QStringLiteral("as-") + user,
+                                     std::chrono::seconds(5), std::chrono::seconds(5), &error);
+        QVERIFY2(db.isOpen(), qPrintable(error));
+        QSqlQuery q(db);
+        QVERIFY(!q.exec(sql));
+        QVERIFY2(q.lastError().databaseText().contains(refusal), qPrintable(q.lastError().databaseText()));
+        if (user == QLatin1String("ann")) {
+            // What an operator may do.
+            QCOMPARE(valueOf(db, QStringLiteral("SELECT count(*) FROM archive_record")).toInt(), 5);
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("as-") + user);
+    QCOMPARE(count(database), 5);
+    QVERIFY(verify(*std::make_unique<Store>(server(database))).whole());
+}
+
+void tst_server::ownerEditNamedByVerify()
+{
+    const QString database = newDatabase();
+    const QString path = newPath();
+    {
+        Writer writer(path, station(QStringLiteral("pc-edit")));
+        Sender sender(path, server(database));
+        sender.follow(writer);
+        for (int n = 1; n <= 6; ++n)
+            writer.append(numbered(n));
+        QVERIFY(writer.flush(Patience));
+        QVERIFY2(sender.flush(Patience), qPrintable(sender.state().problem));
+    }
+    const QString url = m_pg.url(database, PgServer::admin());
+    const auto run = [&url](QString *out) {
+        QProcess program;
+        program.start(QStringLiteral(VARNOKET_PROGRAM),
+                      {QStringLiteral("--verify-archive"), QStringLiteral("--archive"), url});
+        if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit)
+            return -1;
+        *out = QString::fromLocal8Bit(program.readAllStandardOutput() + program.readAllStandardError());
+        return program.exitCode();
+    };
+    QString out;
+    QCOMPARE(run(&out), 0);
+    QVERIFY2(out.endsWith(QStringLiteral("The archive %1 is whole: 6 records.\n").arg(url)), qPrintable(out));
+    QVERIFY(out.startsWith(QStringLiteral("Station pc-edit (chain ")));
+
+    // The owner switches the guard off for a moment and edits a record.
+    QSqlQuery edit(admin(database));
+    QVERIFY(edit.exec(QStringLiteral("ALTER TABLE archive_record DISABLE TRIGGER archive_record_no_change")));
+    QVERIFY(edit.exec(QStringLiteral("UPDATE archive_record SET data = '{\"n\":40}' WHERE seq = 4")));
+    QVERIFY(edit.exec(QStringLiteral("ALTER TABLE archive_record ENABLE TRIGGER archive_record_no_change")));
+    const QString id =
+        valueOf(admin(database), QStringLiteral("SELECT id FROM archive_record WHERE seq = 4")).toString();
+    QCOMPARE(run(&out), 1);
+    QVERIFY2(
+        out.contains(QStringLiteral(": broken: record 4 (%1, 2026-03-02T08:00:04.000Z) was edited: what is "
+                                    "stored differs from what was hashed.\n")
+                         .arg(id)),
+        qPrintable(out));
+    QVERIFY(out.endsWith(QStringLiteral("The archive %1 is broken.\n").arg(url)));
+    // The PC's own copy is whole, and says so.
+    QVERIFY(verify(path).whole());
+}
+
+void tst_server::clearStateNotHang_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("reason");
+    const QString wrong = m_dir.filePath(QStringLiteral("wrong-pgpass"));
+    QFile pass(wrong);
+    if (pass.open(QIODevice::WriteOnly)) {
+        pass.write(QStringLiteral("127.0.0.1:%1:*:ann:not-the-password\n").arg(m_pg.port()).toUtf8());
+        pass.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    const QString ann = m_pg.url(QStringLiteral("lab"), QStringLiteral("ann"));
+    QTest::newRow("wrong password") << ann + QStringLiteral("?passfile=") + wrong
+                                    << "password authentication failed for user \"ann\"";
+    QTest::newRow("no password to be found")
+        << ann + QStringLiteral("?passfile=") + m_dir.filePath(QStringLiteral("none"))
+        << "no password supplied";
+    QTest::newRow("schema missing") << m_pg.url(QStringLiteral("empty"), QStringLiteral("ann"))
+                                    << "has no archive";
+    QTest::newRow("not an operator") << m_pg.url(QStringLiteral("lab"), QStringLiteral("eve"))
+                                     << "must be a member of varnoket_operator";
+    QTest::newRow("database missing") << m_pg.url(QStringLiteral("nowhere"), QStringLiteral("ann"))
+                                      << "database \"nowhere\" does not exist";
+    QTest::newRow("server down")
+        << QStringLiteral("postgresql://ann@127.0.0.1:%1/lab").arg(PgServer::freePort())
+        << "Connection refused";
+    QTest::newRow("password in the address")
+        << QStringLiteral("postgresql://ann:s3cret@127.0.0.1:%1/lab").arg(m_pg.port())
+        << "carries a password";
+}
+
+void tst_server::clearStateNotHang()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, reason);
+    const QString path = newPath();
+    Writer writer(path, station(QStringLiteral("pc-refused")));
+    Sender sender(path, parseServerUrl(url));
+    sender.follow(writer);
+    for (int n = 1; n <= 3; ++n)
+        writer.append(numbered(n));
+    QVERIFY(writer.flush(Patience));
+    QTRY_COMPARE_WITH_TIMEOUT(archive::stateText(writer.state(), sender.state()),
+                              QStringLiteral("Archive: server not reached, 3 waiting"), 15000);
+    QVERIFY2(sender.state().problem.contains(reason), qPrintable(sender.state().problem));
+    QVERIFY(!sender.state().problem.contains(QLatin1String("s3cret")));
+    QVERIFY(!sender.flush(std::chrono::milliseconds(200)));
+    // History, reading the server, gives the same reason.
+    Store history(parseServerUrl(url), std::chrono::seconds(3));
+    QVERIFY(!history.isOpen());
+    QVERIFY2(history.error().contains(reason), qPrintable(history.error()));
+}
+
+void tst_server::historyReadsTheServer()
+{
+    const QString database = newDatabase();
+    const QString paths[2] = {newPath(), newPath()};
+    const QString operators[2] = {QStringLiteral("Émile"), QStringLiteral("Bob")};
+    for (int i = 0; i < 2; ++i) {
+        Writer writer(paths[i], station(i == 0 ? QStringLiteral("pc-a") : QStringLiteral("pc-b")));
+        Sender sender(paths[i], server(database));
+        for (int n = 1; n <= 10; ++n)
+            writer.append(numbered(10 * i + n, operators[i]));
+        QVERIFY(writer.flush(Patience));
+        QVERIFY2(sender.flush(Patience), qPrintable(sender.state().problem));
+    }
+    // Every station's records, newest first; the station and operator as typed.
+    HistoryWindow w(HistorySource(paths[0], server(database)), dialogs);
+    QCOMPARE(w.model->rowCount(), 20);
+    QCOMPARE(w.model->record(0).station, QStringLiteral("pc-b"));
+    QCOMPARE(w.model->record(19).station, QStringLiteral("pc-a"));
+    QCOMPARE(w.lblSource->text(),
+             QStringLiteral("Every station's records, on the lab's server %1.").arg(server(database).text()));
+    QCOMPARE(w.lblStatus->text(), QStringLiteral("20 records listed"));
+    const auto searchFor = [&w](QLineEdit *field, const QString &text) {
+        w.cmdClear->click();
+        field->setText(text);
+        QTest::keyClick(field, Qt::Key_Return);
+    };
+    searchFor(w.txtStation, QStringLiteral("PC-A"));
+    QCOMPARE(w.model->rowCount(), 10);
+    QCOMPARE(w.model->record(0).operatorName, QStringLiteral("Émile"));
+    searchFor(w.txtOperator, QStringLiteral("éMI"));
+    QCOMPARE(w.model->rowCount(), 10);
+    searchFor(w.txtText, QStringLiteral("emile s1"));
+    QCOMPARE(w.model->rowCount(), 2); // S1 and S10
+    searchFor(w.txtStation, QStringLiteral("pc-c"));
+    QCOMPARE(w.model->rowCount(), 0);
+    QCOMPARE(w.lblStatus->text(), QStringLiteral("No record matches."));
+
+    // The server down: this PC's archive, and the window says so.
+    QVERIFY(m_pg.stop());
+    Sender sender(paths[0], server(database));
+    HistoryWindow offline(HistorySource(paths[0], server(database), &sender), dialogs);
+    QCOMPARE(offline.model->rowCount(), 10);
+    QCOMPARE(offline.model->record(0).station, QStringLiteral("pc-a"));
+    QVERIFY2(offline.lblSource->text().startsWith(QStringLiteral("The lab's server was not reached: ")),
+             qPrintable(offline.lblSource->text()));
+    QVERIFY(offline.lblSource->text().endsWith(QStringLiteral("Shown: this PC's archive only.")));
+    // What waits for the server is told there too, once the sender knows.
+    {
+        Writer writer(paths[0], station(QStringLiteral("pc-a")));
+        sender.follow(writer);
+        writer.append(numbered(99, operators[0]));
+        QVERIFY(writer.flush(Patience));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(
+        offline.lblSource->text().contains(QStringLiteral("\nThis PC's records waiting for the server: 1 (")),
+        15000);
+    // The window that read the server finds it gone, and reads the PC's archive.
+    w.cmdClear->click();
+    QCOMPARE(w.model->rowCount(), 11);
+    QVERIFY(w.lblSource->text().startsWith(QStringLiteral("The lab's server was not reached: ")));
+    QVERIFY2(m_pg.start(), qPrintable(m_pg.error()));
+    w.cmdClear->click();
+    QCOMPARE(w.lblSource->text(),
+             QStringLiteral("Every station's records, on the lab's server %1.").arg(server(database).text()));
+}
+
+void tst_server::mainWindowSaysWhileTheServerIsDown()
+{
+    const QString database = newDatabase();
+    AppRig rig(true, QString(), server(database));
+    QVERIFY(rig.connectAndCalibrate());
+    mdiform1 &m = rig.main();
+    QVERIFY2(rig.sender->flush(Patience), qPrintable(rig.sender->state().problem));
+    QCOMPARE(m.lblArchive->text(), QString());
+
+    frmAbsfm1 &abs = m.absWindow();
+    rig.dialogs.expect(Answer::Ok); // "Ready to Test"
+    QTest::mouseClick(abs.cmdConfirm, Qt::LeftButton);
+    rig.dialogs.messages.clear();
+    QVERIFY(m_pg.stop());
+    rig.instrument->setSample(0.5);
+    QTRY_COMPARE(m.Picture1->Text2->text(), QStringLiteral("0.500"));
+    QTest::mouseClick(abs.cmdTest, Qt::LeftButton);
+    QCOMPARE(abs.Grid1->Rows(), 2);
+    // Said in the strip, with the reason at hand; measuring went on and no box opened.
+    QTRY_VERIFY_WITH_TIMEOUT(m.lblArchive->text().startsWith(QStringLiteral("Archive: server not reached, ")),
+                             15000);
+    QTRY_COMPARE(m.lblArchive->text(),
+                 QStringLiteral("Archive: server not reached, %1 waiting").arg(rig.sender->state().waiting));
+    QVERIFY(rig.sender->state().waiting >= 1);
+    QVERIFY2(m.lblArchive->toolTip().startsWith(QStringLiteral("The archive server is not reached: ")),
+             qPrintable(m.lblArchive->toolTip()));
+    QCOMPARE(rig.dialogs.messages.size(), 0);
+
+    // Back: the strip is clear and the result is on the server, once.
+    QVERIFY2(m_pg.start(), qPrintable(m_pg.error()));
+    QTRY_COMPARE_WITH_TIMEOUT(m.lblArchive->text(), QString(), 30000);
+    QVERIFY2(rig.sender->flush(Patience), qPrintable(rig.sender->state().problem));
+    QCOMPARE(count(database, QStringLiteral("kind = 'result'")), 1);
+    rig.dialogs.expect(Answer::No); // "Save data or not?"
+    QVERIFY(m.close());
+}
+
+QTEST_MAIN(tst_server)
+#include "tst_server.moc"

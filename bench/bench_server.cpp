@@ -101,6 +101,8 @@ void resultToServer(const QString &folder, const Server &server, test::PgServer 
     const QStringList columns{QStringLiteral("No."), QStringLiteral("Time"), QStringLiteral("Abs."), QString()};
     ResultSet set;
     archive.result(set, header, columns, cells(0), QStringLiteral("1000"), QStringLiteral("60000"));
+    // In the file first, or the sender has nothing to send yet and its flush says so at once.
+    (void)writer.flush(std::chrono::seconds(10));
     (void)sender.flush(std::chrono::seconds(30));
     qint64 expected = countOn(look);
 

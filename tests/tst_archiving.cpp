@@ -163,6 +163,8 @@ void tst_archiving::everyEventOfADayInTheArchive()
                                     abs.Grid1->TextMatrix(1, 2), abs.Grid1->TextMatrix(1, 3)};
     rig.dialogs.expect(Answer::Ok);
     QTest::mouseClick(abs.cmdConfirm, Qt::LeftButton);
+    p.txtOperator->setText(QStringLiteral("Cy"));
+    p.txtSName->setText(QStringLiteral("Milk"));
     QVERIFY(measure(rig, abs.cmdTest, 0.2));
     rig.dialogs.expect(Answer::No);
     pressMain(rig, QStringLiteral("App. -> Std. Curve"));
@@ -300,6 +302,10 @@ void tst_archiving::everyEventOfADayInTheArchive()
     const QJsonArray confirmRows =
         dataOf(ofKind(records, archive::kind::Discard)[2]).value(QStringLiteral("rows")).toArray();
     QCOMPARE(strings(confirmRows.at(0)), dropByConfirm);
+    // Whose results went: as "Operator:" and "Sample:" said before the fields were cleared.
+    const QList<Record> discards = ofKind(records, archive::kind::Discard);
+    QCOMPARE((QStringList{discards[3].operatorName, discards[3].sample}), (QStringList{"Cy", "Milk"}));
+    QCOMPARE(discards[4].operatorName, QStringLiteral("Bob"));
 }
 
 void tst_archiving::timeScanRunsOnWhileTheArchiveIsLocked()

@@ -577,6 +577,8 @@ void frmConcfm2::testSample(const QString &concHeader)
 
 void frmConcfm2::cmdReset_Click()
 {
+    // Recorded while "Operator:" and "Sample:" still say whose results they were.
+    resultsLeave(archive::DiscardReason::Reset);
     m_main.cmdSave->setEnabled(false);
     m_main.cmdPrint->setEnabled(false);
     m_main.cmdOpen->setEnabled(true);

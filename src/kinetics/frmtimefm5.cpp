@@ -312,6 +312,8 @@ void frmTimefm5::cmdReset_Click()
 {
     if (offerSave(Buttons::YesNoCancel, QStringLiteral("Save")) == SaveOutcome::Kept)
         return;
+    // Recorded while "Operator:" and "Sample:" still say whose results they were.
+    resultsLeave(archive::DiscardReason::Reset);
     m_main.cmdSave->setEnabled(false);
     m_main.cmdPrint->setEnabled(false);
     for (QLineEdit *f :

@@ -56,6 +56,8 @@ void frmAppSetup::Command1_Click()
             w->offerSave(Buttons::YesNoCancel, QStringLiteral("Save"));
         if (saved == MeasurementWindow::SaveOutcome::Kept)
             return;
+        // Recorded while "Operator:" and "Sample:" still say whose results they were.
+        w->resultsLeave(archive::DiscardReason::ModeChange);
         if (saved == MeasurementWindow::SaveOutcome::Saved)
             w->discardResults(archive::DiscardReason::ModeChange);
     }

@@ -401,11 +401,17 @@ void tst_archiving::historyReopensAResultSet()
     QVERIFY(rig.dialogs.allAnswersUsed());
     QCOMPARE(column(abs, 2), (QStringList{"Abs.", "0.250", "0.500"}));
     QCOMPARE(m.Picture1->txtFName->text(), QString());
+    QCOMPARE(abs.txtNo->text(), QStringLiteral("3"));
     QVERIFY(rig.session.DataSaved);
     // Measured on, the results form a new set that starts from the reopened ones.
     QVERIFY(measure(rig, abs.cmdTest, 0.6));
     QVERIFY(rig.writer->flush(Patience));
     const QList<Record> records = archivedRecords(rig.writer->path());
+    // One header for both results of the saved set: the sample ID moving on changes no header.
+    QCOMPARE(std::count_if(
+                 records.cbegin(), records.cend(),
+                 [&](const Record &r) { return r.kind == archive::kind::ResultSet && r.resultSet == saved; }),
+             1);
     const Record drop = ofKind(records, archive::kind::Discard).value(0);
     QCOMPARE(text(drop, "reason"), QStringLiteral("file opened over them"));
     QCOMPARE(strings(dataOf(drop).value(QStringLiteral("rows")).toArray().at(0)).value(2),

@@ -39,6 +39,36 @@ QByteArray headOf(const DataFile &file)
     return serialised(withRows(file, {QStringList(Cells)}));
 }
 
+// The sample ID counter, which every Test moves on: each result carries it,
+// so the header is recorded again only when something else in it changed.
+QString *sampleNumberOf(DataFile &file)
+{
+    return std::visit(
+        [](auto &f) -> QString * {
+            if constexpr (std::is_same_v<std::decay_t<decltype(f)>, TimeScanFile>)
+                return nullptr;
+            else
+                return &f.sampleNumber;
+        },
+        file);
+}
+
+QString sampleNumberOf(const DataFile &file)
+{
+    DataFile copy = file;
+    const QString *n = sampleNumberOf(copy);
+    return n ? *n : QString();
+}
+
+// What tells whether the header changed between two results.
+QByteArray headKeyOf(const DataFile &file)
+{
+    DataFile copy = file;
+    if (QString *n = sampleNumberOf(copy))
+        n->clear();
+    return headOf(copy);
+}
+
 QJsonValue secondsSince(const QElapsedTimer &t)
 {
     if (!t.isValid())
@@ -99,8 +129,9 @@ void Archive::result(ResultSet &set, const DataFile &header, const QStringList &
 {
     if (!m_writer)
         return;
-    QByteArray head = headOf(header);
+    QByteArray key = headKeyOf(header);
     if (!set.active()) {
+        const QByteArray head = headOf(header);
         set.m_id = QUuid::createUuid().toString(QUuid::WithoutBraces);
         QJsonObject begins{{QStringLiteral("origin"), QStringLiteral("measured")},
                            {QStringLiteral("rows"), 0},
@@ -115,21 +146,23 @@ void Archive::result(ResultSet &set, const DataFile &header, const QStringList &
         }
         append(kind::ResultSet, set.m_id, begins);
         set.m_base.reset();
-        set.m_head = std::move(head);
-    } else if (head != set.m_head) {
+        set.m_head = std::move(key);
+    } else if (key != set.m_head) {
         append(kind::ResultSet, set.m_id,
                {{QStringLiteral("origin"), QStringLiteral("header changed")},
                 {QStringLiteral("rows"), 0},
-                {QStringLiteral("file"), text(head)}});
-        set.m_head = std::move(head);
+                {QStringLiteral("file"), text(headOf(header))}});
+        set.m_head = std::move(key);
     }
-    append(kind::Result, set.m_id,
-           {{QStringLiteral("columns"), QJsonArray::fromStringList(columns)},
-            {QStringLiteral("cells"), QJsonArray::fromStringList(cells)},
-            {QStringLiteral("dark"), darkCount},
-            {QStringLiteral("reference"), referenceCount},
-            {QStringLiteral("dark_age_s"), secondsSince(m_darkAt)},
-            {QStringLiteral("reference_age_s"), secondsSince(m_referenceAt)}});
+    QJsonObject data{{QStringLiteral("columns"), QJsonArray::fromStringList(columns)},
+                     {QStringLiteral("cells"), QJsonArray::fromStringList(cells)},
+                     {QStringLiteral("dark"), darkCount},
+                     {QStringLiteral("reference"), referenceCount},
+                     {QStringLiteral("dark_age_s"), secondsSince(m_darkAt)},
+                     {QStringLiteral("reference_age_s"), secondsSince(m_referenceAt)}};
+    if (const QString n = sampleNumberOf(header); !n.isNull())
+        data.insert(QStringLiteral("sample_number"), n);
+    append(kind::Result, set.m_id, data);
 }
 
 void Archive::curve(const ResultSet &set, const CurveInForce &curve)
@@ -230,7 +263,7 @@ void Archive::restored(ResultSet &set, const QString &journal, const DataFile &f
             {QStringLiteral("from"), from},
             {QStringLiteral("rows"), rowsOf(file).size()},
             {QStringLiteral("file"), text(serialised(file))}});
-    set.m_head = headOf(file);
+    set.m_head = headKeyOf(file);
 }
 
 std::optional<DataFile> rebuildResultSet(Store &store, const QString &set, QString *error)
@@ -242,6 +275,7 @@ std::optional<DataFile> rebuildResultSet(Store &store, const QString &set, QStri
     };
     std::optional<DataFile> header;
     QList<QStringList> rows; // newest first
+    QString sampleNumber;    // the counter after the newest result
     for (const Record &r : store.resultSet(set)) {
         if (r.kind == kind::ResultSet) {
             const QJsonObject data = dataOf(r);
@@ -255,14 +289,19 @@ std::optional<DataFile> rebuildResultSet(Store &store, const QString &set, QStri
                 rows = rowsOf(*file);
             header = std::move(file);
         } else if (r.kind == kind::Result && header) {
-            QStringList cells = strings(dataOf(r).value(QStringLiteral("cells")));
+            const QJsonObject data = dataOf(r);
+            QStringList cells = strings(data.value(QStringLiteral("cells")));
             cells.resize(Cells);
             rows.prepend(cells);
+            sampleNumber = data.value(QStringLiteral("sample_number")).toString();
         }
     }
     if (!header)
         return failed(QStringLiteral("the archive holds no data file for the result set %1").arg(set));
-    return withRows(*header, rows);
+    DataFile file = withRows(*header, rows);
+    if (QString *n = sampleNumberOf(file); n && !sampleNumber.isEmpty())
+        *n = sampleNumber;
+    return file;
 }
 
 QString modeName(int mode)

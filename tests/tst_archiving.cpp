@@ -459,9 +459,10 @@ void tst_archiving::endSaysWhatWaits()
         const Message &asked = rig.dialogs.messages[1];
         QVERIFY(asked.text.startsWith(QStringLiteral("The archive cannot be written at the moment:\n")));
         QVERIFY(asked.text.contains(QStringLiteral("locked")));
+        // Those waiting and the one the end adds: the unsaved result dropped with "No".
         QVERIFY(asked.text.contains(QStringLiteral("Records waiting to be written: %1. They are lost if the "
                                                    "program ends now.\n\nEnd anyway?")
-                                        .arg(rig.writer->waiting())));
+                                        .arg(rig.writer->waiting() + 1)));
         QCOMPARE(asked.icon, Icon::Warning);
         QCOMPARE(asked.buttons, Buttons::YesNo);
         QCOMPARE(asked.title, QStringLiteral("Exit"));

@@ -140,10 +140,12 @@ int main(int argc, char *argv[])
         panel = std::make_unique<SimulatorPanel>(*instrument);
     }
 
+    // The local archive's records go on to the lab's server when one is named.
+    // Declared first so that it goes last: the writer's thread wakes it until
+    // that thread has ended.
+    std::unique_ptr<archive::Sender> sender;
     // Before the windows, which record into it, and gone after them.
     archive::Writer writer(options.archivePath);
-    // The local archive's records go on to the lab's server when one is named.
-    std::unique_ptr<archive::Sender> sender;
     if (options.server) {
         sender = std::make_unique<archive::Sender>(options.archivePath, *options.server);
         sender->follow(writer);

@@ -215,6 +215,8 @@ Sender::Sender(QString localPath, Server server, QObject *parent)
 
 Sender::~Sender()
 {
+    // No writer wakes it any more (follow() connects directly, across threads).
+    QObject::disconnect(nullptr, nullptr, this, nullptr);
     {
         const std::lock_guard lock(m_mutex);
         m_stop = true;

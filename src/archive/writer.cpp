@@ -91,9 +91,10 @@ void Writer::append(Event event)
     {
         const std::lock_guard lock(m_mutex);
         m_queue.push_back(std::move(event));
+        // Counted with the push, so the thread never takes an event not yet counted.
+        ++m_waiting;
         wake = m_asleep;
     }
-    ++m_waiting;
     // Waking a sleeping thread can cost the caller the processor for a while:
     // only the first event after a quiet spell does.
     if (wake)

@@ -77,7 +77,7 @@ void MeasurementWindow::discardResults(archive::DiscardReason reason)
 
 void MeasurementWindow::resultsLeave(archive::DiscardReason reason)
 {
-    if (archive && m_unsaved && hasResults()) {
+    if (archive && leavesUnsaved()) {
         const DataFile shown = dataFile(true);
         archive->discarded(resultSet, reason, std::visit([](const auto &f) { return f.rows; }, shown));
     }

@@ -86,6 +86,8 @@ public:
     // The results on screen leave it for `reason`: recorded as dropped when
     // some are in no saved file; either way their result set ends.
     void resultsLeave(archive::DiscardReason reason);
+    // Whether resultsLeave() would record results as dropped.
+    [[nodiscard]] bool leavesUnsaved() const { return m_unsaved && hasResults(); }
     // The window was refilled: from a data file read from `path`, from a
     // result set of the archive, or with unsaved results put back from the
     // recovery journal at `journal`.

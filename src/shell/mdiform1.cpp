@@ -2,6 +2,7 @@
 
 #include "controlstates.h"
 #include "dialogs.h"
+#include "form14.h"
 #include "frmabsfm1.h"
 #include "frmappsetup.h"
 #include "frmconcfm2.h"
@@ -270,19 +271,19 @@ void mdiform1::showArchiveState()
     lblArchive->setToolTip(archive::problemText(local, server));
 }
 
-bool mdiform1::archiveLetsEnd()
+bool mdiform1::archiveLetsEnd(int closing)
 {
     // Records go in within milliseconds; while the file cannot be written, waiting brings nothing.
     if (!m_writer || (m_writer->state().problem.isEmpty() && m_writer->flush(std::chrono::seconds(2))))
         return true;
     const archive::WriterState state = m_writer->state();
-    if (state.waiting == 0)
+    if (state.waiting + closing == 0)
         return true;
     return m_dialogs.message(QStringLiteral("The archive cannot be written at the moment:\n%1\n\nRecords "
                                             "waiting to be written: %2. They are lost if the program ends "
                                             "now.\n\nEnd anyway?")
                                  .arg(state.problem)
-                                 .arg(state.waiting),
+                                 .arg(state.waiting + closing),
                              Icon::Warning, Buttons::YesNo, QStringLiteral("Exit")) == Answer::Yes;
 }
 
@@ -306,16 +307,22 @@ void mdiform1::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    if (!archiveLetsEnd()) {
+    // The archive hears how a run and unsaved results end with the program:
+    // those records count among the ones that may not be written.
+    const bool running = m_time && m_time->form14 && m_time->form14->running();
+    const bool dropping = w && w->leavesUnsaved();
+    if (!archiveLetsEnd(int(running) + int(dropping))) {
         event->ignore();
         return;
     }
     tmrDataGetShow.stop();
-    // The archive hears how a run and unsaved results end with the program.
     if (m_time)
         m_time->stopRun(QStringLiteral("program ended"));
     if (w)
         w->resultsLeave(archive::DiscardReason::NoAtClose);
+    // In the file before the end while it can be written; the writer's last attempt is one only.
+    if (m_writer && m_writer->state().problem.isEmpty())
+        (void)m_writer->flush(std::chrono::seconds(2));
     // A clean end: whatever was not saved, the operator chose to leave.
     journal.discard();
     event->accept();

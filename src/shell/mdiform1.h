@@ -111,7 +111,8 @@ private:
     void keepSafe(MeasurementWindow &window, MeasurementWindow::Results what);
     void showArchiveState();
     // At a clean end: whether to end although records could not be written.
-    [[nodiscard]] bool archiveLetsEnd();
+    // `closing`: the records the end itself adds (a run stopped, results dropped).
+    [[nodiscard]] bool archiveLetsEnd(int closing);
 
     Session &m_session;
     Dialogs &m_dialogs;

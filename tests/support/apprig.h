@@ -35,10 +35,11 @@ struct AppRig {
     std::unique_ptr<sim::InstrumentSimulator> instrument = std::make_unique<sim::InstrumentSimulator>();
     Session session;
     ScriptedDialogs dialogs;
+    // Forwards the archive to the lab's server when the rig is given one; it
+    // outlives the writer, whose thread wakes it.
+    std::unique_ptr<archive::Sender> sender;
     // The results archive, as main() keeps it: it outlives the windows.
     std::unique_ptr<archive::Writer> writer;
-    // Forwards the archive to the lab's server when the rig is given one.
-    std::unique_ptr<archive::Sender> sender;
     std::unique_ptr<Startup> startup;
 
     explicit AppRig(bool withInstrument = true, const QString &dataHome = QString(),

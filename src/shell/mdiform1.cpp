@@ -38,8 +38,7 @@ mdiform1::mdiform1(Session &session, Dialogs &dialogs, SerialLink &comm, archive
                                           Picture1->Text1->text(), m_comm.portMap().device(m_comm.commPort()),
                                           Picture1->txtSName->text()};
               }),
-      m_session(session), m_dialogs(dialogs), m_comm(comm), m_writer(writer),
-      m_sender(sender)
+      m_session(session), m_dialogs(dialogs), m_comm(comm), m_writer(writer), m_sender(sender)
 {
     setObjectName(QStringLiteral("mdiform1"));
     Picture1 = new MainPanel(this);

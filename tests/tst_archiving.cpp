@@ -113,6 +113,7 @@ private slots:
     void everyEventOfADayInTheArchive();
     void timeScanRunsOnWhileTheArchiveIsLocked();
     void historyReopensAResultSet();
+    void openedCurveIsRecorded();
     void endSaysWhatWaits();
 };
 
@@ -434,6 +435,36 @@ void tst_archiving::historyReopensAResultSet()
     QTest::mouseClick(h->cmdReopen, Qt::LeftButton);
     QCOMPARE(rig.session.CurrentMode, 1);
     QCOMPARE(column(m.absWindow(), 2), (QStringList{"Abs.", "0.250", "0.500"}));
+}
+
+void tst_archiving::openedCurveIsRecorded()
+{
+    QTemporaryDir files;
+    const QString path = files.filePath(QStringLiteral("C.tst"));
+    AppRig rig;
+    QVERIFY(rig.connectAndCalibrate());
+    mdiform1 &m = rig.main();
+    pressMain(rig, QStringLiteral("App. -> Std. Curve"));
+    frmConcfm2 &conc = m.concWindow();
+    for (int i = 0; i < 2; ++i) {
+        conc.txtStdConc[i]->setText(QString::number(i + 1));
+        conc.txtAbs[i]->setText(QString::number(0.1 * (i + 1)));
+    }
+    QTest::mouseClick(conc.cmdCurve, Qt::LeftButton);
+    conc.form9->methodButton(2)->click();
+    conc.form9->Command10->click();
+    QVERIFY(measure(rig, conc.cmdTest, 0.3));
+    rig.dialogs.expectFile(path);
+    QTest::mouseClick(m.Picture1->cmdSave, Qt::LeftButton);
+    QTest::mouseClick(conc.cmdReset, Qt::LeftButton);
+    // Opened, the file puts its curve in force again: the archive says which.
+    open(rig, path);
+    QVERIFY(rig.dialogs.allAnswersUsed());
+    QVERIFY(rig.writer->flush(Patience));
+    const QList<Record> curves = ofKind(archivedRecords(rig.writer->path()), archive::kind::Curve);
+    QCOMPARE(curves.size(), 2);
+    for (const char *key : {"method", "method_name", "standards", "k", "b", "r"})
+        QCOMPARE(dataOf(curves[1]).value(QLatin1String(key)), dataOf(curves[0]).value(QLatin1String(key)));
 }
 
 void tst_archiving::endSaysWhatWaits()

@@ -410,6 +410,16 @@ void tst_recovery::tooLargeIsSetAside()
     QCOMPARE(told.icon, Icon::Warning);
     QVERIFY(!QFile::exists(path));
     QCOMPARE(QFileInfo(path + QStringLiteral(".unreadable")).size(), RecoveryJournal::MaxBytes + 1);
+    // The archive keeps a trace of the results the operator could not have back.
+    QVERIFY(rig.writer->flush(std::chrono::seconds(10)));
+    const QList<archive::Record> records = archivedRecords(rig.writer->path());
+    QVERIFY(std::any_of(records.cbegin(), records.cend(), [&](const archive::Record &r) {
+        const QJsonObject data = QJsonDocument::fromJson(r.data.toUtf8()).object();
+        return r.kind == archive::kind::File &&
+               data.value(QStringLiteral("action")) == QStringLiteral("set aside") &&
+               data.value(QStringLiteral("path")) ==
+                   QDir::toNativeSeparators(path + QStringLiteral(".unreadable"));
+    }));
 }
 
 void tst_recovery::cleanEndLeavesNothing()

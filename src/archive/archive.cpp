@@ -198,7 +198,8 @@ void Archive::timeScanRun(const ResultSet &set, const TimeScanRun &run)
 void Archive::file(const ResultSet &set, FileAction action, const QString &path, const QByteArray &bytes)
 {
     static const QString actions[] = {QStringLiteral("saved"), QStringLiteral("opened"),
-                                      QStringLiteral("printed"), QStringLiteral("image saved")};
+                                      QStringLiteral("printed"), QStringLiteral("image saved"),
+                                      QStringLiteral("set aside")};
     QJsonObject data{{QStringLiteral("action"), actions[int(action)]},
                      {QStringLiteral("path"), QDir::toNativeSeparators(path)}};
     if (!bytes.isNull()) {

@@ -53,7 +53,8 @@ private:
 };
 
 enum class Calibration { Dark, Reference }; // "0%T", "0A / 100%T"
-enum class FileAction { Saved, Opened, Printed, ImageSaved };
+// SetAside: a recovery journal that could not be read, kept under another name.
+enum class FileAction { Saved, Opened, Printed, ImageSaved, SetAside };
 // Why unsaved results were dropped: "Reset", a mode change, a file opened (or
 // results reopened) over them, "No" to saving at close, "No" to restoring them
 // after an unclean end, another photometric method, "Confirm", a new time-scan run.

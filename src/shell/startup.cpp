@@ -120,8 +120,14 @@ void Startup::offerRecovery()
     if (!file) {
         // Kept aside for a closer look, and not asked about at every start.
         const QString aside = path + QStringLiteral(".unreadable");
+        // What the operator loses here stays on record, with a fingerprint of what was there.
+        QByteArray bytes;
+        if (QFile f(path); f.size() <= RecoveryJournal::MaxBytes && f.open(QIODevice::ReadOnly))
+            bytes = f.readAll();
         QFile::remove(aside);
         QFile::rename(path, aside);
+        archive::ResultSet none;
+        m.archive.file(none, archive::FileAction::SetAside, aside, bytes);
         m_dialogs.message(QStringLiteral("The program did not end properly last time, and the results it "
                                          "had not saved could not be read (%1).\nThe file is kept as %2.")
                               .arg(error, QDir::toNativeSeparators(aside)),

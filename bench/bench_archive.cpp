@@ -241,6 +241,13 @@ void build(const QString &path, int records)
                 double(t.elapsed()) / 1e3, records / (double(t.elapsed()) / 1e3));
 }
 
+// Until the model has what it asked for: History reads on a thread of its own.
+void settle(const HistoryModel &model)
+{
+    while (model.reading())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 void history(const QString &path, int records)
 {
     {
@@ -252,14 +259,15 @@ void history(const QString &path, int records)
     std::printf("Database: %.1f MB, %.0f bytes per record (search index included)\n", double(bytes) / 1e6,
                 double(bytes) / records);
     Store store(path, Store::Access::ReadOnly);
-    HistoryModel model;
+    HistoryModel model(path, std::nullopt);
     const auto time = [&](const char *name, const Filter &f) {
         std::vector<double> ms;
         int rows = 0;
         for (int i = 0; i < 7; ++i) {
             QElapsedTimer t;
             t.start();
-            model.show(&store, f);
+            model.search(f);
+            settle(model);
             ms.push_back(double(t.nsecsElapsed()) / 1e6);
             rows = model.rowCount();
         }
@@ -272,7 +280,8 @@ void history(const QString &path, int records)
     const std::pair<const char *, Filter> searches[] = {
         {"no filter", {}},
         {"operator \"Operator 17\" (1 in 40)", {{}, {}, QStringLiteral("Operator 17"), {}, -1, {}, {}}},
-        {"operator \"operator 1\" (11 in 40 begin so)", {{}, {}, QStringLiteral("operator 1"), {}, -1, {}, {}}},
+        {"operator \"operator 1\" (11 in 40 begin so)",
+         {{}, {}, QStringLiteral("operator 1"), {}, -1, {}, {}}},
         {"sample \"Sample 4321\" (1 in 5000)", {{}, {}, {}, QStringLiteral("Sample 4321"), -1, {}, {}}},
         {"free text \"0.123\" (1 in 1000)", {{}, {}, {}, {}, -1, QStringLiteral("0.123"), {}}},
         {"free text \"Sucessful\" (1 in 20)", {{}, {}, {}, {}, -1, QStringLiteral("Sucessful"), {}}},
@@ -288,12 +297,16 @@ void history(const QString &path, int records)
         time(name, filter);
 
     // Deep in the list: a page far down costs what the first one does.
-    model.show(&store, {});
-    for (int i = 0; i < 100; ++i)
+    model.search({});
+    settle(model);
+    for (int i = 0; i < 100; ++i) {
         model.fetchMore({});
+        settle(model);
+    }
     QElapsedTimer t;
     t.start();
     model.fetchMore({});
+    settle(model);
     std::printf("  page 102 (keyset, after %d rows)                 %8.2f ms\n",
                 model.rowCount() - HistoryModel::PageSize, double(t.nsecsElapsed()) / 1e6);
 
@@ -301,6 +314,7 @@ void history(const QString &path, int records)
     t.start();
     HistoryWindow window(path, dialogs);
     window.show();
+    settle(*window.model);
     QApplication::processEvents();
     std::printf("History window opened and first page shown: %.1f ms\n", double(t.nsecsElapsed()) / 1e6);
 

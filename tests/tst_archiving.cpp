@@ -375,6 +375,7 @@ void tst_archiving::historyReopensAResultSet()
     QVERIFY(QTest::qWaitForWindowActive(&m));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ControlModifier);
     QCOMPARE(m.historyWindow(), h);
+    QTRY_VERIFY(!h->model->reading());
 
     // The saved result 0.250: its set is the two saved results.
     const auto select = [&](const QString &absorbance) {
@@ -394,12 +395,12 @@ void tst_archiving::historyReopensAResultSet()
     rig.dialogs.messages.clear();
     rig.dialogs.expect(Answer::Cancel);
     QTest::mouseClick(h->cmdReopen, Qt::LeftButton);
-    QCOMPARE(rig.dialogs.texts(), QStringList{QStringLiteral("Save data or not?")});
+    QTRY_COMPARE(rig.dialogs.texts(), QStringList{QStringLiteral("Save data or not?")});
     QCOMPARE(column(abs, 2), (QStringList{"Abs.", "0.750"}));
     // No: the unsaved result goes, the set comes back as opening a file brings it.
     rig.dialogs.expect(Answer::No);
     QTest::mouseClick(h->cmdReopen, Qt::LeftButton);
-    QVERIFY(rig.dialogs.allAnswersUsed());
+    QTRY_VERIFY(rig.dialogs.allAnswersUsed());
     QCOMPARE(column(abs, 2), (QStringList{"Abs.", "0.250", "0.500"}));
     QCOMPARE(m.Picture1->txtFName->text(), QString());
     QCOMPARE(abs.txtNo->text(), QStringLiteral("3"));
@@ -431,9 +432,10 @@ void tst_archiving::historyReopensAResultSet()
     pressMain(rig, QStringLiteral("App. -> Time VS Abs."));
     QCOMPARE(rig.session.CurrentMode, 5);
     h->search();
+    QTRY_VERIFY(!h->model->reading());
     QCOMPARE(select(QStringLiteral("0.250")), saved);
     QTest::mouseClick(h->cmdReopen, Qt::LeftButton);
-    QCOMPARE(rig.session.CurrentMode, 1);
+    QTRY_COMPARE(rig.session.CurrentMode, 1);
     QCOMPARE(column(m.absWindow(), 2), (QStringList{"Abs.", "0.250", "0.500"}));
 }
 

@@ -89,10 +89,16 @@ int numberOf(const Record &r)
     return QJsonDocument::fromJson(r.data.toUtf8())[QLatin1String("n")].toInt();
 }
 
+// Waits until the model has what it asked its reader for.
+bool settled(const HistoryModel &model)
+{
+    return QTest::qWaitFor([&model] { return !model.reading(); }, 20000);
+}
+
 // Every record the model can give, fetched to the end.
 QList<int> listed(HistoryModel &model)
 {
-    while (model.canFetchMore({}))
+    while (settled(model) && model.canFetchMore({}))
         model.fetchMore({});
     QList<int> out;
     for (int row = 0; row < model.rowCount(); ++row)
@@ -171,6 +177,8 @@ private:
         w->activateWindow();
         if (!QTest::qWaitForWindowActive(w.get()))
             qWarning("the History window did not become active");
+        if (!settled(*w->model))
+            qWarning("the History window did not list its first records");
         return w;
     }
 
@@ -320,6 +328,7 @@ void tst_history::pagesAsItScrolls()
     while (w->model->rowCount() != before) {
         before = w->model->rowCount();
         QTest::keyClick(w->grid, Qt::Key_End, Qt::ControlModifier);
+        QVERIFY(settled(*w->model));
         QApplication::processEvents();
     }
     QCOMPARE(w->model->rowCount(), Total);
@@ -520,6 +529,8 @@ void tst_history::noArchiveYet()
     }
     // F5 reads it again.
     QTest::keyClick(w.get(), Qt::Key_F5);
+    QCOMPARE(w->lblStatus->text(), QStringLiteral("Searching…"));
+    QVERIFY(settled(*w->model));
     QCOMPARE(w->model->rowCount(), 1);
     QCOMPARE(w->lblStatus->text(), QStringLiteral("1 record listed"));
 }

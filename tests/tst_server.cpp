@@ -3,10 +3,13 @@
 // stations sending at once, the server going down during a time scan, a
 // record sent again after a lost reply, what the operators' role may not do,
 // an edited record named by --verify-archive, clear states where the server
-// refuses, History reading the server, and what the main window says.
+// refuses, History reading the server (and waiting for one that never answers
+// without stopping a time scan), and what the main window says.
 #include "apprig.h"
 #include "archive.h"
+#include "form14.h"
 #include "frmabsfm1.h"
+#include "frmtimefm5.h"
 #include "historymodel.h"
 #include "historywindow.h"
 #include "pgserver.h"
@@ -17,6 +20,7 @@
 #include "verify.h"
 #include "writer.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -29,8 +33,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <arpa/inet.h>
 #include <atomic>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace varnoket;
 using namespace varnoket::archive;
@@ -67,6 +75,40 @@ QVariant valueOf(QSqlDatabase db, const QString &sql)
     return q.value(0);
 }
 
+// A server on this machine that takes connections and never says a word;
+// close() drops them.
+class SilentServer {
+public:
+    SilentServer()
+    {
+        m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (m_socket < 0 || ::bind(m_socket, reinterpret_cast<sockaddr *>(&address), size) != 0 ||
+            ::listen(m_socket, 16) != 0 ||
+            ::getsockname(m_socket, reinterpret_cast<sockaddr *>(&address), &size) != 0)
+            qFatal("the silent server cannot listen");
+        m_port = ntohs(address.sin_port);
+    }
+    ~SilentServer() { close(); }
+    SilentServer(const SilentServer &) = delete;
+    SilentServer &operator=(const SilentServer &) = delete;
+
+    [[nodiscard]] int port() const { return m_port; }
+    void close()
+    {
+        if (m_socket >= 0)
+            ::close(m_socket);
+        m_socket = -1;
+    }
+
+private:
+    int m_socket = -1;
+    int m_port = 0;
+};
+
 } // namespace
 
 class tst_server : public QObject {
@@ -88,6 +130,7 @@ private slots:
     void clearStateNotHang_data();
     void clearStateNotHang();
     void historyReadsTheServer();
+    void historyWaitsWhileTheRunGoesOn();
     void mainWindowSaysWhileTheServerIsDown();
 
 private:
@@ -675,26 +718,31 @@ void tst_server::historyReadsTheServer()
         QVERIFY2(sender.flush(Patience), qPrintable(sender.state().problem));
     }
     // Every station's records, newest first; the station and operator as typed.
+    const auto settled = [](const HistoryWindow &h) {
+        return QTest::qWaitFor([&h] { return !h.model->reading(); }, 20000);
+    };
     HistoryWindow w(HistorySource(paths[0], server(database)), dialogs);
+    QVERIFY(settled(w));
     QCOMPARE(w.model->rowCount(), 20);
     QCOMPARE(w.model->record(0).station, QStringLiteral("pc-b"));
     QCOMPARE(w.model->record(19).station, QStringLiteral("pc-a"));
     QCOMPARE(w.lblSource->text(),
              QStringLiteral("Every station's records, on the lab's server %1.").arg(server(database).text()));
     QCOMPARE(w.lblStatus->text(), QStringLiteral("20 records listed"));
-    const auto searchFor = [&w](QLineEdit *field, const QString &text) {
+    const auto searchFor = [&](QLineEdit *field, const QString &text) {
         w.cmdClear->click();
         field->setText(text);
         QTest::keyClick(field, Qt::Key_Return);
+        return settled(w);
     };
-    searchFor(w.txtStation, QStringLiteral("PC-A"));
+    QVERIFY(searchFor(w.txtStation, QStringLiteral("PC-A")));
     QCOMPARE(w.model->rowCount(), 10);
     QCOMPARE(w.model->record(0).operatorName, QStringLiteral("Émile"));
-    searchFor(w.txtOperator, QStringLiteral("éMI"));
+    QVERIFY(searchFor(w.txtOperator, QStringLiteral("éMI")));
     QCOMPARE(w.model->rowCount(), 10);
-    searchFor(w.txtText, QStringLiteral("emile s1"));
+    QVERIFY(searchFor(w.txtText, QStringLiteral("emile s1")));
     QCOMPARE(w.model->rowCount(), 2); // S1 and S10
-    searchFor(w.txtStation, QStringLiteral("pc-c"));
+    QVERIFY(searchFor(w.txtStation, QStringLiteral("pc-c")));
     QCOMPARE(w.model->rowCount(), 0);
     QCOMPARE(w.lblStatus->text(), QStringLiteral("No record matches."));
 
@@ -702,11 +750,15 @@ void tst_server::historyReadsTheServer()
     QVERIFY(m_pg.stop());
     Sender sender(paths[0], server(database));
     HistoryWindow offline(HistorySource(paths[0], server(database), &sender), dialogs);
+    QVERIFY(settled(offline));
     QCOMPARE(offline.model->rowCount(), 10);
     QCOMPARE(offline.model->record(0).station, QStringLiteral("pc-a"));
     QVERIFY2(offline.lblSource->text().startsWith(QStringLiteral("The lab's server was not reached: ")),
              qPrintable(offline.lblSource->text()));
-    QVERIFY(offline.lblSource->text().endsWith(QStringLiteral("Shown: this PC's archive only.")));
+    // (the sender may already have said what waits, on a line of its own)
+    QVERIFY(offline.lblSource->text()
+                .section(QLatin1Char('\n'), 0, 0)
+                .endsWith(QStringLiteral("Shown: this PC's archive only.")));
     // What waits for the server is told there too, once the sender knows.
     {
         Writer writer(paths[0], station(QStringLiteral("pc-a")));
@@ -719,12 +771,68 @@ void tst_server::historyReadsTheServer()
         15000);
     // The window that read the server finds it gone, and reads the PC's archive.
     w.cmdClear->click();
+    QVERIFY(settled(w));
     QCOMPARE(w.model->rowCount(), 11);
     QVERIFY(w.lblSource->text().startsWith(QStringLiteral("The lab's server was not reached: ")));
     QVERIFY2(m_pg.start(), qPrintable(m_pg.error()));
     w.cmdClear->click();
+    QVERIFY(settled(w));
     QCOMPARE(w.lblSource->text(),
              QStringLiteral("Every station's records, on the lab's server %1.").arg(server(database).text()));
+}
+
+void tst_server::historyWaitsWhileTheRunGoesOn()
+{
+    SilentServer silent;
+    AppRig rig(
+        true, QString(),
+        parseServerUrl(QStringLiteral("postgresql://127.0.0.1:%1/lab?sslmode=disable").arg(silent.port())));
+    QVERIFY(rig.connectAndCalibrate());
+    mdiform1 &m = rig.main();
+    // A time scan, a sample a second.
+    pressMain(rig, QStringLiteral("App. -> Time VS Abs."));
+    frmTimefm5 &scan = m.timeWindow();
+    scan.txtTestTime[1]->setText(QStringLiteral("0"));
+    scan.txtTestTime[2]->setText(QStringLiteral("40"));
+    rig.instrument->setSample(0.4);
+    QTRY_COMPARE(m.Picture1->Text2->text(), QStringLiteral("0.400"));
+    QTest::mouseClick(scan.cmdRun, Qt::LeftButton);
+    Form14 &strip = *scan.form14;
+    QTest::mouseClick(strip.Command2, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(scan.Grid1->Rows() >= 3, 10000);
+
+    // Ctrl+H and Search return while History still waits for the server.
+    const auto ctrlH = [&m] {
+        m.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &m);
+        QTest::keyClick(&m, Qt::Key_H, Qt::ControlModifier);
+    };
+    const auto waiting = [](HistoryWindow *h) {
+        return h && h->isVisible() && h->lblStatus->text() == QStringLiteral("Searching…") &&
+               h->model->rowCount() == 0 && h->lblSource->text().isEmpty();
+    };
+    ctrlH();
+    QPointer<HistoryWindow> h = m.historyWindow();
+    QVERIFY(waiting(h));
+    QTest::mouseClick(h->cmdSearch, Qt::LeftButton);
+    QVERIFY(waiting(h));
+    // Closed while it waits: gone at once, its read left behind.
+    QTest::mouseClick(h->cmdClose, Qt::LeftButton);
+    QTRY_VERIFY(!h);
+    ctrlH();
+    h = m.historyWindow();
+    QVERIFY(waiting(h));
+
+    // The server gone: this PC's archive, and the window says so.
+    silent.close();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        h->lblSource->text().startsWith(QStringLiteral("The lab's server was not reached: ")), 15000);
+    bool sampleListed = false;
+    for (int row = 0; row < h->model->rowCount(); ++row)
+        sampleListed |= h->model->record(row).kind == kind::Result && h->model->record(row).mode == 5;
+    QVERIFY(sampleListed);
+    QVERIFY(strip.running());
+    QCOMPARE(strip.SkippedSamples, 0);
 }
 
 void tst_server::mainWindowSaysWhileTheServerIsDown()

@@ -430,7 +430,8 @@ int main(int argc, char *argv[])
     };
     steps.push_back({"History", [&] { return writer.flush(std::chrono::seconds(0)); },
                      [&] { m()->cmdHistory->click(); }});
-    steps.push_back({"History shown", [&] { return history() && history()->isVisible(); },
+    steps.push_back({"History shown",
+                     [&] { return history() && history()->isVisible() && !history()->model->reading(); },
                      [&] {
                          selectFirst(QStringLiteral("result"));
                          // The result's own data in sight.

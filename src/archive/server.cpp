@@ -1,11 +1,17 @@
 #include "server.h"
 
+#include <QLibrary>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
 #include <QUrlQuery>
+
+#ifdef Q_OS_UNIX
+#include <sys/socket.h>
+#endif
 
 namespace varnoket::archive {
 
@@ -209,6 +215,29 @@ QSqlDatabase openServer(const Server &server, const QString &connection, std::ch
         }
     }
     return QSqlDatabase::database(connection, false);
+}
+
+int serverSocket(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0)
+        return -1;
+    // libpq came with the driver, which is loaded at run time: looked up, not linked.
+    using SocketOf = int (*)(const void *);
+    static const auto socketOf =
+        reinterpret_cast<SocketOf>(QLibrary::resolve(QStringLiteral("pq"), 5, "PQsocket"));
+    const void *connection = *static_cast<void *const *>(handle.constData());
+    return socketOf && connection ? socketOf(connection) : -1;
+}
+
+void cutServerSocket(int socket)
+{
+#ifdef Q_OS_UNIX
+    if (socket >= 0)
+        ::shutdown(socket, SHUT_RDWR);
+#else
+    Q_UNUSED(socket);
+#endif
 }
 
 QString serverProblem(const QString &server, const QSqlError &error)

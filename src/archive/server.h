@@ -58,6 +58,12 @@ struct Server {
                                       std::chrono::seconds connectTimeout,
                                       std::chrono::seconds statementTimeout, QString *error);
 
+// The socket of an open connection to the server, or -1 when the driver does not tell.
+[[nodiscard]] int serverSocket(const QSqlDatabase &db);
+// Makes whatever waits on that socket fail at once, from any thread; the
+// connection is then of no more use, and closed by its own thread.
+void cutServerSocket(int socket);
+
 // What a failed statement on the server means, for the lab: the table that
 // is not there, a refused privilege, or the driver's own words.
 [[nodiscard]] QString serverProblem(const QString &server, const class QSqlError &error);

@@ -1,7 +1,6 @@
 #include "historymodel.h"
 
 #include "archive.h"
-#include "store.h"
 
 namespace varnoket {
 
@@ -11,19 +10,41 @@ QString localTimeText(const QString &utc)
     return t.isValid() ? t.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : utc;
 }
 
-HistoryModel::HistoryModel(QObject *parent) : QAbstractTableModel(parent) {}
+HistoryModel::HistoryModel(QString archivePath, std::optional<archive::Server> server, QObject *parent)
+    : QAbstractTableModel(parent), m_reader(std::move(archivePath), std::move(server))
+{
+    connect(&m_reader, &HistoryReader::found, this, [this](const HistoryPage &page) {
+        if (page.request != m_reading)
+            return; // a search since asked for other records
+        take(page);
+        emit searched(page);
+    });
+    connect(&m_reader, &HistoryReader::paged, this, [this](const HistoryPage &page) {
+        if (page.request == m_reading)
+            take(page);
+    });
+}
 
-void HistoryModel::show(archive::Store *store, const archive::Filter &filter)
+void HistoryModel::search(const archive::Filter &filter)
 {
     beginResetModel();
-    m_store = store;
-    m_filter = filter;
     m_rows.clear();
     m_error.clear();
-    m_atEnd = store == nullptr;
+    m_atEnd = true;
+    m_reading = m_reader.search(filter);
     endResetModel();
-    if (!m_atEnd)
-        fetchMore({});
+}
+
+void HistoryModel::take(const HistoryPage &page)
+{
+    m_reading = 0;
+    m_error = page.error;
+    m_atEnd = page.atEnd;
+    if (page.rows.isEmpty())
+        return;
+    beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + page.rows.size() - 1));
+    m_rows.append(page.rows);
+    endInsertRows();
 }
 
 int HistoryModel::rowCount(const QModelIndex &parent) const
@@ -72,21 +93,10 @@ bool HistoryModel::canFetchMore(const QModelIndex &parent) const
 
 void HistoryModel::fetchMore(const QModelIndex &parent)
 {
-    if (parent.isValid() || m_atEnd)
+    // Once: the view asks again as it scrolls, while the page is on its way.
+    if (parent.isValid() || m_atEnd || reading() || m_rows.isEmpty())
         return;
-    QList<archive::Row> more;
-    // Keyset paging: after the oldest row shown, however far down that is. One
-    // row more than a page says whether there is more.
-    m_error =
-        archive::page(*m_store, m_filter, m_rows.isEmpty() ? nullptr : &m_rows.last(), PageSize + 1, more);
-    m_atEnd = !m_error.isEmpty() || more.size() <= PageSize;
-    if (!m_atEnd)
-        more.removeLast();
-    if (more.isEmpty())
-        return;
-    beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + more.size() - 1));
-    m_rows.append(std::move(more));
-    endInsertRows();
+    m_reading = m_reader.more(m_rows.last());
 }
 
 } // namespace varnoket

@@ -1,26 +1,28 @@
 #pragma once
 // The records History lists, newest first, fetched a page at a time as the
-// view scrolls towards the end of what it has.
-#include "query.h"
+// view scrolls towards the end of what it has. Each page comes from the
+// reader's thread: the list grows when it arrives.
+#include "historyreader.h"
 
 #include <QAbstractTableModel>
 
 namespace varnoket {
 
-namespace archive {
-class Store;
-}
-
 class HistoryModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    static constexpr int PageSize = 200;
+    static constexpr int PageSize = HistoryReader::PageSize;
     enum Column { Time, Operator, Mode, Sample, Event, Details, Wavelength, Station, ColumnCount };
 
-    explicit HistoryModel(QObject *parent = nullptr);
+    // Reads this PC's archive file, or the lab's server first when there is one.
+    HistoryModel(QString archivePath, std::optional<archive::Server> server, QObject *parent = nullptr);
 
-    // Lists the records of `store` (null: none) that match `filter`, from the newest.
-    void show(archive::Store *store, const archive::Filter &filter);
+    // Empties the list and asks for the records that match `filter`, from the
+    // newest; searched() tells when they came.
+    void search(const archive::Filter &filter);
+    // Whether a search or a page is awaited.
+    [[nodiscard]] bool reading() const { return m_reading != 0; }
+    [[nodiscard]] HistoryReader &reader() { return m_reader; }
     [[nodiscard]] const archive::Record &record(int row) const { return m_rows[row].record; }
     // Why the last read failed, or empty.
     [[nodiscard]] const QString &error() const { return m_error; }
@@ -32,9 +34,15 @@ public:
     bool canFetchMore(const QModelIndex &parent) const override;
     void fetchMore(const QModelIndex &parent) override;
 
+signals:
+    // The last search's first page is listed; `page` also says where it came from.
+    void searched(const varnoket::HistoryPage &page);
+
 private:
-    archive::Store *m_store = nullptr;
-    archive::Filter m_filter;
+    void take(const HistoryPage &page);
+
+    HistoryReader m_reader;
+    quint64 m_reading = 0; // the request awaited, or 0
     QList<archive::Row> m_rows;
     bool m_atEnd = true;
     QString m_error;

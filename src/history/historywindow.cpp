@@ -4,7 +4,6 @@
 #include "dialogs.h"
 #include "historymodel.h"
 #include "sender.h"
-#include "store.h"
 
 #include <algorithm>
 #include <QCheckBox>
@@ -32,8 +31,6 @@ namespace varnoket {
 namespace {
 
 const QString Title = QStringLiteral("History");
-// How long a search waits for the server before it shows this PC's archive.
-constexpr std::chrono::seconds ServerWait{3};
 
 // The modes the filter offers, with the value each stands for.
 const QList<QPair<QString, int>> &modeChoices()
@@ -141,7 +138,7 @@ HistoryWindow::HistoryWindow(HistorySource source, Dialogs &dialogs, QWidget *pa
     lblSource->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lblSource->setVisible(m_source.server.has_value());
 
-    model = new HistoryModel(this);
+    model = new HistoryModel(m_path, m_source.server, this);
     grid = named(new QTableView(this), QStringLiteral("Records"));
     grid->setModel(model);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -210,6 +207,8 @@ HistoryWindow::HistoryWindow(HistorySource source, Dialogs &dialogs, QWidget *pa
             &HistoryWindow::showCurrent);
     connect(model, &QAbstractItemModel::modelReset, this, &HistoryWindow::showCurrent);
     connect(model, &QAbstractItemModel::rowsInserted, this, &HistoryWindow::showCount);
+    connect(model, &HistoryModel::searched, this, &HistoryWindow::searched);
+    connect(&model->reader(), &HistoryReader::rebuilt, this, &HistoryWindow::rebuilt);
 
     search();
 }
@@ -233,45 +232,23 @@ archive::Filter HistoryWindow::filter() const
 
 void HistoryWindow::search()
 {
-    model->show(nullptr, {});
-    if (m_source.server && searchServer())
-        return;
-    // Opened afresh each time: the file may have appeared, or been replaced, since.
-    m_store = std::make_unique<archive::Store>(m_path, archive::Store::Access::ReadOnly);
-    if (!m_store->isOpen()) {
-        lblStatus->setText(QFileInfo::exists(m_path)
-                               ? m_store->error()
-                               : QStringLiteral("No records yet: the archive %1 is not there.")
-                                     .arg(QDir::toNativeSeparators(m_path)));
-        return;
-    }
-    model->show(m_store.get(), filter());
-    showFound();
+    lblStatus->setText(QStringLiteral("Searching…"));
+    model->search(filter());
 }
 
-bool HistoryWindow::searchServer()
+void HistoryWindow::searched(const HistoryPage &page)
 {
-    // The connection stays open between searches; one that went stale is made afresh once.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (!m_store || !m_store->isServer() || attempt > 0)
-            m_store = std::make_unique<archive::Store>(*m_source.server, ServerWait);
-        if (!m_store->isOpen()) {
-            m_serverProblem = m_store->error();
-            break;
-        }
-        model->show(m_store.get(), filter());
-        m_serverProblem = model->error();
-        if (m_serverProblem.isEmpty())
-            break;
-        model->show(nullptr, {});
+    if (m_source.server) {
+        m_serverProblem = page.serverProblem;
+        showSource();
     }
-    showSource();
-    if (!m_serverProblem.isEmpty()) {
-        m_store.reset();
-        return false;
+    if (!page.openError.isEmpty()) {
+        lblStatus->setText(page.noArchive ? QStringLiteral("No records yet: the archive %1 is not there.")
+                                                .arg(QDir::toNativeSeparators(m_path))
+                                          : page.openError);
+        return;
     }
     showFound();
-    return true;
 }
 
 void HistoryWindow::showFound()
@@ -375,19 +352,28 @@ void HistoryWindow::exportSelection()
 void HistoryWindow::reopen()
 {
     const QModelIndex current = grid->currentIndex();
-    if (!current.isValid() || !m_store)
+    if (!current.isValid())
         return;
     const QString set = model->record(current.row()).resultSet;
     if (set.isEmpty())
         return;
-    QString error;
-    std::optional<DataFile> file = archive::rebuildResultSet(*m_store, set, &error);
-    if (!file) {
-        m_dialogs.message(QStringLiteral("These results cannot be reopened: %1.").arg(error), Icon::Warning,
-                          Buttons::Ok, Title);
+    lblStatus->setText(QStringLiteral("Reading the result set…"));
+    m_rebuild = model->reader().rebuild(set);
+}
+
+void HistoryWindow::rebuilt(const HistoryRebuild &rebuild)
+{
+    if (rebuild.request != m_rebuild)
+        return;
+    m_rebuild = 0;
+    if (!model->reading())
+        showCount();
+    if (!rebuild.file) {
+        m_dialogs.message(QStringLiteral("These results cannot be reopened: %1.").arg(rebuild.error),
+                          Icon::Warning, Buttons::Ok, Title);
         return;
     }
-    emit reopenRequested({set, std::move(*file)});
+    emit reopenRequested({rebuild.resultSet, *rebuild.file});
 }
 
 } // namespace varnoket

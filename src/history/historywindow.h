@@ -10,7 +10,6 @@
 #include "datafile.h"
 #include "server.h"
 
-#include <memory>
 #include <optional>
 #include <QWidget>
 
@@ -27,11 +26,12 @@ namespace varnoket {
 
 namespace archive {
 class Sender;
-class Store;
 struct Filter;
 } // namespace archive
 class Dialogs;
 class HistoryModel;
+struct HistoryPage;
+struct HistoryRebuild;
 
 // A result set to put back into its mode's window.
 struct ReopenRequest {
@@ -59,11 +59,12 @@ public:
     HistoryWindow(HistorySource source, Dialogs &dialogs, QWidget *parent = nullptr);
     ~HistoryWindow() override;
 
-    // Lists what the filters ask for, from the newest record.
+    // Lists what the filters ask for, from the newest record, once read
+    // (the status line says "Searching…" until then); returns at once.
     void search();
     // Writes the selected records to a CSV file the operator names.
     void exportSelection();
-    // Asks for the result set of the current record to be reopened.
+    // Asks for the result set of the current record to be reopened, once read.
     void reopen();
     [[nodiscard]] archive::Filter filter() const;
 
@@ -95,14 +96,14 @@ private:
     void showFound();
     void clearFilters();
     void showSource();
-    // Lists from the server; false when it was not reached (m_serverProblem says why).
-    bool searchServer();
+    void searched(const HistoryPage &page);
+    void rebuilt(const HistoryRebuild &rebuild);
 
     const HistorySource m_source;
     const QString m_path;
     Dialogs &m_dialogs;
-    std::unique_ptr<archive::Store> m_store;
     QString m_serverProblem;
+    quint64 m_rebuild = 0; // the result set awaited for reopening, or 0
 };
 
 } // namespace varnoket

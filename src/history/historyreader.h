@@ -1,0 +1,80 @@
+#pragma once
+// History's reads, on a thread of their own: a server that takes the
+// connection and never answers, or a slow network, keeps them waiting for
+// seconds, and nothing on the GUI thread (the poll, a time-scan run) may wait
+// with them. Each request returns at once with its number; the answer comes
+// by a queued signal carrying that number, so that an answer nobody waits
+// for any more is dropped.
+//
+// The reader's thread owns its connections (Qt's SQL connections belong to
+// the thread that opened them). When the reader goes, a read in flight is
+// abandoned: a server read is cut off at its socket, the thread ends in the
+// background, and the program's end waits for it within a bound.
+#include "datafile.h"
+#include "query.h"
+#include "server.h"
+
+#include <memory>
+#include <optional>
+#include <QObject>
+
+class QThread;
+
+namespace varnoket {
+
+// Records a search or a scroll brought.
+struct HistoryPage {
+    quint64 request = 0;
+    QList<archive::Row> rows;
+    bool atEnd = true;
+    QString error; // why the read failed, or empty
+    // A search only: why the server was not reached (this PC's file read
+    // instead); why that file could not be opened, and whether it is not
+    // there yet. Each empty or false when all went well.
+    QString serverProblem;
+    QString openError;
+    bool noArchive = false;
+};
+
+// A result set rebuilt for reopening: the file, or why there is none.
+struct HistoryRebuild {
+    quint64 request = 0;
+    QString resultSet;
+    std::optional<DataFile> file;
+    QString error;
+};
+
+class HistoryWorker;
+
+class HistoryReader : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int PageSize = 200;
+
+    // Reads this PC's archive file, or the lab's server first when there is one.
+    HistoryReader(QString archivePath, std::optional<archive::Server> server, QObject *parent = nullptr);
+    ~HistoryReader() override;
+
+    // The first page of what `filter` finds: from the server, or when it is
+    // not reached from the file, opened afresh (it may have appeared since).
+    quint64 search(const archive::Filter &filter);
+    // The page after `after`, of the last search.
+    quint64 more(const archive::Row &after);
+    // A result set of the archive the last search read, as its window held it.
+    quint64 rebuild(const QString &resultSet);
+
+signals:
+    void found(const varnoket::HistoryPage &page);
+    void paged(const varnoket::HistoryPage &page);
+    void rebuilt(const varnoket::HistoryRebuild &rebuild);
+
+private:
+    QThread *m_thread;
+    HistoryWorker *m_worker;
+    quint64 m_requests = 0;
+};
+
+} // namespace varnoket
+
+Q_DECLARE_METATYPE(varnoket::HistoryPage)
+Q_DECLARE_METATYPE(varnoket::HistoryRebuild)

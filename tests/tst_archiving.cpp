@@ -91,6 +91,18 @@ frmTimefm5 *timeScanOf(AppRig &rig, int seconds)
     return read ? &t : nullptr;
 }
 
+// Standards (1, 0.1) and (2, 0.2), "Linear square" drawn, "Return/ Test".
+void putLineInForce(frmConcfm2 &conc)
+{
+    for (int i = 0; i < 2; ++i) {
+        conc.txtStdConc[i]->setText(QString::number(i + 1));
+        conc.txtAbs[i]->setText(QString::number(0.1 * (i + 1)));
+    }
+    QTest::mouseClick(conc.cmdCurve, Qt::LeftButton);
+    conc.form9->methodButton(2)->click();
+    conc.form9->Command10->click();
+}
+
 // Another program holds the archive's write lock while this lives.
 class ArchiveLock {
 public:
@@ -172,13 +184,7 @@ void tst_archiving::everyEventOfADayInTheArchive()
 
     // Standard curve: a curve put in force, a sample, "Reset".
     frmConcfm2 &conc = m.concWindow();
-    for (int i = 0; i < 2; ++i) {
-        conc.txtStdConc[i]->setText(QString::number(i + 1));
-        conc.txtAbs[i]->setText(QString::number(0.1 * (i + 1)));
-    }
-    QTest::mouseClick(conc.cmdCurve, Qt::LeftButton);
-    conc.form9->methodButton(2)->click();
-    conc.form9->Command10->click();
+    putLineInForce(conc);
     const QString k = p.txtFactor->text();
     const QString b = p.txtStdConc->text();
     p.txtOperator->setText(QStringLiteral("Bob"));
@@ -448,13 +454,7 @@ void tst_archiving::openedCurveIsRecorded()
     mdiform1 &m = rig.main();
     pressMain(rig, QStringLiteral("App. -> Std. Curve"));
     frmConcfm2 &conc = m.concWindow();
-    for (int i = 0; i < 2; ++i) {
-        conc.txtStdConc[i]->setText(QString::number(i + 1));
-        conc.txtAbs[i]->setText(QString::number(0.1 * (i + 1)));
-    }
-    QTest::mouseClick(conc.cmdCurve, Qt::LeftButton);
-    conc.form9->methodButton(2)->click();
-    conc.form9->Command10->click();
+    putLineInForce(conc);
     QVERIFY(measure(rig, conc.cmdTest, 0.3));
     rig.dialogs.expectFile(path);
     QTest::mouseClick(m.Picture1->cmdSave, Qt::LeftButton);

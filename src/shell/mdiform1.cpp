@@ -223,11 +223,10 @@ void mdiform1::cmdPrint_Click()
 void mdiform1::cmdHistory_Click()
 {
     if (!m_history) {
-        m_history =
-            new HistoryWindow(HistorySource(m_writer ? m_writer->path() : archive::defaultArchivePath(),
-                                            m_sender ? std::optional(m_sender->server()) : std::nullopt,
-                                            m_sender),
-                              m_dialogs, this);
+        m_history = new HistoryWindow(
+            HistorySource(m_writer ? m_writer->path() : archive::defaultArchivePath(),
+                          m_sender ? std::optional(m_sender->server()) : std::nullopt, m_sender),
+            m_dialogs, this);
         m_history->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_history, &HistoryWindow::reopenRequested, this, &mdiform1::reopen);
     } else {

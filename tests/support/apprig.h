@@ -58,8 +58,8 @@ struct AppRig {
             sender = std::make_unique<archive::Sender>(writer->path(), *server);
             sender->follow(*writer);
         }
-        startup = std::make_unique<Startup>(session, dialogs, PortMap{port1, absent}, writer.get(),
-                                            sender.get());
+        startup =
+            std::make_unique<Startup>(session, dialogs, PortMap{port1, absent}, writer.get(), sender.get());
         startup->start();
     }
     mdiform1 &main() const { return *startup->mainWindow(); }

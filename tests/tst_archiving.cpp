@@ -454,6 +454,7 @@ void tst_archiving::openedCurveIsRecorded()
     mdiform1 &m = rig.main();
     pressMain(rig, QStringLiteral("App. -> Std. Curve"));
     frmConcfm2 &conc = m.concWindow();
+    m.Picture1->txtOperator->setText(QStringLiteral("Dee"));
     putLineInForce(conc);
     QVERIFY(measure(rig, conc.cmdTest, 0.3));
     rig.dialogs.expectFile(path);
@@ -467,6 +468,7 @@ void tst_archiving::openedCurveIsRecorded()
     QCOMPARE(curves.size(), 2);
     for (const char *key : {"method", "method_name", "standards", "k", "b", "r"})
         QCOMPARE(dataOf(curves[1]).value(QLatin1String(key)), dataOf(curves[0]).value(QLatin1String(key)));
+    QCOMPARE(curves[1].operatorName, QStringLiteral("Dee"));
 }
 
 void tst_archiving::endSaysWhatWaits()

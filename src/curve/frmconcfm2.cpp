@@ -701,8 +701,6 @@ void frmConcfm2::refill(const CurveFile &file)
     txtNum_Change();
     m_session.FitMethod = int(TextValue(file.fitMethod));
     m_main.Text1->setText(txtWL->text());
-    // The file's curve is the one in force now.
-    recordCurve();
 }
 
 void frmConcfm2::redrawStoredCurve()

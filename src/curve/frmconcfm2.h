@@ -100,6 +100,8 @@ public:
     void refill(const CurveFile &file);
     // After a file is opened: the stored curve drawn again.
     void redrawStoredCurve();
+    // The curve in force ("Return/ Test", or a file opened), for the archive.
+    void recordCurve();
     [[nodiscard]] QImage plotImage() const override;
 
 protected:
@@ -118,8 +120,6 @@ private:
     void showFitDiagnostics(int fitMethod);
     void showPlotView();
     void showStandardsView();
-    // The curve "Return/ Test" puts in force, for the archive.
-    void recordCurve();
 };
 
 } // namespace varnoket

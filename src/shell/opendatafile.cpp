@@ -127,6 +127,8 @@ void showDataFile(mdiform1 &main, Session &session, const DataFile &file, const 
         conc.refill(*f);
         commonEnd(main, session, path,
                   {f->wavelength, f->sampleName, f->operatorName, f->testMode, f->unit, f->factor});
+        // The file's curve is in force now, under the file's operator and sample.
+        conc.recordCurve();
         conc.redrawStoredCurve();
     }
 }

@@ -22,23 +22,6 @@ QString text(const QByteArray &utf8)
     return QString::fromUtf8(utf8);
 }
 
-QByteArray serialised(const DataFile &file)
-{
-    return std::visit([](const auto &f) { return f.serialise(); }, file);
-}
-
-const QList<QStringList> &rowsOf(const DataFile &file)
-{
-    return std::visit([](const auto &f) -> const QList<QStringList> & { return f.rows; }, file);
-}
-
-// The header of `file` as its own data file with one blank row: the
-// smallest file of that layout that opens again.
-QByteArray headOf(const DataFile &file)
-{
-    return serialised(withRows(file, {QStringList(Cells)}));
-}
-
 // The sample ID counter, which every Test moves on: each result carries it,
 // so the header is recorded again only when something else in it changed.
 QString *sampleNumberOf(DataFile &file)
@@ -55,9 +38,14 @@ QString *sampleNumberOf(DataFile &file)
 
 QString sampleNumberOf(const DataFile &file)
 {
-    DataFile copy = file;
-    const QString *n = sampleNumberOf(copy);
-    return n ? *n : QString();
+    return std::visit(
+        [](const auto &f) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(f)>, TimeScanFile>)
+                return QString();
+            else
+                return f.sampleNumber;
+        },
+        file);
 }
 
 // What tells whether the header changed between two results.

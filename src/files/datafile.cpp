@@ -45,4 +45,20 @@ DataFile withRows(DataFile file, QList<QStringList> rows)
     return file;
 }
 
+const QList<QStringList> &rowsOf(const DataFile &file)
+{
+    return std::visit([](const auto &f) -> const QList<QStringList> & { return f.rows; }, file);
+}
+
+QByteArray serialised(const DataFile &file)
+{
+    return std::visit([](const auto &f) { return f.serialise(); }, file);
+}
+
+QByteArray headOf(const DataFile &file)
+{
+    // A row is the four cells of the grid's columns 0..3.
+    return serialised(withRows(file, {QStringList(4)}));
+}
+
 } // namespace varnoket

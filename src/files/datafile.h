@@ -18,5 +18,12 @@ using DataFile = std::variant<PhotometricFile, CurveFile, TimeScanFile>;
 [[nodiscard]] int modeOf(const DataFile &file);
 // `file` holding exactly `rows` (newest first), its row counter to match.
 [[nodiscard]] DataFile withRows(DataFile file, QList<QStringList> rows);
+// The result rows of `file`, newest first.
+[[nodiscard]] const QList<QStringList> &rowsOf(const DataFile &file);
+// The bytes of `file` as its layout writes them.
+[[nodiscard]] QByteArray serialised(const DataFile &file);
+// The header of `file` as its own data file with one blank row: the
+// smallest file of that layout that opens again.
+[[nodiscard]] QByteArray headOf(const DataFile &file);
 
 } // namespace varnoket

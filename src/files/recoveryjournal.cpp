@@ -95,13 +95,6 @@ qsizetype lineEnd(const QByteArray &bytes, qsizetype from)
     return -1;
 }
 
-// The header of `file` as its own data file with one blank row: the
-// smallest file of that layout that opens again.
-QByteArray headOf(const DataFile &file)
-{
-    return std::visit([](const auto &f) { return f.serialise(); }, withRows(file, {QStringList(Cells)}));
-}
-
 QByteArray resultLine(const QByteArray &head, const QStringList &row)
 {
     QList<Field> fields;
@@ -221,8 +214,7 @@ QString RecoveryJournal::start(const DataFile &file)
     if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
         return QStringLiteral("cannot create the folder %1")
             .arg(QDir::toNativeSeparators(QFileInfo(m_path).absolutePath()));
-    const QList<QStringList> &rows =
-        std::visit([](const auto &f) -> const QList<QStringList> & { return f.rows; }, file);
+    const QList<QStringList> &rows = rowsOf(file);
     QByteArray bytes = checkedLine({Tag, Field::numeric(Version)});
     // Without a result no line carries the header: the next result does.
     m_head = rows.isEmpty() ? QByteArray() : headOf(file);

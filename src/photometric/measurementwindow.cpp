@@ -79,7 +79,7 @@ void MeasurementWindow::resultsLeave(archive::DiscardReason reason)
 {
     if (archive && leavesUnsaved()) {
         const DataFile shown = dataFile(true);
-        archive->discarded(resultSet, reason, std::visit([](const auto &f) { return f.rows; }, shown));
+        archive->discarded(resultSet, reason, rowsOf(shown));
     }
     resultSet = {};
     m_unsaved = false;

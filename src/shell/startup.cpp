@@ -136,7 +136,7 @@ void Startup::offerRecovery()
     }
     static const QString modes[] = {QStringLiteral("A/%T/C"), QStringLiteral("Std. Curve"),
                                     QStringLiteral("Time VS Abs.")};
-    const qsizetype count = std::visit([](const auto &f) { return f.rows.size(); }, *file);
+    const qsizetype count = rowsOf(*file).size();
     const Answer a = m_dialogs.message(
         QStringLiteral("The program did not end properly last time: %1 of \"%2\" %3 not saved.\n\n"
                        "Restore them? Yes puts them back in their window, ready to be saved; "
@@ -147,7 +147,7 @@ void Startup::offerRecovery()
     if (a != Answer::Yes) {
         archive::ResultSet declined;
         m.archive.discarded(declined, archive::DiscardReason::RestoreDeclined,
-                            std::visit([](const auto &f) { return f.rows; }, *file));
+                            rowsOf(*file));
         QFile::remove(path);
         return;
     }

@@ -551,7 +551,7 @@ void frmConcfm2::testSample(const QString &concHeader)
     const QStringList cells{Text6->text(), formatPattern(txtNo->text(), QStringLiteral("000")),
                             formatPattern(absorbance, QStringLiteral("##0.000#")),
                             c.value ? formatPattern(*c.value, QStringLiteral("0.000"))
-                                    : QStringLiteral("-.---")};
+                                    : QString::fromLatin1(NoValueText)};
     if (TextValue(txtNo->text()) == 1) {
         Grid1->setCols(5);
         Grid1->setRows(2);

@@ -89,7 +89,6 @@ HelpWindow::HelpWindow(const QString &guideDir, QWidget *parent)
 {
     setAttribute(Qt::WA_DeleteOnClose, parent != nullptr);
     setWindowTitle(QStringLiteral("Varnoket: Operator's guide"));
-    setAccessibleName(QStringLiteral("Operator's guide"));
     // Read for minutes at a time: larger than the program's compact windows.
     QFont reading = font();
     reading.setPointSizeF(std::max(reading.pointSizeF(), 10.0));
@@ -104,7 +103,6 @@ HelpWindow::HelpWindow(const QString &guideDir, QWidget *parent)
                                 QKeySequence(Qt::ALT | Qt::Key_Home));
     auto *searchLabel = new QLabel(QStringLiteral("&Search:"), this);
     searchField = new QLineEdit(this);
-    searchField->setAccessibleName(QStringLiteral("Search the guide"));
     searchField->setPlaceholderText(QStringLiteral("Words to find (Ctrl+F)"));
     searchField->setClearButtonEnabled(true);
     searchLabel->setBuddy(searchField);

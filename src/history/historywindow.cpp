@@ -133,7 +133,8 @@ HistoryWindow::HistoryWindow(HistorySource source, Dialogs &dialogs, QWidget *pa
     filters->setColumnStretch(1, 1);
     filters->setColumnStretch(3, 1);
 
-    lblSource = named(new QLabel(this), QStringLiteral("Source"));
+    // The two status lines are read out by their text, as they show it.
+    lblSource = new QLabel(this);
     lblSource->setWordWrap(true);
     lblSource->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lblSource->setVisible(m_source.server.has_value());
@@ -162,7 +163,7 @@ HistoryWindow::HistoryWindow(HistorySource source, Dialogs &dialogs, QWidget *pa
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
 
-    lblStatus = named(new QLabel(this), QStringLiteral("Status"));
+    lblStatus = new QLabel(this);
     cmdExport = named(new QPushButton(QStringLiteral("&Export CSV..."), this), QStringLiteral("Export CSV"));
     cmdReopen = named(new QPushButton(QStringLiteral("&Reopen"), this), QStringLiteral("Reopen"));
     cmdClose = named(new QPushButton(QStringLiteral("Close"), this), QStringLiteral("Close"));

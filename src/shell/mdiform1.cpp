@@ -63,7 +63,7 @@ mdiform1::mdiform1(Session &session, Dialogs &dialogs, SerialLink &comm, archive
     bar->setGeometry(0, twips(HeightTwips - ArchiveBarTwips), twips(WidthTwips), twips(ArchiveBarTwips));
     lblArchive = new QLabel(bar);
     lblArchive->setGeometry(twipsRect(120, 0, 8220, ArchiveBarTwips));
-    lblArchive->setAccessibleDescription(QStringLiteral("Archive state"));
+    // No name or description of its own: a screen reader reads its words, and the reason from the tool tip.
     cmdHistory = new QPushButton(QStringLiteral("History"), bar);
     cmdHistory->setGeometry(twipsRect(8460, 15, 1080, 330));
     cmdHistory->setToolTip(QStringLiteral("Every result and action kept in the archive (Ctrl+H)"));

@@ -70,8 +70,7 @@ QString detailsOf(const archive::Record &r)
 } // namespace
 
 HistoryWindow::HistoryWindow(HistorySource source, Dialogs &dialogs, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_source(std::move(source)), m_path(m_source.archivePath),
-      m_dialogs(dialogs)
+    : QWidget(parent, Qt::Window), m_source(std::move(source)), m_dialogs(dialogs)
 {
     setWindowTitle(Title);
     setAccessibleName(Title);
@@ -139,7 +138,7 @@ HistoryWindow::HistoryWindow(HistorySource source, Dialogs &dialogs, QWidget *pa
     lblSource->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lblSource->setVisible(m_source.server.has_value());
 
-    model = new HistoryModel(m_path, m_source.server, this);
+    model = new HistoryModel(m_source.archivePath, m_source.server, this);
     grid = named(new QTableView(this), QStringLiteral("Records"));
     grid->setModel(model);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -245,7 +244,7 @@ void HistoryWindow::searched(const HistoryPage &page)
     }
     if (!page.openError.isEmpty()) {
         lblStatus->setText(page.noArchive ? QStringLiteral("No records yet: the archive %1 is not there.")
-                                                .arg(QDir::toNativeSeparators(m_path))
+                                                .arg(QDir::toNativeSeparators(m_source.archivePath))
                                           : page.openError);
         return;
     }

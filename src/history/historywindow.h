@@ -100,7 +100,6 @@ private:
     void rebuilt(const HistoryRebuild &rebuild);
 
     const HistorySource m_source;
-    const QString m_path;
     Dialogs &m_dialogs;
     QString m_serverProblem;
     quint64 m_rebuild = 0; // the result set awaited for reopening, or 0

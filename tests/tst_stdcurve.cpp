@@ -64,6 +64,7 @@ private slots:
     void plotAvailableOnlySwitchesTheView();
     void methodButtonDrawsAndReturnTestFillsTheReport_data();
     void methodButtonDrawsAndReturnTestFillsTheReport();
+    void smallSlopeKeepsFourDigits();
     void failedCheckHidesThePlotViewAndNextPressDraws();
     void drawingFailuresReportInvalidData_data();
     void drawingFailuresReportInvalidData();
@@ -218,6 +219,30 @@ void tst_stdcurve::methodButtonDrawsAndReturnTestFillsTheReport()
     QCOMPARE(rig.main->height(), twips(MainPanel::RestoredHeightTwips));
     QVERIFY(!rig.main->Frame1->isHidden());
     QCOMPARE(rig.session.CurrentMode, 2);
+}
+
+// A slope of 0.001429 would read 0.001 with three decimals: the plot, the
+// report's "Slope:" and the saved file keep its four digits.
+void tst_stdcurve::smallSlopeKeepsFourDigits()
+{
+    Rig rig;
+    rig.enter({QStringLiteral("100/0.1529"), QStringLiteral("200/0.2958")});
+    rig.w->cmdCurve_Click();
+    rig.w->form9->Command3->click();
+    QVERIFY(rig.drawn(QStringLiteral("A = 0.001429 * C + 0.010")));
+    rig.w->form9->Command10->click();
+    QCOMPARE(rig.main->txtFactor->text(), QStringLiteral("0.001429"));
+    QCOMPARE(rig.main->txtStdConc->text(), QStringLiteral("0.010"));
+    QCOMPARE(rig.test(QStringLiteral("0.2")).value(3), QStringLiteral("132.960"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("SMALL.tst"));
+    rig.dialogs.expectFile(path);
+    rig.w->Save();
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const std::optional<CurveFile> file = CurveFile::parse(f.readAll());
+    QVERIFY(file);
+    QCOMPARE(file->factor, QStringLiteral("0.001429"));
 }
 
 void tst_stdcurve::failedCheckHidesThePlotViewAndNextPressDraws()

@@ -24,6 +24,8 @@ private slots:
     void pattern();
     void patternText_data();
     void patternText();
+    void coefficient_data();
+    void coefficient();
 };
 
 void TestTextFormat::textValue_data()
@@ -307,6 +309,27 @@ void TestTextFormat::patternText()
     QFETCH(QString, pattern);
     QFETCH(QString, expected);
     QCOMPARE(formatPattern(text, pattern), expected);
+}
+
+void TestTextFormat::coefficient_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("three decimals keep four digits") << 12.3456 << "12.346";
+    QTest::newRow("three decimals suffice") << 0.1 << "0.100";
+    QTest::newRow("fourth digit kept") << 0.1234 << "0.1234";
+    QTest::newRow("small slope") << 0.001429 << "0.001429";
+    QTest::newRow("small negative") << -0.0125 << "-0.0125";
+    QTest::newRow("rounded at the fourth digit") << 0.00142857 << "0.001429";
+    QTest::newRow("zero") << 0.0 << "0.000";
+    QTest::newRow("rounding dust of a fit") << 5.55e-17 << "0.000";
+}
+
+void TestTextFormat::coefficient()
+{
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    QCOMPARE(coefficientText(value), expected);
 }
 
 QTEST_GUILESS_MAIN(TestTextFormat)

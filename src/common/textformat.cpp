@@ -289,4 +289,18 @@ QString formatPattern(const QString &text, const QString &pattern)
     return formatPattern(value, pattern);
 }
 
+QString coefficientText(double value)
+{
+    const QString three = formatPattern(value, QStringLiteral("0.000"));
+    if (!std::isfinite(value) || value == 0)
+        return three;
+    // Four significant digits reach down to the place three below the first;
+    // nine decimals at most, so the rounding dust of a fit (an intercept of
+    // 1e-17) still reads 0.000.
+    const int decimals = std::min(9, 3 - int(std::floor(std::log10(std::abs(value)))));
+    if (decimals <= 3)
+        return three;
+    return formatPattern(value, QStringLiteral("0.000") + QString(decimals - 3, QLatin1Char('#')));
+}
+
 } // namespace varnoket

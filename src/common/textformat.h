@@ -54,4 +54,9 @@ inline constexpr char NoValueText[] = "-.---";
 // formatted by its TextValue.
 [[nodiscard]] QString formatPattern(const QString &text, const QString &pattern);
 
+// A curve coefficient (K, B) with three decimals, or with as many more as
+// give it four significant digits where three would round them away
+// (0.001429, not 0.001). Its leading number is the value, as readers take it.
+[[nodiscard]] QString coefficientText(double value);
+
 } // namespace varnoket

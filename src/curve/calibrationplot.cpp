@@ -156,12 +156,10 @@ std::optional<ConcScale> slopeInterceptScale(double cmax)
 
 QString equationText(Line line)
 {
-    const QString k = formatPattern(line.K, QStringLiteral("0.000"));
+    const QString k = coefficientText(line.K);
     if (line.B > 0)
-        return QStringLiteral("A = ") + k + QStringLiteral(" * C + ") +
-               formatPattern(line.B, QStringLiteral("0.000"));
-    return QStringLiteral("A = ") + k + QStringLiteral(" * C - ") +
-           formatPattern(-line.B, QStringLiteral("0.000"));
+        return QStringLiteral("A = ") + k + QStringLiteral(" * C + ") + coefficientText(line.B);
+    return QStringLiteral("A = ") + k + QStringLiteral(" * C - ") + coefficientText(-line.B);
 }
 
 CalibrationPlot DrawCalibrationPlot(int k, const Standards &s, const QString &unit)

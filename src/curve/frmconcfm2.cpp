@@ -483,8 +483,8 @@ void frmConcfm2::Command10_Click()
 {
     m_main.setPlotView(false);
     if (m_session.FitMethod == FitThroughZero || m_session.FitMethod == FitLeastSquares) {
-        m_main.txtFactor->setText(formatPattern(m_session.CurveSlope, QStringLiteral("###0.000")));
-        m_main.txtStdConc->setText(formatPattern(m_session.CurveIntercept, QStringLiteral("###0.000")));
+        m_main.txtFactor->setText(coefficientText(m_session.CurveSlope));
+        m_main.txtStdConc->setText(coefficientText(m_session.CurveIntercept));
     }
     cmdTest->setEnabled(true);
     showStandardsView();

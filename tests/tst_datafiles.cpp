@@ -4,6 +4,7 @@
 #include "frmabsfm1.h"
 #include "frmappsetup.h"
 #include "photometricfile.h"
+#include "textformat.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,6 +51,8 @@ class tst_datafiles : public QObject {
 private slots:
     void measureSaveQuitStartAgainOpen();
     void transFileReopensWithItsHeader();
+    void concentrationFileReadoutFollowsTheSample_data();
+    void concentrationFileReadoutFollowsTheSample();
     void openingSwitchesToThePhotometricWindow();
     void badFilesChangeNothing_data();
     void badFilesChangeNothing();
@@ -58,6 +61,39 @@ private slots:
     void droppedResultsLeaveNothingToSave_data();
     void droppedResultsLeaveNothingToSave();
 };
+
+void tst_datafiles::concentrationFileReadoutFollowsTheSample_data()
+{
+    QTest::addColumn<QString>("testMode");
+    QTest::newRow("C./Std.") << "Conc";
+    QTest::newRow("F./Std.") << "Fac";
+}
+
+// An opened concentration file: the live "Conc." readout follows the sample
+// in the cell with the file's factor, as after "Confirm".
+void tst_datafiles::concentrationFileReadoutFollowsTheSample()
+{
+    QFETCH(QString, testMode);
+    PhotometricFile f = transFile();
+    f.testMode = f.reportTestMode = testMode;
+    f.stdConc = QStringLiteral("5");
+    f.factor = QStringLiteral("6.25");
+    f.unit = QStringLiteral("mg/L");
+    f.rows = {{"2", "002", "0.800", "5.000"}, {"1", "001", "0.400", "2.500"}};
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("CONC.tst"));
+    writeFile(path, f.serialise());
+    AppRig rig;
+    QVERIFY(rig.connectAndCalibrate());
+    open(rig, path);
+    MainPanel &p = *rig.main().Picture1;
+    QVERIFY(!p.Text4->isHidden());
+    for (double a : {0.4, 1.2}) {
+        rig.instrument->setSample(a);
+        const QString conc = formatPattern(a * 6.25, QStringLiteral("####0.000"));
+        QVERIFY2(QTest::qWaitFor([&] { return p.Text4->text() == conc; }, 3000), qPrintable(p.Text4->text()));
+    }
+}
 
 void tst_datafiles::measureSaveQuitStartAgainOpen()
 {

@@ -105,9 +105,9 @@ void frmAbsfm1::Form_Load()
 
     wavelength->takeMainWavelength();
 
-    for (QLineEdit *f : {static_cast<QLineEdit *>(m_main.txtSName), m_main.txtFName, m_main.txtDate,
-                         m_main.txtCUnit, m_main.txtStdConc, static_cast<QLineEdit *>(m_main.txtOperator),
-                         m_main.txtFactor})
+    for (QLineEdit *f :
+         {static_cast<QLineEdit *>(m_main.txtSName), m_main.txtFName, m_main.txtDate, m_main.txtCUnit,
+          m_main.txtStdConc, static_cast<QLineEdit *>(m_main.txtOperator), m_main.txtFactor})
         f->clear();
     m_main.txtTestMode->setText(QStringLiteral("Abs"));
     m_main.Label11->setText(QStringLiteral("C./Std.:"));
@@ -171,9 +171,9 @@ void frmAbsfm1::optMethod_Click(int index)
         m_session.LoadingConcFile = QStringLiteral("0");
         return;
     }
-    for (QLineEdit *f : {m_main.txtCUnit, m_main.txtStdConc, m_main.txtFactor,
-                         static_cast<QLineEdit *>(m_main.txtOperator), static_cast<QLineEdit *>(m_main.txtSName),
-                         m_main.txtFName})
+    for (QLineEdit *f :
+         {m_main.txtCUnit, m_main.txtStdConc, m_main.txtFactor, static_cast<QLineEdit *>(m_main.txtOperator),
+          static_cast<QLineEdit *>(m_main.txtSName), m_main.txtFName})
         f->clear();
 }
 
@@ -233,7 +233,8 @@ void frmAbsfm1::cmdConfirm_Click()
     if (m == StdConc) {
         const std::optional<double> cstd = FieldNumber(Text4->text());
         if (!cstd) {
-            m_dialogs.message(QStringLiteral("Please input whole parameter"), Icon::Warning, Buttons::Ok, wrong);
+            m_dialogs.message(QStringLiteral("Please input whole parameter"), Icon::Warning, Buttons::Ok,
+                              wrong);
             return;
         }
         m_main.txtStdConc->setText(Text4->text());
@@ -254,7 +255,8 @@ void frmAbsfm1::cmdConfirm_Click()
         m_main.txtCUnit->setText(txtUnit->text());
     } else if (m == Factor) {
         if (FieldNumber(Text5->text()).value_or(0) == 0) {
-            m_dialogs.message(QStringLiteral("Please input whole parameter"), Icon::Warning, Buttons::Ok, wrong);
+            m_dialogs.message(QStringLiteral("Please input whole parameter"), Icon::Warning, Buttons::Ok,
+                              wrong);
             return;
         }
         m_main.txtFactor->setText(Text5->text());
@@ -264,7 +266,8 @@ void frmAbsfm1::cmdConfirm_Click()
         m_main.txtFactor->clear();
         m_main.txtCUnit->clear();
     }
-    m_dialogs.message(QStringLiteral("Ready to Test"), Icon::Information, Buttons::Ok, QStringLiteral("Test"));
+    m_dialogs.message(QStringLiteral("Ready to Test"), Icon::Information, Buttons::Ok,
+                      QStringLiteral("Test"));
 
     const bool concentration = m == StdConc || m == Factor;
     // The numbering starts again with the grid, not before: a Confirm refused
@@ -390,6 +393,8 @@ void frmAbsfm1::refill(const PhotometricFile &file)
     }
     if (concentration) {
         m_main.Text4->setText(plainNumber(TextValue(Text4->text())));
+        // The live readout goes on with the file's factor, as after "Confirm".
+        m_session.ConcFactor = file.factor;
         txtUnit->setText(file.unit);
         txtUnit->show();
         Label14->show();

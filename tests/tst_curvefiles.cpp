@@ -6,6 +6,9 @@
 #include "datafile.h"
 #include "frmappsetup.h"
 #include "frmconcfm2.h"
+#include "frmksetup.h"
+#include "historymodel.h"
+#include "historywindow.h"
 #include "plotview.h"
 
 #include <QDir>
@@ -85,6 +88,9 @@ private slots:
     void cancelledSaveKeepsEverything_data();
     void cancelledSaveKeepsEverything();
     void stdCurveChosenAgainStartsAfresh();
+    void typedLineSurvivesItsFile_data();
+    void typedLineSurvivesItsFile();
+    void refusedStoredCurveIsNotInForce();
 };
 
 void tst_curvefiles::measureCurveSaveRestartOpen()
@@ -348,6 +354,101 @@ void tst_curvefiles::stdCurveChosenAgainStartsAfresh()
     QVERIFY(saved);
     QCOMPARE(saved->rows,
              (QList<QStringList>{{"2", "002", "0.450", "4.000"}, {"1", "001", "0.250", "2.000"}}));
+}
+
+// Slope and intercept typed, tested, saved: the file opened again puts the
+// same line in force.
+void tst_curvefiles::typedLineSurvivesItsFile_data()
+{
+    QTest::addColumn<bool>("fromHistory");
+    QTest::newRow("file opened after a restart") << false;
+    QTest::newRow("set reopened from History") << true;
+}
+
+void tst_curvefiles::typedLineSurvivesItsFile()
+{
+    QFETCH(bool, fromHistory);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("LINE.tst"));
+    QTemporaryDir home;
+    {
+        AppRig rig(true, home.path());
+        QVERIFY(rig.connectAndCalibrate());
+        frmConcfm2 &c = chooseStdCurve(rig);
+        for (int i = 0; i < 2; ++i) {
+            QTest::keyClicks(c.txtStdConc[i], QString::number(i + 1));
+            QTest::keyClicks(c.txtAbs[i], QString::number(0.15 + 0.1 * i, 'f', 2));
+        }
+        QTest::mouseClick(c.cmdCurve, Qt::LeftButton);
+        QTest::mouseClick(c.form9->Command6, Qt::LeftButton);
+        QVERIFY(c.kSetup);
+        QTest::keyClicks(c.kSetup->Text1, QStringLiteral("0.5"));
+        QTest::keyClicks(c.kSetup->Text2, QStringLiteral("0.1"));
+        QTest::mouseClick(c.kSetup->Command1, Qt::LeftButton);
+        QTest::mouseClick(c.form9->Command10, Qt::LeftButton);
+        QVERIFY(showing(rig, 0.6));
+        QTest::mouseClick(c.cmdTest, Qt::LeftButton);
+        QCOMPARE(c.Grid1->TextMatrix(1, 3), QStringLiteral("1.000"));
+        rig.dialogs.expectFile(path);
+        QTest::mouseClick(rig.main().Picture1->cmdSave, Qt::LeftButton);
+        QVERIFY(QFile::exists(path));
+        QVERIFY(rig.writer->flush(std::chrono::seconds(10)));
+    }
+
+    AppRig rig(true, home.path());
+    QVERIFY(rig.connectAndCalibrate());
+    if (fromHistory) {
+        mdiform1 &m = rig.main();
+        m.cmdHistory_Click();
+        HistoryWindow *h = m.historyWindow();
+        QTRY_VERIFY(!h->model->reading());
+        for (int row = 0; row < h->model->rowCount(); ++row) {
+            if (h->model->record(row).kind == archive::kind::Result) {
+                h->grid->setCurrentIndex(h->model->index(row, 0));
+                break;
+            }
+        }
+        QVERIFY(h->cmdReopen->isEnabled());
+        QTest::mouseClick(h->cmdReopen, Qt::LeftButton);
+        QTRY_COMPARE(rig.session.CurrentMode, 2);
+    } else {
+        open(rig, path); // from the photometric mode
+    }
+    QCOMPARE(rig.dialogs.unexpected, QStringList());
+    frmConcfm2 &c = rig.main().concWindow();
+    MainPanel &p = *rig.main().Picture1;
+    QCOMPARE(column(c, 3), (QStringList{"Conc", "1.000"}));
+    QCOMPARE(rig.session.FitMethod, 5);
+    QCOMPARE(p.txtFactor->text(), QStringLiteral("0.5"));
+    QCOMPARE(p.txtStdConc->text(), QStringLiteral("0.1"));
+    QVERIFY(c.cmdTest->isEnabled());
+    QVERIFY(p.cmdSave->isEnabled());
+    QVERIFY(showing(rig, 0.35));
+    QTest::mouseClick(c.cmdTest, Qt::LeftButton);
+    QCOMPARE(c.Grid1->TextMatrix(1, 3), QStringLiteral("0.500"));
+}
+
+// A file (or a journal restored after a crash, which opens the same way)
+// whose standards Draw/Exchange refuses: the refusal is said and its curve
+// is not in force.
+void tst_curvefiles::refusedStoredCurveIsNotInForce()
+{
+    CurveFile file = storedFile(QStringLiteral("2"), QStringLiteral("2"));
+    file.stdConcs = QStringList{"200", "200", "", "", "", "", "", ""};
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("SAME.tst"));
+    writeFile(path, file.serialise());
+    AppRig rig;
+    QVERIFY(rig.connectAndCalibrate());
+    rig.dialogs.expect(Answer::Ok);
+    open(rig, path);
+    QCOMPARE(rig.dialogs.texts().constLast(), QStringLiteral("Please insert different samples"));
+    frmConcfm2 &c = rig.main().concWindow();
+    QCOMPARE(rig.session.FitMethod, 0);
+    QVERIFY(!c.form9->isVisible());
+    QVERIFY(showing(rig, 0.15));
+    QTest::mouseClick(c.cmdTest, Qt::LeftButton);
+    QCOMPARE(c.Grid1->TextMatrix(1, 3), QStringLiteral("-.---"));
 }
 
 QTEST_MAIN(tst_curvefiles)

@@ -65,6 +65,8 @@ private slots:
     void methodButtonDrawsAndReturnTestFillsTheReport_data();
     void methodButtonDrawsAndReturnTestFillsTheReport();
     void smallSlopeKeepsFourDigits();
+    void methodButtonsRunTheDrawExchangeChecks_data();
+    void methodButtonsRunTheDrawExchangeChecks();
     void failedCheckHidesThePlotViewAndNextPressDraws();
     void drawingFailuresReportInvalidData_data();
     void drawingFailuresReportInvalidData();
@@ -245,6 +247,47 @@ void tst_stdcurve::smallSlopeKeepsFourDigits()
     QCOMPARE(file->factor, QStringLiteral("0.001429"));
 }
 
+void tst_stdcurve::methodButtonsRunTheDrawExchangeChecks_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QString>("edited"); // standard 2 as "conc/abs" after drawing
+    QTest::addColumn<QString>("message");
+    QTest::newRow("equal concentrations, least squares") << 2 << "200/0.35"
+                                                         << "Please insert different samples";
+    QTest::newRow("equal concentrations, thru zero") << 1 << "200/0.35"
+                                                     << "Please insert different samples";
+    QTest::newRow("equal absorbances, second order") << 3 << "300/0.15"
+                                                     << "Please insert different samples";
+    QTest::newRow("concentration 2000, segmented") << 4 << "2000/0.35"
+                                                   << "Conc. range 1~1999";
+}
+
+// A standard edited after Draw/Exchange: a method button refuses it as
+// Draw/Exchange would, draws nothing and leaves no curve in force.
+void tst_stdcurve::methodButtonsRunTheDrawExchangeChecks()
+{
+    QFETCH(int, method);
+    QFETCH(QString, edited);
+    QFETCH(QString, message);
+    Rig rig;
+    rig.enter({QStringLiteral("200/0.15"), QStringLiteral("400/0.25")});
+    rig.w->cmdCurve_Click();
+    rig.w->form9->methodButton(method)->click();
+    QCOMPARE(rig.session.FitMethod, method);
+    rig.w->txtStdConc[1]->setText(edited.section(QLatin1Char('/'), 0, 0));
+    rig.w->txtAbs[1]->setText(edited.section(QLatin1Char('/'), 1));
+    rig.dialogs.expect(Answer::Ok);
+    rig.w->form9->methodButton(method)->click();
+    QCOMPARE(rig.dialogs.texts(), QStringList{message});
+    QCOMPARE(rig.session.FitMethod, 0);
+    QVERIFY(!rig.session.PlotAvailable);
+    QVERIFY(!rig.plotView());
+    QVERIFY(!rig.main->Frame1->isHidden());
+    QVERIFY(rig.w->plotImage().isNull());
+    rig.w->cmdTest->setEnabled(true);
+    QCOMPARE(rig.test(QStringLiteral("0.2")).value(3), QStringLiteral("-.---"));
+}
+
 void tst_stdcurve::failedCheckHidesThePlotViewAndNextPressDraws()
 {
     Rig rig;
@@ -254,18 +297,18 @@ void tst_stdcurve::failedCheckHidesThePlotViewAndNextPressDraws()
     rig.enter(eight);
     rig.w->cmdCurve_Click();
     QVERIFY(rig.plotView());
-    // The eighth standard's absorbance goes bad behind the plot view.
-    rig.w->txtAbs[7]->setText(QStringLiteral("3"));
+    // The eighth standard's concentration goes bad behind the plot view.
+    rig.w->txtStdConc[7]->setText(QStringLiteral("0"));
     rig.dialogs.expect(Answer::Ok);
     rig.w->form9->Command3->click();
-    QCOMPARE(rig.dialogs.texts(), QStringList{QStringLiteral("Abs. valid range 0~2.5A")});
+    QCOMPARE(rig.dialogs.texts(), QStringList{QStringLiteral("Invalid Conc. parameter ")});
     QCOMPARE(rig.dialogs.messages[0].title, QStringLiteral("Wrong"));
     QVERIFY(!rig.plotView());
     QVERIFY(!rig.session.PlotAvailable);
     QVERIFY(!rig.w->StandardsInvalid);
     QCOMPARE(rig.session.FitMethod, 0);
 
-    rig.w->txtAbs[7]->setText(QStringLiteral("0.8"));
+    rig.w->txtStdConc[7]->setText(QStringLiteral("8"));
     rig.w->cmdCurve_Click();
     rig.w->form9->Command3->click();
     QVERIFY(rig.drawn(QStringLiteral("CURVE\tLINEAR SQUARES")));
@@ -276,8 +319,8 @@ void tst_stdcurve::drawingFailuresReportInvalidData_data()
 {
     QTest::addColumn<int>("method");
     QTest::addColumn<QStringList>("messages");
-    QTest::newRow("equal concentrations") << 2 << QStringList{"Invalid data"};
-    QTest::newRow("segmented") << 4 << QStringList{"Caculation Failed!", "Invalid data"};
+    // Distinct standards in range that still give no line: a flat one.
+    QTest::newRow("flat line") << 2 << QStringList{"Invalid data"};
 }
 
 void tst_stdcurve::drawingFailuresReportInvalidData()
@@ -285,11 +328,9 @@ void tst_stdcurve::drawingFailuresReportInvalidData()
     QFETCH(int, method);
     QFETCH(QStringList, messages);
     Rig rig;
-    rig.enter({QStringLiteral("1/0.1"), QStringLiteral("2/0.2")});
+    rig.enter({QStringLiteral("1/0.75"), QStringLiteral("2/0.25"), QStringLiteral("3/1.0"),
+               QStringLiteral("4/0.5")});
     rig.w->cmdCurve_Click();
-    // Edited behind the plot view: equal concentrations and absorbances.
-    rig.w->txtStdConc[1]->setText(QStringLiteral("1"));
-    rig.w->txtAbs[1]->setText(QStringLiteral("0.1"));
     for (int i = 0; i < messages.size(); ++i)
         rig.dialogs.expect(Answer::Ok);
     rig.w->form9->methodButton(method)->click();

@@ -277,29 +277,36 @@ void keepStandards(Session &session, const Standards &s)
 }
 } // namespace
 
+bool frmConcfm2::standardsDistinctAndInRange()
+{
+    const Standards s = readStandards();
+    keepStandards(m_session, s);
+    const int n = standardCount();
+    for (int j = 1; j <= n && j <= MaxStandards; ++j) {
+        for (int i = j + 1; i <= n && i <= MaxStandards; ++i) {
+            if (s.conc[i] == s.conc[j] || s.abs[i] == s.abs[j]) {
+                m_dialogs.message(QStringLiteral("Please insert different samples"), Icon::Warning,
+                                  Buttons::Ok, QStringLiteral("Wrong"));
+                return false;
+            }
+        }
+        if (!(s.abs[j] > 0 && s.abs[j] <= 2.5)) {
+            m_dialogs.message(QStringLiteral("Abs. range 0~2.5A"), Icon::Warning);
+            return false;
+        }
+        if (!(s.conc[j] >= 0 && s.conc[j] <= 1999)) {
+            m_dialogs.message(QStringLiteral("Conc. range 1~1999"), Icon::Warning);
+            return false;
+        }
+    }
+    return true;
+}
+
 void frmConcfm2::cmdCurve_Click()
 {
     if (!m_session.PlotAvailable) {
-        const Standards s = readStandards();
-        keepStandards(m_session, s);
-        const int n = standardCount();
-        for (int j = 1; j <= n && j <= MaxStandards; ++j) {
-            for (int i = j + 1; i <= n && i <= MaxStandards; ++i) {
-                if (s.conc[i] == s.conc[j] || s.abs[i] == s.abs[j]) {
-                    m_dialogs.message(QStringLiteral("Please insert different samples"), Icon::Warning,
-                                      Buttons::Ok, QStringLiteral("Wrong"));
-                    return;
-                }
-            }
-            if (!(s.abs[j] > 0 && s.abs[j] <= 2.5)) {
-                m_dialogs.message(QStringLiteral("Abs. range 0~2.5A"), Icon::Warning);
-                return;
-            }
-            if (!(s.conc[j] >= 0 && s.conc[j] <= 1999)) {
-                m_dialogs.message(QStringLiteral("Conc. range 1~1999"), Icon::Warning);
-                return;
-            }
-        }
+        if (!standardsDistinctAndInRange())
+            return;
         if (!ValidateStandards()) {
             StandardsInvalid = false;
             return;
@@ -329,6 +336,7 @@ void frmConcfm2::showPlotView()
 
 void frmConcfm2::showStandardsView()
 {
+    m_main.setPlotView(false);
     form11->hide();
     form9->hide();
     show();
@@ -412,6 +420,14 @@ void frmConcfm2::showFitDiagnostics(int fitMethod)
 void frmConcfm2::DrawCalibrationPlot(int k)
 {
     m_session.PlotMethod = qint16(k);
+    // Standards edited behind the plot view meet the checks of Draw/Exchange
+    // too: a curve they refuse is never in force.
+    if (!standardsDistinctAndInRange()) {
+        m_session.FitMethod = FitNone;
+        m_session.PlotAvailable = false;
+        showStandardsView();
+        return;
+    }
     ValidateStandards();
     if (StandardsInvalid) {
         StandardsInvalid = false;
@@ -481,7 +497,6 @@ void frmConcfm2::slopeInterceptAccepted(const QString &slope, const QString &int
 
 void frmConcfm2::Command10_Click()
 {
-    m_main.setPlotView(false);
     if (m_session.FitMethod == FitThroughZero || m_session.FitMethod == FitLeastSquares) {
         m_main.txtFactor->setText(coefficientText(m_session.CurveSlope));
         m_main.txtStdConc->setText(coefficientText(m_session.CurveIntercept));
@@ -706,13 +721,21 @@ void frmConcfm2::refill(const CurveFile &file)
 void frmConcfm2::redrawStoredCurve()
 {
     // A typed slope and intercept are the curve in force: redrawing an older
-    // fitted curve would replace them, so they stay as stored.
+    // fitted curve would replace them, so they stay as stored, and can be
+    // saved again as a redrawn curve can.
     const int plotMethod = m_session.PlotMethod;
-    if (m_session.FitMethod == FitSlopeIntercept || plotMethod < 1 || plotMethod > 4)
+    if (m_session.FitMethod == FitSlopeIntercept) {
+        m_main.cmdSave->setEnabled(true);
+        return;
+    }
+    if (plotMethod < 1 || plotMethod > 4)
         return;
     cmdCurve_Click();
-    // Standards that fail the checks leave the plot view closed: nothing to draw on.
-    if (!form9->isHidden())
+    // Standards that fail the checks leave the plot view closed and no curve
+    // in force: the file's is refused as a drawn one would be.
+    if (form9->isHidden())
+        m_session.FitMethod = FitNone;
+    else
         form9->methodButton(plotMethod)->click();
 }
 

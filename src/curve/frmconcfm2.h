@@ -110,6 +110,9 @@ protected:
 
 private:
     void testSample(const QString &concHeader);
+    // The checks of Draw/Exchange: distinct standards, absorbances and
+    // concentrations in range; false after saying which fails.
+    bool standardsDistinctAndInRange();
     // The first visible standard entry that fails its check, and why.
     [[nodiscard]] std::optional<std::pair<EntryField *, QString>> invalidStandard() const;
     // How the curve of `fitMethod` meets the standards 1..n; none without a

@@ -153,6 +153,32 @@ private slots:
         QCOMPARE(rig.session.ActiveWindow.data(), rig.w);
     }
 
+    // A row's mark (a sample outside the standards, a reading beyond the
+    // plot range) is printed beside it.
+    void marksArePrintedBesideTheirRows_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("mark");
+        QTest::newRow("standard curve") << 2 << "above range";
+        QTest::newRow("time scan") << 5 << "above High";
+    }
+    void marksArePrintedBesideTheirRows()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, mark);
+        PrintRig<frmConcfm2> curve(2, 3);
+        PrintRig<frmTimefm5> time(5, 3);
+        MeasurementWindow &w = mode == 2 ? static_cast<MeasurementWindow &>(*curve.w) : *time.w;
+        ScriptedDialogs &dialogs = mode == 2 ? curve.dialogs : time.dialogs;
+        const QString pdf = mode == 2 ? curve.pdf : time.pdf;
+        w.Grid1->setTextMatrix(2, 4, mark);
+        dialogs.expectPrinter(pdf);
+        mode == 2 ? curve.print() : time.print();
+        const QStringList lines = pdfLines(pdf);
+        QVERIFY2(lines.contains(QStringLiteral("002 002 0.002 4 ") + mark), qPrintable(lines.join('\n')));
+        QVERIFY(lines.contains(QStringLiteral("003 003 0.003 6")));
+    }
+
     // A table longer than a page goes on at the top of the next page.
     void longTableContinuesOnTheNextPage()
     {

@@ -779,16 +779,28 @@ void tst_stdcurve::samplesOutsideTheStandardsAreFlagged()
     QTRY_COMPARE(rig.w->lblStatistics->text(),
                  QStringLiteral("Conc. (all rows): n = 4   mean = 1.1250   SD = 1.7017   CV = 151.26 %"));
 
-    // The flag is the window's: the data file and its companion never hold it.
+    // The companion carries the marks; the data file keeps its layout, and
+    // opening it derives them again from the curve and the standards.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("flags.tst"));
     rig.dialogs.expectFile(path);
     rig.w->Save();
-    for (const QString &file : {path, dir.filePath(QStringLiteral("flags.xls"))}) {
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QVERIFY(!f.readAll().contains("range"));
-    }
+    QFile tst(path), xls(dir.filePath(QStringLiteral("flags.xls")));
+    QVERIFY(tst.open(QIODevice::ReadOnly) && xls.open(QIODevice::ReadOnly));
+    const QByteArray data = tst.readAll();
+    QVERIFY(!data.contains("range"));
+    const QList<QByteArray> companion = xls.readAll().split('\n');
+    QCOMPARE(companion.value(0), QByteArray("\"No.\",\"ID\",\"Abs.\",\"Conc.\",\"Range\"\r"));
+    QCOMPARE(companion.value(2), QByteArray("\"3\",\"003\",\"0.400\",\"3.500\",\"above range\"\r"));
+    QCOMPARE(companion.value(3), QByteArray("\"2\",\"002\",\"0.150\",\"1.000\",\"\"\r"));
+
+    Rig again;
+    const std::optional<CurveFile> file = CurveFile::parse(data);
+    QVERIFY(file);
+    again.w->refill(*file);
+    again.w->redrawStoredCurve();
+    for (int r = 1; r <= 4; ++r)
+        QCOMPARE(again.w->Grid1->TextMatrix(r, 4), rig.w->Grid1->TextMatrix(r, 4));
 }
 
 // K = 0 exactly fails the fit ("Invalid data"): neither its B nor an earlier

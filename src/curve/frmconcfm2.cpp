@@ -579,15 +579,26 @@ void frmConcfm2::testSample(const QString &concHeader)
     } else {
         Grid1->AddItem(cells.join(QLatin1Char('\t')), 1);
     }
-    // A sample outside the standards is flagged in the last column, which no
-    // file or report reads.
-    const std::optional<FitDiagnostics> curve = diagnostics(m_session.FitMethod);
-    if (curve && curve->range && IsNumeric(absorbance))
-        Grid1->setTextMatrix(1, 4, rangeFlagText(rangeFlag(TextValue(absorbance), *curve->range)));
+    // A sample outside the standards is flagged in the last column.
+    Grid1->setTextMatrix(1, 4, rangeMark(absorbance));
     Text6->setText(plainNumber(TextValue(Text6->text()) + 1));
     txtNo->setText(plainNumber(TextValue(txtNo->text()) + 1));
     m_session.DataSaved = false;
     tell(Results::Added);
+}
+
+QString frmConcfm2::rangeMark(const QString &absorbance) const
+{
+    const std::optional<FitDiagnostics> curve = diagnostics(m_session.FitMethod);
+    if (!curve || !curve->range || !IsNumeric(absorbance))
+        return QString();
+    return rangeFlagText(rangeFlag(TextValue(absorbance), *curve->range));
+}
+
+void frmConcfm2::markRows()
+{
+    for (int r = 1; r < Grid1->Rows(); ++r)
+        Grid1->setTextMatrix(r, 4, rangeMark(Grid1->TextMatrix(r, 2)));
 }
 
 void frmConcfm2::cmdReset_Click()
@@ -675,6 +686,7 @@ DataFile frmConcfm2::dataFile(bool results) const
         for (int c = 0; c < 4; ++c)
             row.append(Grid1->TextMatrix(r, c));
         file.rows.append(row);
+        file.rangeMarks.append(Grid1->TextMatrix(r, 4));
     }
     return file;
 }
@@ -737,6 +749,8 @@ void frmConcfm2::redrawStoredCurve()
         m_session.FitMethod = FitNone;
     else
         form9->methodButton(plotMethod)->click();
+    // The file keeps no marks: they come again from the curve and the standards.
+    markRows();
 }
 
 bool frmConcfm2::eventFilter(QObject *watched, QEvent *event)

@@ -113,6 +113,11 @@ private:
     // The checks of Draw/Exchange: distinct standards, absorbances and
     // concentrations in range; false after saying which fails.
     bool standardsDistinctAndInRange();
+    // "above range" or "below range" for a sample absorbance outside the
+    // standards of the curve in force; empty inside or without a fitted curve.
+    [[nodiscard]] QString rangeMark(const QString &absorbance) const;
+    // Every result row's mark again, as the curve in force judges it.
+    void markRows();
     // The first visible standard entry that fails its check, and why.
     [[nodiscard]] std::optional<std::pair<EntryField *, QString>> invalidStandard() const;
     // How the curve of `fitMethod` meets the standards 1..n; none without a

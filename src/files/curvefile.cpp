@@ -2,6 +2,7 @@
 
 #include "textformat.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace varnoket {
@@ -42,9 +43,17 @@ QByteArray CurveFile::serialiseCompanion() const
     RecordWriter w;
     if (rows.isEmpty())
         return w.bytes();
-    w.line(textFields(CompanionHeader, 0, 4));
-    for (const QStringList &row : rows)
-        w.line(textFields(row, 0, 4));
+    const bool marked =
+        std::any_of(rangeMarks.cbegin(), rangeMarks.cend(), [](const QString &m) { return !m.isEmpty(); });
+    const auto line = [&](const QStringList &cells, const QString &mark) {
+        QList<Field> fields = textFields(cells, 0, 4);
+        if (marked)
+            fields.append(Field(mark));
+        w.line(fields);
+    };
+    line(CompanionHeader, QStringLiteral("Range"));
+    for (qsizetype r = 0; r < rows.size(); ++r)
+        line(rows[r], rangeMarks.value(r));
     return w.bytes();
 }
 

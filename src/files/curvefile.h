@@ -32,12 +32,17 @@ struct CurveFile {
     // Grid rows 1 .. rowCounter - 1, newest first; cells 0..3. A file whose
     // counter disagrees with its rows does not open again.
     QList<QStringList> rows;
+    // The grid's range marks of those rows ("above range", "below range" or
+    // empty). Not in the data file, which opens again without them: the
+    // window derives them from its curve. The companion carries them.
+    QStringList rangeMarks;
 
     [[nodiscard]] bool hasCompanion() const { return gridHasRows || !rows.isEmpty(); }
     // Lines 1 to 10 always, then the result rows.
     [[nodiscard]] QByteArray serialise() const;
     // The header line goes out with the first result row only, so this is
     // empty without results; hasCompanion() says whether to create the file.
+    // A fifth column, "Range", holds the range marks when any row has one.
     [[nodiscard]] QByteArray serialiseCompanion() const;
     // The whole file is checked before anything uses it; nullopt and the
     // reason when it is short, truncated or malformed.

@@ -31,6 +31,7 @@ QString cell(const QList<QStringList> &grid, int row, int col)
 }
 
 // Cells 0 to 3 one print zone apart; a result's number gets three digits.
+// A mark in cell 4 ("above range") follows one zone further.
 QList<ReportPiece> tableRow(const QList<QStringList> &grid, int row)
 {
     const QString first =
@@ -38,6 +39,8 @@ QList<ReportPiece> tableRow(const QList<QStringList> &grid, int row)
     QList<ReportPiece> pieces{{0, 25, first}};
     for (int c = 1; c <= 3; ++c)
         pieces.append({1, 0, cell(grid, row, c)});
+    if (const QString mark = cell(grid, row, 4); !mark.isEmpty())
+        pieces.append({1, 0, mark});
     return pieces;
 }
 

@@ -133,7 +133,7 @@ ReportInput reportInput(const MainPanel &main, const MeasurementWindow &window, 
     in.time = main.txtTime->text();
     in.rowCounter = TextValue(window.Text6->text());
     const ResultGrid &grid = *window.Grid1;
-    const int cols = std::min(grid.Cols(), 4);
+    const int cols = std::min(grid.Cols(), 5);
     in.grid.reserve(grid.Rows());
     for (int r = 0; r < grid.Rows(); ++r) {
         QStringList cells;

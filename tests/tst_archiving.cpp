@@ -11,6 +11,7 @@
 #include "frmtimefm5.h"
 #include "historymodel.h"
 #include "historywindow.h"
+#include "pdftools.h"
 #include "plotview.h"
 #include "textformat.h"
 #include "verify.h"
@@ -124,6 +125,7 @@ class tst_archiving : public QObject {
 private slots:
     void everyEventOfADayInTheArchive();
     void timeScanRunsOnWhileTheArchiveIsLocked();
+    void timeScanKeepsTrueReadingsAndTheRate();
     void historyReopensAResultSet();
     void openedCurveIsRecorded();
     void endSaysWhatWaits();
@@ -350,6 +352,68 @@ void tst_archiving::timeScanRunsOnWhileTheArchiveIsLocked()
     const QList<Record> runs = ofKind(records, archive::kind::TimeScanRun);
     QCOMPARE(runs.size(), 1);
     QCOMPARE(text(runs[0], "samples"), QStringLiteral("5"));
+}
+
+// A reading beyond High is recorded as High, and its result record keeps
+// the reading; the run record and the printed report keep the rate the strip
+// shows, with the window it was fitted over.
+void tst_archiving::timeScanKeepsTrueReadingsAndTheRate()
+{
+    AppRig rig;
+    QVERIFY(rig.connectAndCalibrate());
+    frmTimefm5 *scan = timeScanOf(rig, 4);
+    QVERIFY(scan && scan->form14);
+    frmTimefm5 &t = *scan;
+    Form14 &strip = *t.form14;
+    mdiform1 &m = rig.main();
+    t.Text14->setText(QStringLiteral("1.0"));
+    t.Text8->setText(QStringLiteral("2"));
+    QTest::mouseClick(t.cmdRun, Qt::LeftButton);
+    strip.Timer2.setInterval(3600 * 1000); // the test ticks the run's seconds
+    QTest::mouseClick(strip.Command2, Qt::LeftButton);
+    strip.txtRateTo->setText(QStringLiteral("3"));
+    for (double a : {0.4, 0.5, 1.5, 0.7}) {
+        rig.instrument->setSample(a);
+        const QString shown = QString::number(a, 'f', 3);
+        QVERIFY2(QTest::qWaitFor([&] { return m.Picture1->Text2->text() == shown; }, 5000),
+                 qPrintable(m.Picture1->Text2->text() + QLatin1Char(' ') + shown));
+        strip.Timer2_Timer();
+    }
+    QVERIFY(!strip.running());
+    QCOMPARE(column(t, 2), (QStringList{"Abs.", "0.700", "1.000", "0.500", "0.400"}));
+    QCOMPARE(column(t, 4), (QStringList{"", "", "above High", "", ""}));
+    QCOMPARE(strip.lblClipped->text(), QStringLiteral("above High: recorded as 1.000"));
+    const Form14::Rate rate = strip.rate();
+    QCOMPARE(rate.perMin, QStringLiteral("6.0000")); // 0.1 a second over 1..2 s; 3 s is left out
+    QVERIFY(strip.lblRate->text().contains(rate.perMin) && strip.lblRate->text().contains(rate.concPerMin));
+
+    QVERIFY(rig.writer->flush(Patience));
+    const QList<Record> records = archivedRecords(rig.writer->path());
+    QStringList readings;
+    for (const Record &r : ofKind(records, archive::kind::Result))
+        readings << strings(dataOf(r).value(QStringLiteral("cells"))).value(2) + QLatin1Char('/') +
+                        text(r, "reading");
+    QCOMPARE(readings, (QStringList{"0.400/", "0.500/", "1.000/1.500", "0.700/"}));
+    const Record run = ofKind(records, archive::kind::TimeScanRun).value(0);
+    QCOMPARE(text(run, "rate_per_min"), rate.perMin);
+    QCOMPARE(text(run, "rate_r2"), rate.rSquared);
+    QCOMPARE(text(run, "conc_per_min"), QStringLiteral("12.0000"));
+    QCOMPARE(text(run, "rate_from_s"), QStringLiteral("0"));
+    QCOMPARE(text(run, "rate_to_s"), QStringLiteral("3"));
+
+    QTest::mouseClick(strip.Command4, Qt::LeftButton);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("run.pdf"));
+    rig.dialogs.expect(Answer::No); // "Print image or not?"
+    rig.dialogs.expectPrinter(pdf);
+    QTest::mouseClick(m.Picture1->cmdPrint, Qt::LeftButton);
+    const QString printed =
+        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+            .simplified();
+    QVERIFY2(printed.contains(QStringLiteral("ΔA/min: 6.0000 r²: ") + rate.rSquared +
+                              QStringLiteral(" C/min: 12.0000 Fitted over 0 s to 3 s")),
+             qPrintable(printed));
+    QVERIFY(printed.contains(QStringLiteral("003 3. 1.000 2.000 above High")));
 }
 
 void tst_archiving::historyReopensAResultSet()

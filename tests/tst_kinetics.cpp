@@ -13,8 +13,8 @@
 #include "twips.h"
 #include "windowrig.h"
 
-#include <QClipboard>
 #include <algorithm>
+#include <QClipboard>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -718,30 +718,39 @@ void tst_kinetics::samplesAreClippedDrawnAndConverted_data()
     QTest::addColumn<QString>("factor");
     QTest::addColumn<QString>("abs");
     QTest::addColumn<QString>("conc");
-    QTest::addColumn<double>("y"); // canvas height of the point
+    QTest::addColumn<double>("y");       // canvas height of the point
+    QTest::addColumn<QString>("mark");   // the grid's mark of the row
+    QTest::addColumn<QString>("notice"); // the strip's
 
     QTest::newRow("in range") << "0.301"
                               << ""
                               << "0.301"
-                              << "" << 1000 + 0.301 * 1800;
+                              << "" << 1000 + 0.301 * 1800 << ""
+                              << "";
     QTest::newRow("factor 2") << "0.301"
                               << "2"
                               << "0.301"
-                              << "0.602" << 1000 + 0.301 * 1800;
+                              << "0.602" << 1000 + 0.301 * 1800 << ""
+                              << "";
     QTest::newRow("above High") << "2.700"
                                 << ""
                                 << "2.500"
-                                << "" << 5500.0;
+                                << "" << 5500.0 << "above High"
+                                << "above High: recorded as 2.500";
     QTest::newRow("above High, factor 2") << "2.700"
                                           << "2"
                                           << "2.500"
-                                          << "5.000" << 5500.0;
+                                          << "5.000" << 5500.0 << "above High"
+                                          << "above High: recorded as 2.500";
     QTest::newRow("below Low") << "-0.050"
                                << ""
                                << "0.000"
-                               << "" << 1000.0;
+                               << "" << 1000.0 << "below Low"
+                               << "below Low: recorded as 0.000";
 }
 
+// A reading beyond High or Low is recorded as the limit; the row is marked,
+// the strip says it at once, and the true reading goes with the result.
 void tst_kinetics::samplesAreClippedDrawnAndConverted()
 {
     QFETCH(QString, reading);
@@ -749,6 +758,8 @@ void tst_kinetics::samplesAreClippedDrawnAndConverted()
     QFETCH(QString, abs);
     QFETCH(QString, conc);
     QFETCH(double, y);
+    QFETCH(QString, mark);
+    QFETCH(QString, notice);
     Rig rig;
     rig.w->Text8->setText(factor);
     rig.startAndRun(QStringLiteral("0:1:0"), QStringLiteral("0:0:5"));
@@ -756,6 +767,9 @@ void tst_kinetics::samplesAreClippedDrawnAndConverted()
     rig.live(reading);
     rig.ticks(5);
     QCOMPARE(rig.row(1), (QStringList{"1", "5.", abs, conc}));
+    QCOMPARE(rig.w->Grid1->TextMatrix(1, 4), mark);
+    QCOMPARE(rig.strip().lblClipped->text(), notice);
+    QCOMPARE(rig.w->newestReading, mark.isEmpty() ? QString() : reading);
     // One segment per sample; the first is horizontal, from time 0.
     QCOMPARE(rig.w->form21->drawn().size(), frame + 1);
     QCOMPARE(rig.lastSegment(), QLineF(1500, y, 1500 + 500, y));
@@ -763,6 +777,13 @@ void tst_kinetics::samplesAreClippedDrawnAndConverted()
     rig.ticks(5);
     QCOMPARE(rig.w->form21->drawn().size(), frame + 2);
     QCOMPARE(rig.lastSegment(), QLineF(2000, y, 2500, 1000));
+    // The mark stays with its row; the notice stays for the run.
+    QCOMPARE(rig.column(4).mid(1), (QStringList{"", mark}));
+    QCOMPARE(rig.strip().lblClipped->text(), notice);
+    QVERIFY(rig.w->newestReading.isEmpty());
+    rig.strip().Command2_Click(); // the next run starts afresh
+    rig.ticks(5);
+    QVERIFY(rig.strip().lblClipped->text().isEmpty());
 }
 
 void tst_kinetics::readoutWithoutNumberRepeatsTheLastReading()

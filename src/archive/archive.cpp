@@ -113,7 +113,8 @@ void Archive::calibration(Calibration which, const QString &count, bool succeede
 }
 
 void Archive::result(ResultSet &set, const DataFile &header, const QStringList &columns,
-                     const QStringList &cells, const QString &darkCount, const QString &referenceCount)
+                     const QStringList &cells, const QString &darkCount, const QString &referenceCount,
+                     const QString &reading)
 {
     if (!m_writer)
         return;
@@ -150,6 +151,8 @@ void Archive::result(ResultSet &set, const DataFile &header, const QStringList &
                      {QStringLiteral("reference_age_s"), secondsSince(m_referenceAt)}};
     if (const QString n = sampleNumberOf(header); !n.isNull())
         data.insert(QStringLiteral("sample_number"), n);
+    if (!reading.isEmpty())
+        data.insert(QStringLiteral("reading"), reading);
     append(kind::Result, set.m_id, data);
 }
 
@@ -180,7 +183,12 @@ void Archive::timeScanRun(const ResultSet &set, const TimeScanRun &run)
             {QStringLiteral("start"), run.started.isValid() ? utcText(run.started) : QString()},
             {QStringLiteral("stop"), run.stopped.isValid() ? utcText(run.stopped) : QString()},
             {QStringLiteral("end"), run.end},
-            {QStringLiteral("samples"), run.samples}});
+            {QStringLiteral("samples"), run.samples},
+            {QStringLiteral("rate_per_min"), run.rate.perMin},
+            {QStringLiteral("rate_r2"), run.rate.rSquared},
+            {QStringLiteral("conc_per_min"), run.rate.concPerMin},
+            {QStringLiteral("rate_from_s"), run.rate.fromSec},
+            {QStringLiteral("rate_to_s"), run.rate.toSec}});
 }
 
 void Archive::file(const ResultSet &set, FileAction action, const QString &path, const QByteArray &bytes)

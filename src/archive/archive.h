@@ -92,6 +92,12 @@ struct TimeScanRun {
     QDateTime stopped;
     QString end; // how it ended, e.g. "test time over", "Stop", "instrument lost"
     qint64 samples = 0;
+    // The rate as shown when it ended: ΔA/min, r², C/min (empty without a
+    // factor), and the seconds of the window it was fitted over. Empty
+    // without samples.
+    struct Rate {
+        QString perMin, rSquared, concPerMin, fromSec, toSec;
+    } rate{};
 };
 
 class Archive {
@@ -102,9 +108,10 @@ public:
     // A calibration ended; `count` is the count it took (or the text that came).
     void calibration(Calibration which, const QString &count, bool succeeded, const QString &message);
     // A result went in as the grid's newest row. `header` is the window's
-    // data file without results; `columns` the grid's header cells.
+    // data file without results; `columns` the grid's header cells;
+    // `reading` the reading behind it when the cells record another value.
     void result(ResultSet &set, const DataFile &header, const QStringList &columns, const QStringList &cells,
-                const QString &darkCount, const QString &referenceCount);
+                const QString &darkCount, const QString &referenceCount, const QString &reading = QString());
     void curve(const ResultSet &set, const CurveInForce &curve);
     void timeScanRun(const ResultSet &set, const TimeScanRun &run);
     // A file written, printed or read; `bytes` are hashed (a printer without

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <tuple>
 
 namespace varnoket {
 
@@ -60,8 +61,12 @@ Form14::Form14(Session &session, Dialogs &dialogs, MainPanel &main, frmTimefm5 &
         return b;
     };
     Command2 = button(QStringLiteral("Run"), 2400);
-    Command3 = button(QStringLiteral("Stop"), 3150);
-    Command4 = button(QStringLiteral("Return"), 3900);
+    Command3 = button(QStringLiteral("Stop"), 3000);
+    Command4 = button(QStringLiteral("Return"), 3600);
+    lblClipped = new QLabel(this);
+    lblClipped->setGeometry(twipsRect(105, 4140, 995, 690));
+    lblClipped->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblClipped->setWordWrap(true);
     Command3->setEnabled(false);
 
     // The rate's time window between the image buttons and "Run".
@@ -79,7 +84,7 @@ Form14::Form14(Session &session, Dialogs &dialogs, MainPanel &main, frmTimefm5 &
     txtRateFrom = windowField(QStringLiteral("From"), QStringLiteral("Rate fit from (s)"), 1620);
     txtRateTo = windowField(QStringLiteral("To"), QStringLiteral("Rate fit to (s)"), 1995);
     lblRate = new QLabel(this);
-    lblRate->setGeometry(twipsRect(105, 4470, 995, 1470));
+    lblRate->setGeometry(twipsRect(105, 4830, 995, 1170));
     lblRate->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblRate->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // Its text is its accessible name, so a screen reader hears the figures.
@@ -218,6 +223,7 @@ void Form14::beginSampling()
     SampleTime = 0;
     SkippedSamples = 0;
     lblSkipped->clear();
+    lblClipped->clear();
     m_session.PlotX[0] = 0;
     m_rate.clear();
     showRate();
@@ -235,16 +241,22 @@ void Form14::takeSample(double interval)
     if (fresh)
         m_lastReading = TextValue(readout);
     const double a = m_lastReading;
-    // A reading outside the plot range is recorded as the limit it crossed.
+    // A reading outside the plot range is recorded as the limit it crossed;
+    // the row is marked, the strip says so, and the archive keeps the reading.
     double value = a;
     QString shown = formatPattern(a, QStringLiteral("0.000"));
-    for (const auto &[crossed, limit] :
-         {std::pair{a > m_setup.high(), m_setup.Text14}, std::pair{a < m_setup.low(), m_setup.Text2}}) {
+    QString mark;
+    for (const auto &[crossed, limit, name] :
+         {std::tuple{a > m_setup.high(), m_setup.Text14, QStringLiteral("above High")},
+          std::tuple{a < m_setup.low(), m_setup.Text2, QStringLiteral("below Low")}}) {
         if (crossed) {
             value = TextValue(limit->text());
             shown = formatPattern(limit->text(), QStringLiteral("0.000"));
+            mark = name;
         }
     }
+    if (!mark.isEmpty())
+        lblClipped->setText(mark + QStringLiteral(": recorded as ") + shown);
 
     m_rate.add({SampleTime, fresh && value == a ? value : qQNaN()});
 
@@ -271,6 +283,8 @@ void Form14::takeSample(double interval)
     const double factor = m_setup.factor();
     grid.setTextMatrix(1, 3,
                        factor != 0 ? formatPattern(factor * value, QStringLiteral("0.000")) : QString());
+    grid.setTextMatrix(1, 4, mark);
+    m_setup.newestReading = mark.isEmpty() ? QString() : formatPattern(a, QStringLiteral("0.000"));
 
     SampleNo = n + 1;
     SinceSample = 0;
@@ -299,21 +313,33 @@ void Form14::rateWindowChanged()
     showRate();
 }
 
-void Form14::showRate()
+Form14::Rate Form14::rate() const
 {
     const RateFit r = m_rate.fit();
-    QStringList lines{QStringLiteral("ΔA/min"), valueText(r.slopePerMin, 4),
-                      QStringLiteral("r² ") + valueText(r.rSquared, 4)};
-    const double factor = m_setup.factor();
-    if (factor != 0) {
+    Rate shown{valueText(r.slopePerMin, 4), valueText(r.rSquared, 4), {}, {}, {}};
+    if (const double factor = m_setup.factor(); factor != 0) {
         std::optional<double> conc;
         if (r.slopePerMin)
             conc = *r.slopePerMin * factor;
-        lines << QStringLiteral("C/min") << valueText(conc, 4);
+        shown.concPerMin = valueText(conc, 4);
     }
+    const auto bound = [](const QLineEdit *f, double none) {
+        return plainNumber(FieldNumber(f->text()).value_or(none));
+    };
+    shown.fromSec = bound(txtRateFrom, 0);
+    shown.toSec = bound(txtRateTo, SampleTime);
+    return shown;
+}
+
+void Form14::showRate()
+{
+    const Rate shown = rate();
+    QStringList lines{QStringLiteral("ΔA/min"), shown.perMin, QStringLiteral("r² ") + shown.rSquared};
+    if (!shown.concPerMin.isEmpty())
+        lines << QStringLiteral("C/min") << shown.concPerMin;
     // Clipped and repeated readings are no measurements.
-    if (r.leftOut > 0)
-        lines << QStringLiteral("%1 left out").arg(r.leftOut);
+    if (const int leftOut = m_rate.fit().leftOut; leftOut > 0)
+        lines << QStringLiteral("%1 left out").arg(leftOut);
     lblRate->setText(lines.join(QLatin1Char('\n')));
 }
 
@@ -331,7 +357,7 @@ void Form14::runOver(const QString &how)
                                      {texts[0], texts[1], texts[2], m_setup.Text8->text(),
                                       m_setup.Text18->text(), m_setup.Text14->text(), m_setup.Text2->text(),
                                       m_runStarted, QDateTime::currentDateTimeUtc(), how,
-                                      m_sampling ? SampleNo - 1 : 0});
+                                      m_sampling ? SampleNo - 1 : 0, m_sampling ? rate() : Rate{}});
     }
     for (QPushButton *b : {cmdSave, Command1, Command2})
         b->setEnabled(true);

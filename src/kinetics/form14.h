@@ -5,6 +5,7 @@
 // the test time has run out, each drawn as a segment and put on top of the
 // setup window's grid.
 #include "analysis.h"
+#include "archive.h"
 #include "plotcanvas.h"
 #include "runtimer.h"
 #include "timeplot.h"
@@ -53,6 +54,9 @@ public:
     QLabel *lblRate;
     // How many samples of the run were skipped (empty while none was).
     QLabel *lblSkipped;
+    // The last reading of the run beyond High or Low and what was recorded
+    // for it ("above High: recorded as 1.000"); empty while none was.
+    QLabel *lblClipped;
     RunTimer Timer1; // delay, one tick a second
     RunTimer Timer2; // sampling, one tick a second
 
@@ -66,6 +70,12 @@ public:
     void Command1_Click();
     void Timer1_Timer();
     void Timer2_Timer();
+
+    // The rate as the strip shows it: ΔA/min and r² with four decimals, the
+    // concentration per minute (empty without a factor), and the seconds of
+    // the window fitted over (the From and To fields, else the whole run).
+    using Rate = archive::TimeScanRun::Rate;
+    [[nodiscard]] Rate rate() const;
 
     // Whether a run is counting its delay or sampling.
     [[nodiscard]] bool running() const { return Timer1.isActive() || Timer2.isActive(); }

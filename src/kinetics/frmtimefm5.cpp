@@ -432,6 +432,10 @@ DataFile frmTimefm5::dataFile(bool results) const
 
 void frmTimefm5::refill(const TimeScanFile &file)
 {
+    // The grid is the file's now, not the last run's: no rate of that run
+    // goes with it, and "Return" leaves its counter alone.
+    if (form14)
+        form14->RunHasSamples = false;
     fillGrid({QStringLiteral("No."), QStringLiteral("Sec."), QStringLiteral("Abs."), QStringLiteral("Conc")},
              file.rows);
 
@@ -451,6 +455,18 @@ void frmTimefm5::refill(const TimeScanFile &file)
     m_main.Text1->setText(txtWL->text());
     // No plot is drawn for an opened file: its grid is what the operator sees.
     showPlotView(false);
+}
+
+QStringList frmTimefm5::reportFigures() const
+{
+    if (!form14 || !form14->RunHasSamples)
+        return {};
+    const Form14::Rate r = form14->rate();
+    QStringList figures{QStringLiteral("ΔA/min: ") + r.perMin, QStringLiteral("r²: ") + r.rSquared};
+    if (!r.concPerMin.isEmpty())
+        figures << QStringLiteral("C/min: ") + r.concPerMin;
+    figures << QStringLiteral("Fitted over %1 s to %2 s").arg(r.fromSec, r.toSec);
+    return figures;
 }
 
 void frmTimefm5::SavePic()

@@ -27,6 +27,8 @@ public:
     void Save() override;
     [[nodiscard]] DataFile dataFile(bool results) const override;
     [[nodiscard]] QImage plotImage() const override;
+    // The rate of the run the grid shows, as the strip shows it.
+    [[nodiscard]] QStringList reportFigures() const override;
     // The plot's image saved as a bitmap, offered after the data files.
     void SavePic();
 

@@ -11,10 +11,10 @@
 #include "savefiles.h"
 #include "wavelengthgroup.h"
 
+#include <functional>
 #include <QImage>
 #include <QLineEdit>
 #include <QWidget>
-#include <functional>
 
 class QLabel;
 
@@ -61,6 +61,8 @@ public:
     // The plot picture of this window for the report and image save, or a null image when no
     // plot exists.
     [[nodiscard]] virtual QImage plotImage() const { return {}; }
+    // Figures the report prints under its header (the kinetic rate of a run).
+    [[nodiscard]] virtual QStringList reportFigures() const { return {}; }
 
     // Set by the main window: open the serial port if it is closed, and
     // switch the reading poll on.
@@ -78,6 +80,11 @@ public:
         if (resultsChanged)
             resultsChanged(what);
     }
+
+    // The reading behind the newest result when the result records another
+    // value (a time-scan reading beyond the plot range, recorded as the
+    // limit); empty when the result is the reading. The archive keeps it.
+    QString newestReading;
 
     // The results archive, set by the main window (none for a window built
     // alone), and the result set of the results on screen.

@@ -98,6 +98,13 @@ QList<ReportLine> reportLines(const ReportInput &in)
     spacer();
     lines.append(textLine(BodyFont, {{1, 0, QStringLiteral("Test Date: ") + in.date},
                                      {1, 0, QStringLiteral("Test Time: ") + in.time}}));
+    if (!in.figures.isEmpty()) {
+        spacer();
+        QList<ReportPiece> pieces;
+        for (const QString &f : in.figures)
+            pieces.append({1, 0, f});
+        lines.append(textLine(BodyFont, pieces));
+    }
     ruleThenEmpty(BodyFont);
 
     if (!in.pictureTwips.isEmpty()) {

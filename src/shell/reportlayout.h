@@ -31,6 +31,9 @@ struct ReportInput {
     QList<QStringList> grid;
     // Numeric value of the row counter: 1 means no results.
     double rowCounter = 1;
+    // Figures printed on a line of their own under the date and time, a
+    // print zone apart (the kinetic rate); empty: no such line.
+    QStringList figures;
     // The plot goes into the report at this size; empty: no plot.
     QSizeF pictureTwips;
 };

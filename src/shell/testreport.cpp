@@ -132,6 +132,7 @@ ReportInput reportInput(const MainPanel &main, const MeasurementWindow &window, 
     in.date = main.txtDate->text();
     in.time = main.txtTime->text();
     in.rowCounter = TextValue(window.Text6->text());
+    in.figures = window.reportFigures();
     const ResultGrid &grid = *window.Grid1;
     const int cols = std::min(grid.Cols(), 5);
     in.grid.reserve(grid.Rows());

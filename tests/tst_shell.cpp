@@ -45,6 +45,7 @@ private slots:
     void closeAsksOnlyWithUnsavedData();
     void pollShowsLiveReadings();
     void vanishedInstrumentStopsPollOnceAndQuitStillWorks();
+    void wavelengthChangeAfterTheReferenceIsSaid();
 
     void modeChangeAsksOnlyForUnsavedResults_data();
     void modeChangeAsksOnlyForUnsavedResults();
@@ -508,6 +509,34 @@ void tst_shell::reportFieldsAreNamedByTheirCaptions()
             if (caption->buddy())
                 QCOMPARE(accessibleText(caption->buddy()), caption->text());
     }
+}
+
+// A wavelength set after 0A/100%T is said without a box until the
+// reference is taken again there (or the wavelength goes back).
+void tst_shell::wavelengthChangeAfterTheReferenceIsSaid()
+{
+    AppRig rig;
+    QVERIFY(rig.connectAndCalibrate());
+    mdiform1 &m = rig.main();
+    frmAbsfm1 &abs = m.absWindow();
+    const QString said = QStringLiteral("Wavelength changed: set 0A/100%T again");
+    QCOMPARE(m.lblReference->text(), QString());
+    const auto setWavelength = [&](const QString &nm) {
+        abs.txtWL->setText(nm);
+        QTest::mouseClick(abs.cmdWL, Qt::LeftButton);
+    };
+    const qsizetype boxes = rig.dialogs.messages.size();
+    setWavelength(QStringLiteral("600"));
+    QCOMPARE(m.lblReference->text(), said);
+    QVERIFY(m.lblReference->toolTip().contains(QStringLiteral("546 nm")));
+    QCOMPARE(rig.dialogs.messages.size(), boxes);
+    setWavelength(QStringLiteral("546"));
+    QCOMPARE(m.lblReference->text(), QString());
+    setWavelength(QStringLiteral("600"));
+    QCOMPARE(m.lblReference->text(), said);
+    QVERIFY(rig.press(m.Picture1->Command3));
+    QCOMPARE(m.lblReference->text(), QString());
+    QCOMPARE(rig.session.ReferenceWavelength, QStringLiteral("600"));
 }
 
 QTEST_MAIN(tst_shell)

@@ -33,6 +33,9 @@ struct Session {
     QPointer<QObject> ActiveWindow;
     bool ReferenceDone = false;
     bool DarkDone = false;
+    // The wavelength readout when the last 0A/100%T succeeded: the reference
+    // holds there only.
+    QString ReferenceWavelength;
 
     bool PlotAvailable = false;
     // The operator wants the plot in the report being printed.

@@ -158,6 +158,8 @@ void Calibrator::exchangeFinished(CalibrationOutcome outcome)
     }
     bool &done = reference ? m_session.ReferenceDone : m_session.DarkDone;
     done = true;
+    if (reference)
+        m_session.ReferenceWavelength = p.Text1->text();
     if (!bothDone()) {
         m_dialogs.message(next);
         emit calibrationEnded();

@@ -61,8 +61,13 @@ mdiform1::mdiform1(Session &session, Dialogs &dialogs, SerialLink &comm, archive
     auto *bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("archiveBar"));
     bar->setGeometry(0, twips(HeightTwips - ArchiveBarTwips), twips(WidthTwips), twips(ArchiveBarTwips));
+    lblReference = new QLabel(bar);
+    lblReference->setGeometry(twipsRect(120, 0, 3960, ArchiveBarTwips));
+    QFont bold = lblReference->font();
+    bold.setBold(true);
+    lblReference->setFont(bold);
     lblArchive = new QLabel(bar);
-    lblArchive->setGeometry(twipsRect(120, 0, 8220, ArchiveBarTwips));
+    lblArchive->setGeometry(twipsRect(4140, 0, 4200, ArchiveBarTwips));
     // No name or description of its own: a screen reader reads its words, and the reason from the tool tip.
     cmdHistory = new QPushButton(QStringLiteral("History"), bar);
     cmdHistory->setGeometry(twipsRect(8460, 15, 1080, 330));
@@ -70,6 +75,8 @@ mdiform1::mdiform1(Session &session, Dialogs &dialogs, SerialLink &comm, archive
     connect(cmdHistory, &QPushButton::clicked, this, &mdiform1::cmdHistory_Click);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this), &QShortcut::activated, this,
             &mdiform1::cmdHistory_Click);
+    connect(Picture1->Text1, &QLineEdit::textChanged, this, &mdiform1::showReferenceState);
+    connect(&calibrator, &Calibrator::calibrationEnded, this, &mdiform1::showReferenceState);
     if (m_writer)
         connect(m_writer, &archive::Writer::stateChanged, this, &mdiform1::showArchiveState);
     if (m_sender)
@@ -267,6 +274,18 @@ void mdiform1::showArchiveState()
     const archive::SenderState server = m_sender ? m_sender->state() : archive::SenderState{};
     lblArchive->setText(archive::stateText(local, server));
     lblArchive->setToolTip(archive::problemText(local, server));
+}
+
+void mdiform1::showReferenceState()
+{
+    const QString &at = m_session.ReferenceWavelength;
+    const bool moved =
+        m_session.ReferenceDone && !at.isEmpty() && TextValue(Picture1->Text1->text()) != TextValue(at);
+    lblReference->setText(moved ? QStringLiteral("Wavelength changed: set 0A/100%T again") : QString());
+    lblReference->setToolTip(moved ? QStringLiteral("The reference was taken at %1 nm; readings at another "
+                                                    "wavelength are not absorbances against it.")
+                                         .arg(at)
+                                   : QString());
 }
 
 bool mdiform1::archiveLetsEnd(int closing)

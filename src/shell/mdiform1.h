@@ -62,6 +62,9 @@ public:
     // The archive's state, empty while all is well, and the History button (Ctrl+H).
     QLabel *lblArchive;
     QPushButton *cmdHistory;
+    // Beside it, without a box: the wavelength no longer is the one of the
+    // reference ("Wavelength changed: set 0A/100%T again"); empty while it is.
+    QLabel *lblReference;
 
     [[nodiscard]] Session &session() const { return m_session; }
 
@@ -110,6 +113,7 @@ private:
     void showReadouts(const Readouts &r);
     void keepSafe(MeasurementWindow &window, MeasurementWindow::Results what);
     void showArchiveState();
+    void showReferenceState();
     // At a clean end: whether to end although records could not be written.
     // `closing`: the records the end itself adds (a run stopped, results dropped).
     [[nodiscard]] bool archiveLetsEnd(int closing);

@@ -63,10 +63,14 @@ Form14::Form14(Session &session, Dialogs &dialogs, MainPanel &main, frmTimefm5 &
     Command2 = button(QStringLiteral("Run"), 2400);
     Command3 = button(QStringLiteral("Stop"), 3000);
     Command4 = button(QStringLiteral("Return"), 3600);
+    // Three short lines in the narrow strip, a little smaller than the rest.
     lblClipped = new QLabel(this);
-    lblClipped->setGeometry(twipsRect(105, 4140, 995, 690));
+    lblClipped->setGeometry(twipsRect(30, 4140, 1145, 690));
     lblClipped->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblClipped->setWordWrap(true);
+    QFont small = lblClipped->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    lblClipped->setFont(small);
     Command3->setEnabled(false);
 
     // The rate's time window between the image buttons and "Run".

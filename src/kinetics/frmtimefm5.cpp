@@ -41,6 +41,8 @@ frmTimefm5::frmTimefm5(Session &session, Dialogs &dialogs, MainPanel &main, QWid
 {
     setObjectName(QStringLiteral("frmTimefm5"));
     Grid1->setGeometry(twipsRect(60, 60, 4560, 5610));
+    // Room for "above High" and "below Low".
+    Grid1->fitToContents(4);
     wavelength->move(twips(Left), twips(180));
 
     // Hours, minutes and seconds side by side, parted by colons.

@@ -392,8 +392,8 @@ void tst_archiving::timeScanKeepsTrueReadingsAndTheRate()
     QStringList readings;
     for (const Record &r : ofKind(records, archive::kind::Result))
         readings << strings(dataOf(r).value(QStringLiteral("cells"))).value(2) + QLatin1Char('/') +
-                        text(r, "reading");
-    QCOMPARE(readings, (QStringList{"0.400/", "0.500/", "1.000/1.500", "0.700/"}));
+                        text(r, "reading") + QLatin1Char('/') + text(r, "mark");
+    QCOMPARE(readings, (QStringList{"0.400//", "0.500//", "1.000/1.500/above High", "0.700//"}));
     const Record run = ofKind(records, archive::kind::TimeScanRun).value(0);
     QCOMPARE(text(run, "rate_per_min"), rate.perMin);
     QCOMPARE(text(run, "rate_r2"), rate.rSquared);

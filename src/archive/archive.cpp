@@ -114,7 +114,7 @@ void Archive::calibration(Calibration which, const QString &count, bool succeede
 
 void Archive::result(ResultSet &set, const DataFile &header, const QStringList &columns,
                      const QStringList &cells, const QString &darkCount, const QString &referenceCount,
-                     const QString &reading)
+                     const QString &mark, const QString &reading)
 {
     if (!m_writer)
         return;
@@ -151,6 +151,8 @@ void Archive::result(ResultSet &set, const DataFile &header, const QStringList &
                      {QStringLiteral("reference_age_s"), secondsSince(m_referenceAt)}};
     if (const QString n = sampleNumberOf(header); !n.isNull())
         data.insert(QStringLiteral("sample_number"), n);
+    if (!mark.isEmpty())
+        data.insert(QStringLiteral("mark"), mark);
     if (!reading.isEmpty())
         data.insert(QStringLiteral("reading"), reading);
     append(kind::Result, set.m_id, data);

@@ -108,10 +108,12 @@ public:
     // A calibration ended; `count` is the count it took (or the text that came).
     void calibration(Calibration which, const QString &count, bool succeeded, const QString &message);
     // A result went in as the grid's newest row. `header` is the window's
-    // data file without results; `columns` the grid's header cells;
-    // `reading` the reading behind it when the cells record another value.
+    // data file without results; `columns` the grid's header cells; `mark`
+    // the row's mark ("above range", "above High"); `reading` the reading
+    // behind it when the cells record another value.
     void result(ResultSet &set, const DataFile &header, const QStringList &columns, const QStringList &cells,
-                const QString &darkCount, const QString &referenceCount, const QString &reading = QString());
+                const QString &darkCount, const QString &referenceCount, const QString &mark = QString(),
+                const QString &reading = QString());
     void curve(const ResultSet &set, const CurveInForce &curve);
     void timeScanRun(const ResultSet &set, const TimeScanRun &run);
     // A file written, printed or read; `bytes` are hashed (a printer without

@@ -363,7 +363,7 @@ void mdiform1::keepSafe(MeasurementWindow &window, MeasurementWindow::Results wh
         columns.append(window.Grid1->TextMatrix(0, c));
     }
     archive.result(window.resultSet, window.dataFile(false), columns, newest, m_session.DarkCount,
-                   m_session.ReferenceCount, window.newestReading);
+                   m_session.ReferenceCount, window.Grid1->TextMatrix(1, 4), window.newestReading);
     const QString error = journal.add(newest, [&window](bool rows) { return window.dataFile(rows); });
     if (error.isEmpty()) {
         m_journalWarned = false;

@@ -411,7 +411,7 @@ void tst_archiving::timeScanKeepsTrueReadingsAndTheRate()
         runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
             .simplified();
     QVERIFY2(printed.contains(QStringLiteral("ΔA/min: 6.0000 r²: ") + rate.rSquared +
-                              QStringLiteral(" C/min: 12.0000 Fitted over 0 s to 3 s")),
+                              QStringLiteral(" C/min: 12.0000 over 0 to 3 s")),
              qPrintable(printed));
     QVERIFY(printed.contains(QStringLiteral("003 3. 1.000 2.000 above High")));
 }

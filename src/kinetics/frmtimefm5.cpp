@@ -467,7 +467,7 @@ QStringList frmTimefm5::reportFigures() const
     QStringList figures{QStringLiteral("ΔA/min: ") + r.perMin, QStringLiteral("r²: ") + r.rSquared};
     if (!r.concPerMin.isEmpty())
         figures << QStringLiteral("C/min: ") + r.concPerMin;
-    figures << QStringLiteral("Fitted over %1 s to %2 s").arg(r.fromSec, r.toSec);
+    figures << QStringLiteral("over %1 to %2 s").arg(r.fromSec, r.toSec);
     return figures;
 }
 

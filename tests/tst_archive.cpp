@@ -163,6 +163,7 @@ private slots:
     void forwardingMark();
     void resultSets();
     void eventData();
+    void noNulInARecord();
 
 private:
     QTemporaryDir m_dir;
@@ -868,6 +869,35 @@ void tst_archive::eventData()
     ResultSet nothing;
     off.result(nothing, CurveFile{}, columns, row(1), QString(), QString());
     QVERIFY(!nothing.active());
+}
+
+// Every text column and every key and string inside the data, however deep,
+// carries no NUL into the hash; a backslash followed by "u0000" is text.
+void tst_archive::noNulInARecord()
+{
+    const QString path = newPath();
+    Writer writer(path, station(QStringLiteral("lab") + QChar(0) + QStringLiteral("pc")));
+    const QString nul(QChar(0));
+    const QString mark(QChar::ReplacementCharacter);
+    Event e = numbered(1);
+    e.operatorName = QStringLiteral("A") + nul;
+    e.data = {{QStringLiteral("k") + nul,
+               QJsonArray{QStringLiteral("x") + nul, QJsonObject{{QStringLiteral("y"), nul}}}},
+              {QStringLiteral("literal"), QStringLiteral("\\u0000")}};
+    writer.append(e);
+    QVERIFY(writer.flush(Patience));
+    Store store(path, Store::Access::ReadOnly);
+    const QList<Record> records = store.recordsAfter(store.chains().value(0).chain, 0, 10);
+    QCOMPARE(records.size(), 1);
+    const Record &r = records[0];
+    QCOMPARE(r.station, QStringLiteral("lab") + mark + QStringLiteral("pc"));
+    QCOMPARE(r.operatorName, QStringLiteral("A") + mark);
+    const QJsonObject data = QJsonDocument::fromJson(r.data.toUtf8()).object();
+    const QJsonArray inner = data.value(QStringLiteral("k") + mark).toArray();
+    QCOMPARE(inner.at(0).toString(), QStringLiteral("x") + mark);
+    QCOMPARE(inner.at(1).toObject().value(QStringLiteral("y")).toString(), mark);
+    QCOMPARE(data.value(QStringLiteral("literal")).toString(), QStringLiteral("\\u0000"));
+    QVERIFY(verify(store).whole());
 }
 
 int main(int argc, char *argv[])

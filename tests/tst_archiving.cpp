@@ -129,6 +129,7 @@ private slots:
     void historyReopensAResultSet();
     void openedCurveIsRecorded();
     void endSaysWhatWaits();
+    void noNulReachesARecord();
 };
 
 void tst_archiving::everyEventOfADayInTheArchive()
@@ -575,6 +576,65 @@ void tst_archiving::endSaysWhatWaits()
     QVERIFY(m.close());
     QCOMPARE(rig.dialogs.texts(), QStringList{QStringLiteral("Save data or not?")});
     QCOMPARE(ended.size(), 1);
+}
+
+// NULs come from line noise and damaged files; none reaches a record, where
+// it would end the text on the lab's server.
+void tst_archiving::noNulReachesARecord()
+{
+    QTemporaryDir files;
+    const QString path = files.filePath(QStringLiteral("A.tst"));
+    AppRig rig;
+    QVERIFY(rig.connectAndCalibrate());
+    mdiform1 &m = rig.main();
+    frmAbsfm1 &abs = m.absWindow();
+    // A 0%T answered with digits and NULs: refused, and recorded as it came.
+    rig.instrument->setOccluder();
+    rig.instrument->setRawCalibrationReply(QByteArray("01\0\0\0", 5));
+    rig.dialogs.expect(Answer::Ok);
+    QVERIFY(rig.press(m.Picture1->Command4));
+    rig.instrument->setRawCalibrationReply(QByteArray());
+
+    // A file whose Operator and Sample hold a NUL, opened.
+    m.Picture1->txtOperator->setText(QStringLiteral("Dee"));
+    m.Picture1->txtSName->setText(QStringLiteral("Soil"));
+    rig.dialogs.expect(Answer::Ok);
+    QTest::mouseClick(abs.cmdConfirm, Qt::LeftButton);
+    QVERIFY(measure(rig, abs.cmdTest, 0.5));
+    rig.dialogs.expectFile(path);
+    QTest::mouseClick(m.Picture1->cmdSave, Qt::LeftButton);
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QByteArray bytes = saved.readAll();
+    saved.close();
+    QVERIFY(bytes.contains("\"Dee\"") && bytes.contains("\"Soil\""));
+    bytes.replace("\"Dee\"", QByteArray("\"D\0ee\"", 6)).replace("\"Soil\"", QByteArray("\"So\0il\"", 7));
+    writeFile(path, bytes);
+    open(rig, path);
+    const QString nul = QString(QChar::ReplacementCharacter);
+    QCOMPARE(m.Picture1->txtOperator->text(), QStringLiteral("D") + nul + QStringLiteral("ee"));
+    QVERIFY(measure(rig, abs.cmdTest, 0.25));
+    // Typed or pasted, a NUL is caught where the record is made.
+    m.Picture1->txtOperator->setText(QStringLiteral("E") + QChar(0) + QStringLiteral("ve"));
+    QVERIFY(measure(rig, abs.cmdTest, 0.75));
+    QVERIFY(rig.dialogs.allAnswersUsed());
+    QVERIFY(rig.writer->flush(Patience));
+
+    const QList<Record> records = archivedRecords(rig.writer->path());
+    for (const Record &r : records) {
+        for (const QVariant &v : r.values())
+            QVERIFY2(!v.toString().contains(QChar(0)), qPrintable(r.kind));
+        QVERIFY2(!r.data.contains(QLatin1String("\\u0000")), qPrintable(r.data));
+    }
+    const QList<Record> calibrations = ofKind(records, archive::kind::Calibration);
+    QCOMPARE(text(calibrations.last(), "outcome"), QStringLiteral("failed"));
+    QVERIFY(text(calibrations.last(), "count").contains(QStringLiteral("01") + nul + nul + nul));
+    const QList<Record> results = ofKind(records, archive::kind::Result);
+    QCOMPARE(results.size(), 3);
+    QCOMPARE(results[1].operatorName, QStringLiteral("D") + nul + QStringLiteral("ee"));
+    QCOMPARE(results[1].sample, QStringLiteral("So") + nul + QStringLiteral("il"));
+    QCOMPARE(results[2].operatorName, QStringLiteral("E") + nul + QStringLiteral("ve"));
+    QVERIFY(archive::verify(rig.writer->path()).whole());
 }
 
 QTEST_MAIN(tst_archiving)

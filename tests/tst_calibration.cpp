@@ -37,7 +37,8 @@ private slots:
     void failures_data();
     void failures();
     void failedReferenceStillAskedForAfterDark();
-    void longReplies();
+    void countReplies_data();
+    void countReplies();
     void silentInstrumentIsBounded();
     void repeatedCalibrationPausesThePoll();
     void blankStaysAfterAWaitingPollCycle_data();
@@ -100,10 +101,10 @@ void tst_calibration::failures_data()
     QTest::addColumn<QString>("fault"); // "noack", "light"
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("icon");
-    QTest::newRow("G without its letter") << true << "noack" << "Adjust 0A failed,please try again"
-                                          << int(Icon::Warning);
-    QTest::newRow("T without its letter") << false << "noack" << "Adjust 0T failed, please try again"
-                                          << int(Icon::Information);
+    QTest::newRow("G without its letter") << true << "noack"
+                                          << "Adjust 0A failed,please try again" << int(Icon::Warning);
+    QTest::newRow("T without its letter") << false << "noack"
+                                          << "Adjust 0T failed, please try again" << int(Icon::Information);
     QTest::newRow("T answered with L") << false << "light" << occluderHint << int(Icon::Warning);
 }
 
@@ -155,21 +156,54 @@ void tst_calibration::failedReferenceStillAskedForAfterDark()
 }
 
 // The whole text after "G" is the reference count; only the last five
-// characters after "T" are the dark count.
-void tst_calibration::longReplies()
+// characters after "T" are the dark count. A reply with anything but digits
+// and blanks is no count (line noise, NULs); the count kept is its digits.
+void tst_calibration::countReplies_data()
 {
+    QTest::addColumn<bool>("reference");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("count"); // empty: refused, the old count kept
+    const auto row = [](const char *name, bool reference, QByteArray reply, const char *count) {
+        QTest::newRow(name) << reference << reply << QString::fromLatin1(count);
+    };
+    row("T long: its last five", false, "0012345", "12345");
+    row("G long: whole", true, "6000012", "6000012");
+    row("T digits then NULs", false, QByteArray("01\0\0\0", 5), "");
+    row("G digits then NULs", true, QByteArray("600\0\0", 5), "");
+    row("T NUL before the last five", false,
+        QByteArray("1\x00"
+                   "01200",
+                   7),
+        "");
+    row("T blanks around", false, " 1200", "1200");
+    row("G blanks inside", true, "58 000", "58000");
+    row("G letters", true, "5800x", "");
+    row("T blanks only", false, "     ", "");
+    row("G sign", true, "-5800", "");
+}
+
+void tst_calibration::countReplies()
+{
+    QFETCH(bool, reference);
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, count);
     AppRig rig;
     QVERIFY(rig.connect());
     MainPanel &p = *rig.main().Picture1;
+    rig.dialogs.messages.clear();
     rig.instrument->setOccluder();
     rig.instrument->setPaced(true); // the count comes a character at a time
-    rig.instrument->setRawCalibrationReply("0012345");
+    rig.instrument->setRawCalibrationReply(reply);
     rig.dialogs.expect(Answer::Ok);
-    QVERIFY(rig.press(p.Command4));
-    QCOMPARE(rig.session.DarkCount, QStringLiteral("12345"));
-    rig.instrument->setRawCalibrationReply("6000012");
-    QVERIFY(rig.press(p.Command3));
-    QCOMPARE(rig.session.ReferenceCount, QStringLiteral("6000012"));
+    QVERIFY(rig.press(reference ? p.Command3 : p.Command4));
+    const QString &kept = reference ? rig.session.ReferenceCount : rig.session.DarkCount;
+    QCOMPARE(kept, count.isEmpty() ? QString::fromLatin1(reference ? "60000" : "1000") : count);
+    QCOMPARE(reference ? rig.session.ReferenceDone : rig.session.DarkDone, !count.isEmpty());
+    if (count.isEmpty())
+        QCOMPARE(rig.dialogs.texts(),
+                 QStringList{reference ? QStringLiteral("Adjust 0A failed,please try again")
+                                       : QStringLiteral("Adjust 0T failed, please try again")});
+    QVERIFY(!rig.session.LastReading.contains(QChar(0)));
 }
 
 void tst_calibration::silentInstrumentIsBounded()

@@ -1,6 +1,9 @@
 #include "record.h"
 
+#include "textformat.h"
+
 #include <QCryptographicHash>
+#include <QJsonArray>
 
 namespace varnoket::archive {
 
@@ -98,7 +101,32 @@ QString utcText(const QDateTime &t)
 
 QString storable(const QString &text)
 {
-    return QString::fromUtf8(text.toUtf8());
+    return QString::fromUtf8(withoutNul(text).toUtf8());
+}
+
+namespace {
+QJsonValue storableValue(const QJsonValue &v)
+{
+    if (v.isString())
+        return storable(v.toString());
+    if (v.isObject())
+        return storable(v.toObject());
+    if (v.isArray()) {
+        QJsonArray out;
+        for (const QJsonValue &e : v.toArray())
+            out.append(storableValue(e));
+        return out;
+    }
+    return v;
+}
+} // namespace
+
+QJsonObject storable(const QJsonObject &data)
+{
+    QJsonObject out;
+    for (auto i = data.begin(); i != data.end(); ++i)
+        out.insert(storable(i.key()), storableValue(i.value()));
+    return out;
 }
 
 } // namespace varnoket::archive

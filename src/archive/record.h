@@ -16,6 +16,7 @@
 // link of the one after it. The first record of a chain has 64 zeros there.
 #include <QByteArray>
 #include <QDateTime>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -100,7 +101,10 @@ struct Record {
 [[nodiscard]] QString utcText(const QDateTime &t);
 
 // The text of a value as canonical bytes take it: UTF-8 that reads back
-// as the same text, so what is stored is what was hashed.
+// as the same text, so what is stored is what was hashed; and no NUL, which
+// would end the text in a database's literal.
 [[nodiscard]] QString storable(const QString &text);
+// The same for every key and string inside an event's data.
+[[nodiscard]] QJsonObject storable(const QJsonObject &data);
 
 } // namespace varnoket::archive

@@ -54,8 +54,9 @@ NewRecord recordOf(const Event &e, const Station &station)
     r.kind = storable(e.kind);
     r.resultSet = storable(e.resultSet);
     r.sample = storable(e.sample);
-    r.data = QString::fromUtf8(QJsonDocument(e.data).toJson(QJsonDocument::Compact));
-    n.searchText = searchTextOf(e.data);
+    const QJsonObject data = storable(e.data);
+    r.data = QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact));
+    n.searchText = searchTextOf(data);
     return n;
 }
 

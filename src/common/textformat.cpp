@@ -303,4 +303,11 @@ QString coefficientText(double value)
     return formatPattern(value, QStringLiteral("0.000") + QString(decimals - 3, QLatin1Char('#')));
 }
 
+QString withoutNul(QString text)
+{
+    if (text.contains(QChar(0)))
+        text.replace(QChar(0), QChar::ReplacementCharacter);
+    return text;
+}
+
 } // namespace varnoket

@@ -59,4 +59,10 @@ inline constexpr char NoValueText[] = "-.---";
 // (0.001429, not 0.001). Its leading number is the value, as readers take it.
 [[nodiscard]] QString coefficientText(double value);
 
+// Text as the program takes it in (instrument replies, opened files, typed
+// fields) and keeps it: a NUL, from line noise or a damaged file, would cut the
+// text short wherever it becomes a C string or a database literal, so each one
+// becomes U+FFFD, the replacement character, and shows that something was there.
+[[nodiscard]] QString withoutNul(QString text);
+
 } // namespace varnoket

@@ -1,5 +1,7 @@
 #include "recordcodec.h"
 
+#include "textformat.h"
+
 #include <QStringDecoder>
 
 namespace varnoket {
@@ -33,6 +35,7 @@ Records readRecords(const QByteArray &bytes, qsizetype limit)
     QString text = utf8.decode(bytes);
     if (utf8.hasError())
         text = QString::fromLatin1(bytes);
+    text = withoutNul(std::move(text));
 
     Records records;
     QStringList record;

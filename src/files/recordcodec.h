@@ -39,7 +39,7 @@ using Records = QList<QStringList>;
 
 // Splits a file into records, at most `limit` of them (-1: all). Bytes that
 // are not valid UTF-8 are read as Latin-1, so files written in an older 8-bit
-// code page still open.
+// code page still open. A NUL reads as U+FFFD.
 [[nodiscard]] Records readRecords(const QByteArray &bytes, qsizetype limit = -1);
 
 // The companion name: the data file's name with ".tst" replaced by ".xls".

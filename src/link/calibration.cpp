@@ -86,11 +86,19 @@ void CalibrationExchange::onReceived()
 }
 
 namespace {
-// Junk stored as a count would turn every later reading into a wrong number.
-bool isCount(const QString &text)
+// The count in a reply: its digits, when it holds nothing but digits and
+// blanks and at least one digit; otherwise none. Junk stored as a count would
+// turn every later reading into a wrong number.
+QString countIn(const QString &reply)
 {
-    const QString t = text.trimmed();
-    return !t.isEmpty() && t.front().isDigit();
+    QString digits;
+    for (const QChar c : reply) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            digits += c;
+        else if (!c.isSpace())
+            return QString();
+    }
+    return digits;
 }
 } // namespace
 
@@ -102,20 +110,18 @@ void CalibrationExchange::onQuiet()
     // one yet, so wait on (the limit bounds the wait).
     if (m_reply.size() < 5)
         return;
-    if (m_step == Step::ReferenceCount) {
-        if (!isCount(m_reply)) {
-            finish(CalibrationOutcome::BadCount);
-            return;
-        }
-        m_session.ReferenceCount = m_reply; // the whole text, as it came
-    } else {
+    const bool reference = m_step == Step::ReferenceCount;
+    if (!reference)
         m_session.LastReading = m_reply;
-        if (!isCount(m_reply.right(5))) {
-            finish(CalibrationOutcome::BadCount);
-            return;
-        }
-        m_session.DarkCount = m_reply.right(5);
+    // The whole text after "G" is the reference count; the last five
+    // characters after "T" are the dark count.
+    const QString count =
+        countIn(m_reply).isEmpty() ? QString() : countIn(reference ? m_reply : m_reply.right(5));
+    if (count.isEmpty()) {
+        finish(CalibrationOutcome::BadCount);
+        return;
     }
+    (reference ? m_session.ReferenceCount : m_session.DarkCount) = count;
     finish(CalibrationOutcome::Stored);
 }
 

@@ -1,5 +1,7 @@
 #include "seriallink.h"
 
+#include "textformat.h"
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <fcntl.h>
@@ -116,7 +118,7 @@ void SerialLink::discardInput()
 
 QString SerialLink::input()
 {
-    return m_serial.isOpen() ? QString::fromLatin1(m_serial.readAll()) : QString();
+    return m_serial.isOpen() ? withoutNul(QString::fromLatin1(m_serial.readAll())) : QString();
 }
 
 void SerialLink::onError(QSerialPort::SerialPortError error)

@@ -45,7 +45,7 @@ public:
     void output(const QByteArray &command);
     [[nodiscard]] qint64 inBufferCount() const;
     void discardInput();
-    // Takes every waiting character.
+    // Takes every waiting character; a NUL comes as U+FFFD.
     [[nodiscard]] QString input();
 
 signals:

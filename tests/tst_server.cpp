@@ -202,55 +202,98 @@ void tst_server::address_data()
     QTest::addColumn<QString>("shown"); // the address as shown, or the words of the refusal
     QTest::addColumn<QString>("options");
     QTest::addColumn<bool>("local");
+    QTest::addColumn<bool>("fromSettings");   // else from the command line
+    QTest::addColumn<QString>("environment"); // NAME=value for libpq, or empty
     const QString fixed =
         QStringLiteral("connect_timeout=5;keepalives=1;keepalives_idle=10;keepalives_interval=5;"
                        "keepalives_count=3;tcp_user_timeout=20000");
     QTest::newRow("a host on the network: TLS, its certificate and name checked")
         << "postgresql://db.lab.example:5432/lab"
         << "postgresql://db.lab.example:5432/lab" << fixed + ";application_name=varnoket;sslmode=verify-full"
-        << false;
+        << false << false << QString();
     QTest::newRow("a user, an address, the other prefix")
         << "postgres://ann@10.1.2.3/lab"
         << "postgresql://ann@10.1.2.3/lab" << fixed + ";application_name=varnoket;sslmode=verify-full"
-        << false;
-    QTest::newRow("the administrator's TLS choice")
+        << false << false << QString();
+    QTest::newRow("the administrator's TLS choice, in the settings file")
         << "postgresql://db/lab?sslmode=require&sslrootcert=/etc/lab-ca.crt"
         << "postgresql://db/lab?sslmode=require&sslrootcert=/etc/lab-ca.crt"
         << fixed + ";sslmode=require;sslrootcert=/etc/lab-ca.crt;"
                    "application_name=varnoket"
-        << false;
+        << false << true << QString();
+    QTest::newRow("less TLS asked for on the command line")
+        << "postgresql://db.lab.example/lab?sslmode=disable"
+        << "asks for sslmode=disable to a server on the network, which only the lab's system settings "
+           "file may ask for"
+        << QString() << false << false << QString();
+    QTest::newRow("TLS without the name checked, on the command line")
+        << "postgresql://10.1.2.3/lab?sslmode=require"
+        << "asks for sslmode=require" << QString() << false << false << QString();
+    QTest::newRow("full TLS asked for on the command line")
+        << "postgresql://db/lab?sslmode=verify-full"
+        << "postgresql://db/lab?sslmode=verify-full"
+        << fixed + ";sslmode=verify-full;application_name=varnoket" << false << false << QString();
+    QTest::newRow("this machine in the clear, on the command line")
+        << "postgresql://localhost/lab?sslmode=disable"
+        << "postgresql://localhost/lab?sslmode=disable"
+        << fixed + ";sslmode=disable;application_name=varnoket" << true << false << QString();
+    QTest::newRow("a parameter twice, the last one lower")
+        << "postgresql://db/lab?sslmode=verify-full&sslmode=disable"
+        << "gives \"sslmode\" more than once" << QString() << false << true << QString();
+    QTest::newRow("no host, and PGHOST names one on the network")
+        << "postgresql:///lab"
+        << "postgresql:///lab" << fixed + ";application_name=varnoket;sslmode=verify-full" << false << false
+        << "PGHOST=db.lab.example";
+    QTest::newRow("no host, PGHOST on the network, less TLS on the command line")
+        << "postgresql:///lab?sslmode=disable"
+        << "asks for sslmode=disable" << QString() << false << false << "PGHOST=db.lab.example";
+    QTest::newRow("no host, and PGHOST names a socket folder")
+        << "postgresql:///lab"
+        << "postgresql:///lab" << fixed + ";application_name=varnoket" << true << false
+        << "PGHOST=/run/postgresql";
+    QTest::newRow("this machine by name, PGHOSTADDR on the network")
+        << "postgresql://localhost/lab"
+        << "postgresql://localhost/lab" << fixed + ";application_name=varnoket;sslmode=verify-full" << false
+        << false << "PGHOSTADDR=10.1.2.3";
+    QTest::newRow("PGSSLMODE does not lower it")
+        << "postgresql://db/lab"
+        << "postgresql://db/lab" << fixed + ";application_name=varnoket;sslmode=verify-full" << false << false
+        << "PGSSLMODE=disable";
     QTest::newRow("this machine by name")
         << "postgresql://localhost/lab"
-        << "postgresql://localhost/lab" << fixed + ";application_name=varnoket" << true;
+        << "postgresql://localhost/lab" << fixed + ";application_name=varnoket" << true << false << QString();
     QTest::newRow("this machine by address")
         << "postgresql://127.0.0.1:5433/lab"
-        << "postgresql://127.0.0.1:5433/lab" << fixed + ";application_name=varnoket" << true;
+        << "postgresql://127.0.0.1:5433/lab" << fixed + ";application_name=varnoket" << true << false
+        << QString();
     QTest::newRow("this machine, IPv6")
         << "postgresql://[::1]/lab"
-        << "postgresql://[::1]/lab" << fixed + ";application_name=varnoket" << true;
+        << "postgresql://[::1]/lab" << fixed + ";application_name=varnoket" << true << false << QString();
     QTest::newRow("this machine's socket")
         << "postgresql:///lab"
-        << "postgresql:///lab" << fixed + ";application_name=varnoket" << true;
+        << "postgresql:///lab" << fixed + ";application_name=varnoket" << true << false << QString();
     QTest::newRow("a password in the address")
         << "postgresql://ann:s3cret@db/lab"
         << "carries a password, which the program never takes: remove it "
            "from the address (postgresql://ann@db/lab)"
-        << QString() << false;
+        << QString() << false << false << QString();
     QTest::newRow("an empty password") << "postgresql://ann:@db/lab"
-                                       << "carries a password" << QString() << false;
-    QTest::newRow("a password as a parameter") << "postgresql://db/lab?sslmode=require&password=s3cret"
-                                               << "carries a password" << QString() << false;
+                                       << "carries a password" << QString() << false << false << QString();
+    QTest::newRow("a password as a parameter")
+        << "postgresql://db/lab?sslmode=require&password=s3cret"
+        << "carries a password" << QString() << false << false << QString();
     QTest::newRow("a parameter it does not take") << "postgresql://db/lab?options=-csearch_path%3Devil"
                                                   << "has the parameter \"options\", which the program "
                                                      "does not take"
-                                                  << QString() << false;
+                                                  << QString() << false << false << QString();
     QTest::newRow("a value that would start another parameter")
         << "postgresql://db/lab?sslrootcert=/a%20b%20sslmode=disable"
-        << "a value of \"sslrootcert\" with a space" << QString() << false;
+        << "a value of \"sslrootcert\" with a space" << QString() << false << false << QString();
     QTest::newRow("no database") << "postgresql://db/"
-                                 << "names no database" << QString() << false;
+                                 << "names no database" << QString() << false << false << QString();
     QTest::newRow("not an address") << "postgresql//db/lab"
-                                    << "is not a postgresql:// address" << QString() << false;
+                                    << "is not a postgresql:// address" << QString() << false << false
+                                    << QString();
 }
 
 void tst_server::address()
@@ -259,7 +302,22 @@ void tst_server::address()
     QFETCH(QString, shown);
     QFETCH(QString, options);
     QFETCH(bool, local);
-    const Server s = parseServerUrl(url);
+    QFETCH(bool, fromSettings);
+    QFETCH(QString, environment);
+    // libpq's own variables, as this row has them and none besides.
+    QList<QPair<QByteArray, QByteArray>> before;
+    for (const char *name : {"PGHOST", "PGHOSTADDR", "PGSSLMODE"}) {
+        before.append({name, qgetenv(name)});
+        qunsetenv(name);
+    }
+    const auto restore = qScopeGuard([&before] {
+        for (const auto &[name, value] : before)
+            value.isNull() ? qunsetenv(name.constData()) : qputenv(name.constData(), value);
+    });
+    if (!environment.isEmpty())
+        qputenv(environment.section(QLatin1Char('='), 0, 0).toLatin1().constData(),
+                environment.section(QLatin1Char('='), 1).toUtf8());
+    const Server s = parseServerUrl(url, fromSettings ? ServerOrigin::Settings : ServerOrigin::CommandLine);
     if (options.isEmpty()) {
         QVERIFY(!s.usable());
         QVERIFY2(s.error.contains(shown), qPrintable(s.error));

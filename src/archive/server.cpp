@@ -1,5 +1,7 @@
 #include "server.h"
 
+#include <algorithm>
+
 #include <QLibrary>
 #include <QRegularExpression>
 #include <QSettings>
@@ -72,12 +74,32 @@ QString Server::target() const
     return QStringLiteral("postgresql://%1:%2/%3").arg(host).arg(port > 0 ? port : 5432).arg(database);
 }
 
-bool Server::isLocal() const
+namespace {
+bool isLocalHost(const QString &host)
 {
     static const QRegularExpression loopback4(QStringLiteral("^127\\.\\d+\\.\\d+\\.\\d+$"));
-    return host.isEmpty() || host.startsWith(QLatin1Char('/')) ||
+    return host.startsWith(QLatin1Char('/')) ||
            host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
            host == QLatin1String("::1") || loopback4.match(host).hasMatch();
+}
+
+// libpq's list of hosts (or addresses): every one must be this machine.
+bool allLocal(const QString &hosts)
+{
+    const QStringList each = hosts.split(QLatin1Char(','));
+    return std::all_of(each.begin(), each.end(), [](const QString &h) { return isLocalHost(h.trimmed()); });
+}
+} // namespace
+
+bool Server::isLocal() const
+{
+    const QString hostAddress = qEnvironmentVariable("PGHOSTADDR");
+    if (!hostAddress.isEmpty() && !allLocal(hostAddress))
+        return false;
+    if (!host.isEmpty())
+        return allLocal(host);
+    const QString fromEnvironment = qEnvironmentVariable("PGHOST");
+    return fromEnvironment.isEmpty() || allLocal(fromEnvironment);
 }
 
 QString Server::connectOptions(std::chrono::seconds connectTimeout) const
@@ -111,7 +133,7 @@ bool isServerUrl(const QString &text)
            text.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive);
 }
 
-Server parseServerUrl(const QString &text)
+Server parseServerUrl(const QString &text, ServerOrigin origin)
 {
     Server s;
     const QUrl url(text.trimmed(), QUrl::StrictMode);
@@ -143,6 +165,11 @@ Server parseServerUrl(const QString &text)
             return refuse(QStringLiteral("the archive server's address has the parameter \"%1\", which the "
                                          "program does not take (it takes %2)")
                               .arg(name, allowedParameters().join(QStringLiteral(", "))));
+        if (std::any_of(s.parameters.begin(), s.parameters.end(),
+                        [&name](const auto &given) { return given.first == name; }))
+            return refuse(
+                QStringLiteral("the archive server's address gives \"%1\" more than once: give it once")
+                    .arg(name));
         if (!plainValue(value))
             return refuse(QStringLiteral("the archive server's address has a value of \"%1\" with a space, "
                                          "quote, semicolon or backslash, which cannot be passed on")
@@ -151,6 +178,14 @@ Server parseServerUrl(const QString &text)
     }
     if (s.database.isEmpty() || s.database.contains(QLatin1Char('/')))
         return refuse(QStringLiteral("the archive server's address names no database: %1").arg(s.text()));
+    if (origin != ServerOrigin::Settings && !s.isLocal())
+        for (const auto &[name, value] : std::as_const(s.parameters))
+            if (name == QLatin1String("sslmode") && value != QLatin1String("verify-full"))
+                return refuse(
+                    QStringLiteral("the archive server's address asks for sslmode=%1 to a server on "
+                                   "the network, which only the lab's system settings file may "
+                                   "ask for: %2")
+                        .arg(value, s.text()));
     return s;
 }
 
@@ -159,7 +194,7 @@ std::optional<Server> configuredServer(QSettings &settings)
     const QString url = settings.value(QStringLiteral("archive/url")).toString().trimmed();
     if (url.isEmpty())
         return std::nullopt;
-    Server s = parseServerUrl(url);
+    Server s = parseServerUrl(url, ServerOrigin::Settings);
     if (!s.usable())
         s.error += QStringLiteral(" (in %1)").arg(settings.fileName());
     return s;

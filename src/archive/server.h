@@ -7,8 +7,9 @@
 // (~/.pgpass, PGPASSFILE) or signs in without one (peer, Kerberos). An address
 // that carries one is refused. A host that is not this machine is reached
 // over TLS with the server's certificate and name checked (sslmode
-// verify-full) unless the address asks otherwise. Every wait is bounded: the
-// connection, each statement, and a network that stops answering.
+// verify-full); only the administrator's system settings file may ask for
+// less, never the command line nor libpq's environment. Every wait is bounded:
+// the connection, each statement, and a network that stops answering.
 #include <chrono>
 #include <optional>
 #include <QList>
@@ -19,6 +20,9 @@
 class QSettings;
 
 namespace varnoket::archive {
+
+// Where an address came from: only the administrator's file may lower TLS.
+enum class ServerOrigin { CommandLine, Settings };
 
 struct Server {
     QString host; // empty: this machine's socket; a path: the socket's folder
@@ -35,7 +39,9 @@ struct Server {
     [[nodiscard]] QString text() const;
     // The name forwarding marks are kept under: host, port and database.
     [[nodiscard]] QString target() const;
-    // Whether the host is this machine (its socket or a loopback address).
+    // Whether the host is this machine (its socket or a loopback address),
+    // as libpq will reach it: an empty host is another machine when PGHOST
+    // names one, and PGHOSTADDR takes the place of any host's address.
     [[nodiscard]] bool isLocal() const;
     // The parameters handed to libpq besides host, port, database and user.
     [[nodiscard]] QString connectOptions(std::chrono::seconds connectTimeout) const;
@@ -43,8 +49,9 @@ struct Server {
 
 // Whether a text names a server rather than a file.
 [[nodiscard]] bool isServerUrl(const QString &text);
-// postgresql://[user@]host[:port]/database[?parameter=value&...]
-[[nodiscard]] Server parseServerUrl(const QString &url);
+// postgresql://[user@]host[:port]/database[?parameter=value&...]; each
+// parameter at most once.
+[[nodiscard]] Server parseServerUrl(const QString &url, ServerOrigin origin = ServerOrigin::CommandLine);
 // The server named in the settings' [archive] url, or nullopt when none is.
 [[nodiscard]] std::optional<Server> configuredServer(QSettings &settings);
 // The settings the administrator writes: QSettings' system scope only

@@ -9,6 +9,8 @@ packages+=(fonts-liberation poppler-utils)
 packages+=(libqt6sql6-sqlite)
 # The archive on the lab's server: Qt's PostgreSQL driver, and the server the tests start for themselves.
 packages+=(libqt6sql6-psql postgresql)
+# History's CSV export, opened by a spreadsheet in the archive test to show that no field runs as a formula.
+packages+=(libreoffice-calc)
 missing=()
 for p in "${packages[@]}" "$@"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -4,6 +4,7 @@
 // program killed right after handing a record over), the events the windows
 // will record and rebuilding a result set's data file from them.
 #include "archive.h"
+#include "query.h"
 #include "record.h"
 #include "store.h"
 #include "verify.h"
@@ -19,6 +20,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <QXmlStreamReader>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -164,6 +166,7 @@ private slots:
     void resultSets();
     void eventData();
     void noNulInARecord();
+    void csvFieldsAreNoFormulas();
 
 private:
     QTemporaryDir m_dir;
@@ -898,6 +901,103 @@ void tst_archive::noNulInARecord()
     QCOMPARE(inner.at(1).toObject().value(QStringLiteral("y")).toString(), mark);
     QCOMPARE(data.value(QStringLiteral("literal")).toString(), QStringLiteral("\\u0000"));
     QVERIFY(verify(store).whole());
+}
+
+// A CSV export opened by a spreadsheet: operator names that look like
+// formulas come in as text and run nothing; a number stays a number.
+void tst_archive::csvFieldsAreNoFormulas()
+{
+    struct Case {
+        QString field; // as the record holds it
+        QString csv;   // as the export writes it
+        QString cell;  // what the spreadsheet shows
+        bool number;   // whether it takes it as a number
+    };
+    const QString link = QStringLiteral("=HYPERLINK(\"http://evil.example\",\"Click\")");
+    const QList<Case> cases = {
+        {QStringLiteral("=1+1"), QStringLiteral("'=1+1"), QStringLiteral("'=1+1"), false},
+        {link, QStringLiteral("\"'=HYPERLINK(\"\"http://evil.example\"\",\"\"Click\"\")\""),
+         QLatin1Char('\'') + link, false},
+        {QStringLiteral("+1+1"), QStringLiteral("'+1+1"), QStringLiteral("'+1+1"), false},
+        {QStringLiteral("-1+1"), QStringLiteral("'-1+1"), QStringLiteral("'-1+1"), false},
+        {QStringLiteral("@SUM(1)"), QStringLiteral("'@SUM(1)"), QStringLiteral("'@SUM(1)"), false},
+        {QStringLiteral("\t=1+1"), QStringLiteral("'\t=1+1"), QStringLiteral("'=1+1"), false},
+        {QStringLiteral("\r=1+1"), QStringLiteral("\"'\r=1+1\""), QStringLiteral("'\n=1+1"), false},
+        {QStringLiteral("-0.123"), QStringLiteral("-0.123"), QStringLiteral("-0.123"), true},
+        {QStringLiteral("+5e3"), QStringLiteral("+5e3"), QStringLiteral("5.00E+03"), true},
+        {QStringLiteral("Ann = Bob"), QStringLiteral("Ann = Bob"), QStringLiteral("Ann = Bob"), false},
+    };
+    const QString path = newPath();
+    {
+        Writer writer(path, station());
+        for (int n = 0; n < cases.size(); ++n) {
+            Event e = numbered(n);
+            e.operatorName = cases[n].field;
+            writer.append(e);
+        }
+        QVERIFY(writer.flush(Patience));
+    }
+    Store store(path, Store::Access::ReadOnly);
+    const QList<Record> records = store.recordsAfter(store.chains().value(0).chain, 0, 100);
+    QCOMPARE(records.size(), cases.size());
+    const QString csvPath = m_dir.filePath(QStringLiteral("formulas.csv"));
+    CsvExport csv(csvPath);
+    for (const Record &r : records)
+        csv.add(r);
+    QCOMPARE(csv.finish(), QString());
+    QFile written(csvPath);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(written.readAll());
+    for (const Case &c : cases)
+        QVERIFY2(text.contains(QStringLiteral(",%1,1,546,").arg(c.csv)), qPrintable(c.csv));
+
+    // The spreadsheet's own reading, as a flat document of its cells.
+    QProcess office;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), m_dir.filePath(QStringLiteral("office-home")));
+    office.setProcessEnvironment(env);
+    office.start(QStringLiteral("soffice"),
+                 {QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("fods"),
+                  QStringLiteral("--infilter=CSV:44,34,76,1"), QStringLiteral("--outdir"), m_dir.path(),
+                  csvPath});
+    QVERIFY2(office.waitForFinished(120000) && office.exitCode() == 0,
+             office.readAllStandardError().constData());
+    QFile sheet(m_dir.filePath(QStringLiteral("formulas.fods")));
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    struct Cell {
+        QString text;
+        bool number = false;
+        bool formula = false;
+    };
+    QList<QList<Cell>> rows;
+    QXmlStreamReader xml(&sheet);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("table-row")) {
+            rows.append(QList<Cell>());
+        } else if (xml.name() == QLatin1String("table-cell") && !rows.isEmpty()) {
+            const QXmlStreamAttributes a = xml.attributes();
+            Cell cell{QString(), a.value(QLatin1String("office:value-type")) == QLatin1String("float"),
+                      a.hasAttribute(QLatin1String("table:formula"))};
+            const int repeated = std::max(1, a.value(QLatin1String("table:number-columns-repeated")).toInt());
+            for (int i = 0; i < repeated && rows.last().size() < 64; ++i)
+                rows.last().append(cell);
+        } else if (xml.name() == QLatin1String("p") && !rows.isEmpty() && !rows.last().isEmpty()) {
+            QString &cellText = rows.last().last().text;
+            cellText += (cellText.isEmpty() ? QString() : QStringLiteral("\n")) +
+                        xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY(rows.size() > cases.size());
+    const int operatorColumn = int(recordColumns().indexOf(QStringLiteral("operator")));
+    for (int n = 0; n < cases.size(); ++n) {
+        const Cell &cell = rows[n + 1].value(operatorColumn);
+        QVERIFY2(!cell.formula, qPrintable(cases[n].csv));
+        QCOMPARE(cell.number, cases[n].number);
+        QCOMPARE(cell.text, cases[n].cell);
+    }
 }
 
 int main(int argc, char *argv[])

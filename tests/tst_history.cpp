@@ -379,13 +379,56 @@ void tst_history::findById()
 void tst_history::exportCsv()
 {
     const auto w = open(m_path);
-    // Nothing selected yet: said, nothing asked.
-    w->grid->clearSelection();
+    // Nothing selected, or the whole list (a page of it listed yet): every
+    // record that matches the filters, read past what is listed.
+    const QString all = m_dir.filePath(QStringLiteral("all.csv"));
+    // Exports into `all`; the status line once it is written.
+    const auto exportAll = [&] {
+        const qsizetype asked = dialogs.fileRequests.size();
+        dialogs.expectFile(all);
+        QTest::keyClick(w.get(), Qt::Key_E, Qt::AltModifier);
+        return QTest::qWaitFor([&] { return dialogs.fileRequests.size() > asked; }) &&
+                       QTest::qWaitFor([&] { return w->lblStatus->text().contains(QLatin1String(" exported")); })
+                   ? w->lblStatus->text()
+                   : QString();
+    };
+    for (const bool selectAll : {false, true}) {
+        w->grid->clearSelection();
+        if (selectAll) {
+            w->grid->setFocus();
+            QTest::keyClick(w->grid, Qt::Key_A, Qt::ControlModifier);
+            QCOMPARE(w->grid->selectionModel()->selectedRows().size(), HistoryModel::PageSize);
+        }
+        QCOMPARE(exportAll(),
+                 QStringLiteral("%1 records exported to %2").arg(Total).arg(QDir::toNativeSeparators(all)));
+        QFile file(all);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QStringList> csv = readCsv(file.readAll().mid(3));
+        QCOMPARE(csv.size(), Total + 1);
+        QCOMPARE(csv[1][0], w->model->record(0).id);
+        QCOMPARE(csv[Total][13], made(0).sample);
+        QVERIFY(QFile::remove(all));
+    }
+    // What the filters find, and no more.
+    type(w->txtOperator, QStringLiteral("bob"));
+    QTest::keyClick(w->txtOperator, Qt::Key_Return);
+    QTRY_VERIFY(!w->model->reading());
+    QCOMPARE(exportAll(),
+             QStringLiteral("%1 records exported to %2").arg(Total / 3).arg(QDir::toNativeSeparators(all)));
+    // Nothing to export: said, nothing asked.
+    type(w->txtOperator, QStringLiteral("by"));
+    QTest::keyClick(w->txtOperator, Qt::Key_Return);
+    QTRY_COMPARE(w->lblStatus->text(), QStringLiteral("No record matches."));
     dialogs.messages.clear();
     dialogs.expect(Answer::Ok);
+    const qsizetype asked = dialogs.fileRequests.size();
     QTest::keyClick(w.get(), Qt::Key_E, Qt::AltModifier);
-    QTRY_COMPARE(dialogs.texts(), QStringList{QStringLiteral("Select the records to export first.")});
-    QCOMPARE(dialogs.fileRequests.size(), 0);
+    QTRY_COMPARE(dialogs.texts(),
+                 QStringList{QStringLiteral("No record matches the filters: there is nothing to export.")});
+    QCOMPARE(dialogs.fileRequests.size(), asked);
+    w->txtOperator->clear();
+    QTest::keyClick(w->txtOperator, Qt::Key_Return);
+    QTRY_VERIFY(!w->model->reading());
 
     // The record with quotes, a comma and a line break in it, and the two after it.
     w->grid->setFocus();
@@ -399,6 +442,7 @@ void tst_history::exportCsv()
     QTest::keyClick(w.get(), Qt::Key_E, Qt::AltModifier);
     QTRY_VERIFY(dialogs.allAnswersUsed());
     QCOMPARE(dialogs.fileRequests.last().defaultSuffix, QStringLiteral("csv"));
+    QTRY_VERIFY(w->lblStatus->text().contains(QLatin1String("exported")));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();

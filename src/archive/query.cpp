@@ -56,16 +56,25 @@ QString likePattern(const QString &text)
     return QLatin1Char('%') + prefixPattern(text);
 }
 
+// Whether a spreadsheet would read the field as a formula.
+bool formulaLike(const QString &value)
+{
+    static const QString starts = QStringLiteral("=+-@\t\r");
+    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?$"));
+    return !value.isEmpty() && starts.contains(value.front()) && !number.match(value).hasMatch();
+}
+
 QString csvField(const QString &value)
 {
+    const QString text = formulaLike(value) ? QLatin1Char('\'') + value : value;
     static const QString special = QStringLiteral(",\"\r\n");
-    for (const QChar c : value)
+    for (const QChar c : text)
         if (special.contains(c)) {
-            QString quoted = value;
+            QString quoted = text;
             quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
             return QLatin1Char('"') + quoted + QLatin1Char('"');
         }
-    return value;
+    return text;
 }
 
 } // namespace
@@ -311,17 +320,36 @@ QString page(Store &store, const Filter &f, const Row *after, int limit, QList<R
     return q.lastError().isValid() ? q.lastError().text() : QString();
 }
 
-QByteArray csvOf(const QList<Record> &records)
+CsvExport::CsvExport(const QString &path) : m_file(path)
 {
-    QString out = QStringList(recordColumns()).join(QLatin1Char(',')) + QStringLiteral(",summary\r\n");
-    for (const Record &r : records) {
-        QStringList fields;
-        for (const QVariant &v : r.values())
-            fields << csvField(v.toString());
-        fields << csvField(summary(r));
-        out += fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
-    }
-    return QByteArray("\xEF\xBB\xBF") + out.toUtf8();
+    if (!m_file.open(QIODevice::WriteOnly))
+        return;
+    m_file.write("\xEF\xBB\xBF");
+    m_file.write(recordColumns().join(QLatin1Char(',')).toUtf8() + ",summary\r\n");
+}
+
+void CsvExport::write(const QString &field, char after)
+{
+    m_file.write(csvField(field).toUtf8());
+    m_file.putChar(after);
+}
+
+void CsvExport::add(const Record &record)
+{
+    if (!m_file.isOpen())
+        return;
+    for (const QVariant &v : record.values())
+        write(v.toString(), ',');
+    write(summary(record), '\r');
+    m_file.putChar('\n');
+    ++m_count;
+}
+
+QString CsvExport::finish()
+{
+    if (m_file.isOpen() && m_file.commit())
+        return QString();
+    return m_file.errorString();
 }
 
 } // namespace varnoket::archive

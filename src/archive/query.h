@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QSaveFile>
 
 namespace varnoket::archive {
 
@@ -36,10 +37,28 @@ struct Row {
 // (null: from the newest), appended to `rows`. Empty, or why the read failed.
 [[nodiscard]] QString page(Store &store, const Filter &filter, const Row *after, int limit, QList<Row> &rows);
 
-// Records as CSV (RFC 4180: CR LF line ends, fields with a comma, quote or line
-// break in double quotes, quotes doubled), UTF-8 with a byte order mark so
-// that spreadsheets read the characters right: a header line with every
-// column of a record and a summary, then a line per record.
-[[nodiscard]] QByteArray csvOf(const QList<Record> &records);
+// History's export: records as CSV (RFC 4180: CR LF line ends, fields with a
+// comma, quote or line break in double quotes, quotes doubled), UTF-8 with a
+// byte order mark so that spreadsheets read the characters right: a header
+// line with every column of a record and a summary, then a line per record.
+// A field a spreadsheet would take for a formula (one that begins with = + -
+// @, a tab or a carriage return) gets a ' before it and reads as text; one
+// that is wholly a number ("-0.123") stays as it is. Each record goes into the
+// file as it is added, so no more than it is held beside the caller's copy;
+// the file replaces an old one only once it is whole.
+class CsvExport {
+public:
+    explicit CsvExport(const QString &path);
+    void add(const Record &record);
+    [[nodiscard]] qint64 count() const { return m_count; }
+    // Empty once the file is written, or why it could not be.
+    [[nodiscard]] QString finish();
+
+private:
+    void write(const QString &field, char after);
+
+    QSaveFile m_file;
+    qint64 m_count = 0;
+};
 
 } // namespace varnoket::archive

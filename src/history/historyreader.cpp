@@ -21,6 +21,8 @@ constexpr std::chrono::seconds ServerWait{3};
 // How long the program's end waits for the threads of readers that went
 // while reading: a read is cut short, a connection being made ends within ServerWait.
 constexpr std::chrono::seconds LeftoverWait = ServerWait + std::chrono::seconds(2);
+// Records read at a time for an export.
+constexpr int ExportPage = 500;
 
 Q_LOGGING_CATEGORY(historyLog, "varnoket.history")
 
@@ -111,10 +113,43 @@ public:
         emit rebuilt(out);
     }
 
+    void exportCsv(quint64 request, const QString &path, const std::optional<QList<archive::Record>> &records)
+    {
+        if (abandoned())
+            return;
+        HistoryExport out{request, path, 0, {}};
+        archive::CsvExport csv(path);
+        if (records) {
+            for (const archive::Record &r : *records)
+                csv.add(r);
+        } else if (!m_store || !m_store->isOpen()) {
+            out.error = m_store ? m_store->error() : QStringLiteral("the archive has not been read");
+        } else {
+            // A page at a time: only that page is held, however many records match.
+            std::optional<archive::Row> last;
+            for (bool more = true; more && out.error.isEmpty();) {
+                if (abandoned())
+                    return; // the file is not written
+                QList<archive::Row> next;
+                out.error = archive::page(*m_store, m_filter, last ? &*last : nullptr, ExportPage, next);
+                more = next.size() == ExportPage;
+                for (const archive::Row &row : std::as_const(next))
+                    csv.add(row.record);
+                if (!next.isEmpty())
+                    last = next.last();
+            }
+        }
+        if (out.error.isEmpty())
+            out.error = csv.finish();
+        out.count = csv.count();
+        emit exported(out);
+    }
+
 signals:
     void found(const varnoket::HistoryPage &page);
     void paged(const varnoket::HistoryPage &page);
     void rebuilt(const varnoket::HistoryRebuild &rebuild);
+    void exported(const varnoket::HistoryExport &result);
 
 private:
     // Lists from the server; false when it was not reached (page.serverProblem says why).
@@ -203,6 +238,7 @@ HistoryReader::HistoryReader(QString archivePath, std::optional<archive::Server>
     connect(m_worker, &HistoryWorker::found, this, &HistoryReader::found);
     connect(m_worker, &HistoryWorker::paged, this, &HistoryReader::paged);
     connect(m_worker, &HistoryWorker::rebuilt, this, &HistoryReader::rebuilt);
+    connect(m_worker, &HistoryWorker::exported, this, &HistoryReader::exported);
     m_thread->start();
 }
 
@@ -232,6 +268,15 @@ quint64 HistoryReader::rebuild(const QString &resultSet)
     const quint64 request = ++m_requests;
     QMetaObject::invokeMethod(m_worker,
                               [w = m_worker, request, resultSet] { w->rebuild(request, resultSet); });
+    return request;
+}
+
+quint64 HistoryReader::exportCsv(const QString &path, std::optional<QList<archive::Record>> records)
+{
+    const quint64 request = ++m_requests;
+    QMetaObject::invokeMethod(m_worker, [w = m_worker, request, path, records = std::move(records)] {
+        w->exportCsv(request, path, records);
+    });
     return request;
 }
 

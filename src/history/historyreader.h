@@ -44,6 +44,14 @@ struct HistoryRebuild {
     QString error;
 };
 
+// Records written to a CSV file: how many, or why the file was not written.
+struct HistoryExport {
+    quint64 request = 0;
+    QString path;
+    qint64 count = 0;
+    QString error;
+};
+
 class HistoryWorker;
 
 class HistoryReader : public QObject {
@@ -62,11 +70,15 @@ public:
     quint64 more(const archive::Row &after);
     // A result set of the archive the last search read, as its window held it.
     quint64 rebuild(const QString &resultSet);
+    // Writes `records` to a CSV file at `path`; without them, every record
+    // the last search finds, read a page at a time.
+    quint64 exportCsv(const QString &path, std::optional<QList<archive::Record>> records = std::nullopt);
 
 signals:
     void found(const varnoket::HistoryPage &page);
     void paged(const varnoket::HistoryPage &page);
     void rebuilt(const varnoket::HistoryRebuild &rebuild);
+    void exported(const varnoket::HistoryExport &result);
 
 private:
     QThread *m_thread;
@@ -78,3 +90,4 @@ private:
 
 Q_DECLARE_METATYPE(varnoket::HistoryPage)
 Q_DECLARE_METATYPE(varnoket::HistoryRebuild)
+Q_DECLARE_METATYPE(varnoket::HistoryExport)

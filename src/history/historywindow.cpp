@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -209,6 +208,7 @@ HistoryWindow::HistoryWindow(HistorySource source, Dialogs &dialogs, QWidget *pa
     connect(model, &QAbstractItemModel::rowsInserted, this, &HistoryWindow::showCount);
     connect(model, &HistoryModel::searched, this, &HistoryWindow::searched);
     connect(&model->reader(), &HistoryReader::rebuilt, this, &HistoryWindow::rebuilt);
+    connect(&model->reader(), &HistoryReader::exported, this, &HistoryWindow::exported);
 
     search();
 }
@@ -259,8 +259,9 @@ void HistoryWindow::showFound()
         lblStatus->setText(QStringLiteral("No record matches."));
     else
         showCount();
+    // The newest record shown, and none selected: an export then takes all that match.
     if (model->rowCount() > 0)
-        grid->setCurrentIndex(model->index(0, 0));
+        grid->selectionModel()->setCurrentIndex(model->index(0, 0), QItemSelectionModel::NoUpdate);
 }
 
 void HistoryWindow::showSource()
@@ -321,32 +322,45 @@ void HistoryWindow::showCurrent()
 void HistoryWindow::exportSelection()
 {
     QModelIndexList selected = grid->selectionModel()->selectedRows();
-    if (selected.isEmpty()) {
-        m_dialogs.message(QStringLiteral("Select the records to export first."), Icon::Information,
-                          Buttons::Ok, Title);
+    // Nothing or the whole list selected: every record that matches, listed yet or not.
+    const bool everything = selected.isEmpty() || selected.size() == model->rowCount();
+    if (model->rowCount() == 0) {
+        m_dialogs.message(QStringLiteral("No record matches the filters: there is nothing to export."),
+                          Icon::Information, Buttons::Ok, Title);
         return;
     }
-    std::sort(selected.begin(), selected.end());
-    QList<archive::Record> records;
-    for (const QModelIndex &i : selected)
-        records << model->record(i.row());
     const QString path =
         m_dialogs.saveFile({QStringLiteral("Export CSV"), QDir::homePath(), QStringLiteral("history.csv"),
                             QStringLiteral("csv"), QStringLiteral("CSV files (*.csv)")});
     if (path.isEmpty())
         return;
-    const QByteArray bytes = archive::csvOf(records);
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+    std::optional<QList<archive::Record>> records;
+    if (!everything) {
+        std::sort(selected.begin(), selected.end());
+        records.emplace();
+        for (const QModelIndex &i : selected)
+            records->append(model->record(i.row()));
+    }
+    lblStatus->setText(QStringLiteral("Exporting…"));
+    m_export = model->reader().exportCsv(path, std::move(records));
+}
+
+void HistoryWindow::exported(const HistoryExport &result)
+{
+    if (result.request != m_export)
+        return;
+    m_export = 0;
+    if (!result.error.isEmpty()) {
+        showCount();
         m_dialogs.message(QStringLiteral("The records could not be exported to %1:\n%2")
-                              .arg(QDir::toNativeSeparators(path), out.errorString()),
+                              .arg(QDir::toNativeSeparators(result.path), result.error),
                           Icon::Warning, Buttons::Ok, Title);
         return;
     }
     lblStatus->setText(QStringLiteral("%1 %2 exported to %3")
-                           .arg(records.size())
-                           .arg(records.size() == 1 ? QStringLiteral("record") : QStringLiteral("records"),
-                                QDir::toNativeSeparators(path)));
+                           .arg(result.count)
+                           .arg(result.count == 1 ? QStringLiteral("record") : QStringLiteral("records"),
+                                QDir::toNativeSeparators(result.path)));
 }
 
 void HistoryWindow::reopen()

@@ -1,7 +1,7 @@
 #pragma once
 // The History window: the archive's records newest first, filtered by date,
 // operator, sample, mode and free text; the whole of a record on selection;
-// the selection exported as CSV; a result set reopened through a signal that
+// the selection, or all that the filters find, exported as CSV; a result set reopened through a signal that
 // the main window turns into opening its results in their mode's window.
 // Reads only: the writer thread owns every write to the archive.
 //
@@ -32,6 +32,7 @@ class Dialogs;
 class HistoryModel;
 struct HistoryPage;
 struct HistoryRebuild;
+struct HistoryExport;
 
 // A result set to put back into its mode's window.
 struct ReopenRequest {
@@ -62,7 +63,8 @@ public:
     // Lists what the filters ask for, from the newest record, once read
     // (the status line says "Searching…" until then); returns at once.
     void search();
-    // Writes the selected records to a CSV file the operator names.
+    // Writes the selected records to a CSV file the operator names; with
+    // nothing or the whole list selected, every record the filters find.
     void exportSelection();
     // Asks for the result set of the current record to be reopened, once read.
     void reopen();
@@ -98,11 +100,13 @@ private:
     void showSource();
     void searched(const HistoryPage &page);
     void rebuilt(const HistoryRebuild &rebuild);
+    void exported(const HistoryExport &result);
 
     const HistorySource m_source;
     Dialogs &m_dialogs;
     QString m_serverProblem;
     quint64 m_rebuild = 0; // the result set awaited for reopening, or 0
+    quint64 m_export = 0;  // the export awaited, or 0
 };
 
 } // namespace varnoket

@@ -167,6 +167,8 @@ private slots:
     void eventData();
     void noNulInARecord();
     void csvFieldsAreNoFormulas();
+    void tooLargeData_data();
+    void tooLargeData();
 
 private:
     QTemporaryDir m_dir;
@@ -998,6 +1000,54 @@ void tst_archive::csvFieldsAreNoFormulas()
         QCOMPARE(cell.number, cases[n].number);
         QCOMPARE(cell.text, cases[n].cell);
     }
+}
+
+void tst_archive::tooLargeData_data()
+{
+    QTest::addColumn<qsizetype>("bytes"); // of the event's data as JSON
+    QTest::newRow("at the bound: kept") << Archive::MaxDataBytes;
+    QTest::newRow("a byte more: refused") << Archive::MaxDataBytes + 1;
+    QTest::newRow("20 MB: refused") << qsizetype(20) * 1024 * 1024;
+}
+
+// Data beyond the bound is recorded as its size and fingerprint, where the
+// record is made, and the program is told.
+void tst_archive::tooLargeData()
+{
+    QFETCH(qsizetype, bytes);
+    const QString path = newPath();
+    Writer writer(path, station());
+    QList<QPair<QString, qsizetype>> refused;
+    Archive archive(&writer, {}, [&refused](const QString &kind, qsizetype n) { refused.append({kind, n}); });
+    // A calibration's message, as long as it takes to make the data `bytes` long.
+    const auto dataOf = [](const QString &message) {
+        return QJsonDocument(QJsonObject{{QStringLiteral("calibration"), QStringLiteral("0%T")},
+                                         {QStringLiteral("count"), QStringLiteral("1000")},
+                                         {QStringLiteral("message"), message},
+                                         {QStringLiteral("outcome"), QStringLiteral("succeeded")}})
+            .toJson(QJsonDocument::Compact);
+    };
+    const QString message(bytes - dataOf(QString()).size(), QLatin1Char('x'));
+    const QByteArray json = dataOf(message);
+    QCOMPARE(json.size(), bytes);
+    archive.calibration(Calibration::Dark, QStringLiteral("1000"), true, message);
+    QVERIFY(writer.flush(Patience));
+    Store store(path, Store::Access::ReadOnly);
+    const QList<Record> records = store.recordsAfter(store.chains().value(0).chain, 0, 10);
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records[0].kind, kind::Calibration);
+    if (bytes <= Archive::MaxDataBytes) {
+        QCOMPARE(records[0].data.toUtf8(), json);
+        QVERIFY(refused.isEmpty());
+        return;
+    }
+    const QString sha256 =
+        QString::fromLatin1(QCryptographicHash::hash(json, QCryptographicHash::Sha256).toHex());
+    QCOMPARE(records[0].data, QStringLiteral("{\"sha256\":\"%1\",\"too_large\":%2}").arg(sha256).arg(bytes));
+    QCOMPARE(summary(records[0]),
+             QStringLiteral("too large to keep: %1 bytes, SHA-256 %2").arg(bytes).arg(sha256));
+    QCOMPARE(refused, (QList<QPair<QString, qsizetype>>{{kind::Calibration, bytes}}));
+    QVERIFY(verify(store).whole());
 }
 
 int main(int argc, char *argv[])

@@ -130,6 +130,7 @@ private slots:
     void openedCurveIsRecorded();
     void endSaysWhatWaits();
     void noNulReachesARecord();
+    void tooLargeIsANotice();
 };
 
 void tst_archiving::everyEventOfADayInTheArchive()
@@ -635,6 +636,24 @@ void tst_archiving::noNulReachesARecord()
     QCOMPARE(results[1].sample, QStringLiteral("So") + nul + QStringLiteral("il"));
     QCOMPARE(results[2].operatorName, QStringLiteral("E") + nul + QStringLiteral("ve"));
     QVERIFY(archive::verify(rig.writer->path()).whole());
+}
+
+// A record too large to keep is said without a box that waits.
+void tst_archiving::tooLargeIsANotice()
+{
+    AppRig rig;
+    QVERIFY(rig.connectAndCalibrate());
+    archive::ResultSet set;
+    const QStringList huge{QStringLiteral("1"), QString(archive::Archive::MaxDataBytes, QLatin1Char('7'))};
+    rig.main().archive.discarded(set, archive::DiscardReason::Reset, {huge});
+    QCOMPARE(rig.dialogs.notices.size(), 1);
+    QVERIFY2(rig.dialogs.notices[0].text.startsWith(QStringLiteral("A \"discard\" record of ")),
+             qPrintable(rig.dialogs.notices[0].text));
+    QCOMPARE(rig.dialogs.notices[0].title, QStringLiteral("Archive"));
+    QVERIFY(rig.writer->flush(Patience));
+    const QList<Record> discards = ofKind(archivedRecords(rig.writer->path()), archive::kind::Discard);
+    QCOMPARE(discards.size(), 1);
+    QVERIFY(discards[0].data.size() < 200);
 }
 
 QTEST_MAIN(tst_archiving)

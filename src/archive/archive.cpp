@@ -87,14 +87,22 @@ QStringList strings(const QJsonValue &v)
 
 } // namespace
 
-Archive::Archive(Writer *writer, std::function<Context()> context)
-    : m_writer(writer), m_context(std::move(context))
+Archive::Archive(Writer *writer, std::function<Context()> context, Refused refused)
+    : m_writer(writer), m_context(std::move(context)), m_refused(std::move(refused))
 {}
 
 void Archive::append(const QString &kind, const QString &set, QJsonObject data)
 {
     if (!m_writer)
         return;
+    if (const QByteArray json = QJsonDocument(data).toJson(QJsonDocument::Compact);
+        json.size() > MaxDataBytes) {
+        data = {{QStringLiteral("too_large"), json.size()},
+                {QStringLiteral("sha256"),
+                 QString::fromLatin1(QCryptographicHash::hash(json, QCryptographicHash::Sha256).toHex())}};
+        if (m_refused)
+            m_refused(kind, json.size());
+    }
     const Context c = m_context ? m_context() : Context{};
     m_writer->append(Event{kind, QDateTime::currentDateTimeUtc(), c.operatorName, c.mode, c.wavelength,
                            c.port, c.sample, set, std::move(data)});
@@ -317,6 +325,8 @@ QString summary(const Record &r)
 {
     const QJsonObject d = dataOf(r);
     const auto s = [&d](const char *key) { return d.value(QLatin1String(key)).toVariant().toString(); };
+    if (d.contains(QLatin1String("too_large")))
+        return QStringLiteral("too large to keep: %1 bytes, SHA-256 %2").arg(s("too_large"), s("sha256"));
     if (r.kind == kind::Result) {
         const QStringList columns = strings(d.value(QStringLiteral("columns")));
         const QStringList cells = strings(d.value(QStringLiteral("cells")));

@@ -102,8 +102,15 @@ struct TimeScanRun {
 
 class Archive {
 public:
+    // The most an event's data may take as JSON. Larger data (a file opened
+    // with a field of megabytes) would make every later read of the archive,
+    // on this PC and on the lab's server, hold it whole: the event is recorded
+    // as its size and SHA-256 instead, and `refused` is told.
+    static constexpr qsizetype MaxDataBytes = 1 << 20;
+    using Refused = std::function<void(const QString &kind, qsizetype bytes)>;
+
     // `writer` may be null: then every call does nothing.
-    Archive(Writer *writer, std::function<Context()> context);
+    Archive(Writer *writer, std::function<Context()> context, Refused refused = {});
 
     // A calibration ended; `count` is the count it took (or the text that came).
     void calibration(Calibration which, const QString &count, bool succeeded, const QString &message);
@@ -134,6 +141,7 @@ private:
 
     Writer *m_writer;
     std::function<Context()> m_context;
+    Refused m_refused;
     // Since each calibration last succeeded, on a clock the wall clock cannot move.
     QElapsedTimer m_darkAt;
     QElapsedTimer m_referenceAt;

@@ -32,12 +32,23 @@ namespace varnoket {
 mdiform1::mdiform1(Session &session, Dialogs &dialogs, SerialLink &comm, archive::Writer *writer,
                    archive::Sender *sender, QWidget *parent)
     : QWidget(parent), poll(session, comm), calibrator(*this, session, dialogs, comm),
-      archive(writer,
-              [this] {
-                  return archive::Context{Picture1->txtOperator->text(), m_session.CurrentMode,
-                                          Picture1->Text1->text(), m_comm.portMap().device(m_comm.commPort()),
-                                          Picture1->txtSName->text()};
-              }),
+      archive(
+          writer,
+          [this] {
+              return archive::Context{Picture1->txtOperator->text(), m_session.CurrentMode,
+                                      Picture1->Text1->text(), m_comm.portMap().device(m_comm.commPort()),
+                                      Picture1->txtSName->text()};
+          },
+          [this](const QString &kind, qsizetype bytes) {
+              // Shown without waiting: measuring goes on.
+              m_dialogs.notify(
+                  Message{QStringLiteral("A \"%1\" record of %2 bytes was too large to keep in the archive. "
+                                         "The archive keeps its size and fingerprint instead; your results "
+                                         "are unchanged.")
+                              .arg(kind)
+                              .arg(bytes),
+                          Icon::Warning, Buttons::Ok, QStringLiteral("Archive")});
+          }),
       m_session(session), m_dialogs(dialogs), m_comm(comm), m_writer(writer), m_sender(sender)
 {
     setObjectName(QStringLiteral("mdiform1"));

@@ -55,9 +55,14 @@ Made made(int n)
     static const QString operators[] = {QStringLiteral("Ann Lee"), QStringLiteral("Bob"),
                                         QStringLiteral("Cécile")};
     static const int modes[] = {1, 2, 5};
-    return {QDateTime(QDate(2026, 1, 1), QTime(8, 0), Qt::UTC).addSecs(qint64(n) * 864), operators[n % 3],
+    // A few words whose letters the two indexes could read apart: capitals
+    // beyond A to Z, ß and a ligature spelled out.
+    static const QHash<int, QString> words = {
+        {777, QStringLiteral("rhubarb")}, {778, QStringLiteral("Straße")}, {779, QStringLiteral("Æble")}};
+    return {QDateTime(QDate(2026, 1, 1), QTime(8, 0), Qt::UTC).addSecs(qint64(n) * 864),
+            n == 101 ? QStringLiteral("CÉCILE") : operators[n % 3],
             n == AwkwardAt ? Awkward : QStringLiteral("Tea %1").arg(n % 50), modes[(n / 3) % 3],
-            n == 777 ? QStringLiteral("rhubarb") : QStringLiteral("0.%1").arg(n, 3, 10, QLatin1Char('0'))};
+            words.value(n, QStringLiteral("0.%1").arg(n, 3, 10, QLatin1Char('0')))};
 }
 
 void makeArchive(const QString &path)
@@ -240,6 +245,10 @@ void tst_history::filters_data()
     filterCase("operator with an accent, the letter case of A to Z aside", "céc", "", 0, "",
                operatorIs("Cécile"));
     filterCase("operator, not how the name begins", "lee", "", 0, "", nothing);
+    // Letter case counts beyond A to Z, in the file's index as on the server.
+    filterCase("operator in capitals with an accent", "CÉC", "", 0, "", operatorIs("CÉCILE"));
+    filterCase("operator, capitals of A to Z only", "cÉc", "", 0, "", operatorIs("CÉCILE"));
+    filterCase("operator, an accented letter as typed", "CéC", "", 0, "", operatorIs("Cécile"));
     filterCase("sample", "", "tea 4", 0, "",
                [](int n) { return made(n).sample.startsWith(QLatin1String("Tea 4")); });
     filterCase("sample, how almost every one begins", "", "Te", 0, "", [](int n) { return n != AwkwardAt; });
@@ -250,7 +259,18 @@ void tst_history::filters_data()
     filterCase("station that is not there", "", "", 0, "", nothing, {}, {}, QStringLiteral("pc-b"));
     filterCase("free text, a word of the data", "", "", 0, "rhubarb", [](int n) { return n == 777; });
     filterCase("free text, how a word begins", "", "", 0, "RHUB", [](int n) { return n == 777; });
-    filterCase("free text, without accents", "", "", 0, "cecile", operatorIs("Cécile"));
+    filterCase("free text, without accents, any letter case", "", "", 0, "CECILE",
+               [](int n) { return n % 3 == 2; });
+    filterCase("free text, with accents", "", "", 0, "cÉcile", [](int n) { return n % 3 == 2; });
+    for (const char *word : {"strasse", "STRAß", "straße"})
+        filterCase(qPrintable(QStringLiteral("free text, ß and ss: %1").arg(QString::fromUtf8(word))), "", "",
+                   0, QString::fromUtf8(word), [](int n) { return n == 778; });
+    for (const char *word : {"aeble", "Æb"})
+        filterCase(qPrintable(QStringLiteral("free text, a ligature: %1").arg(QString::fromUtf8(word))), "",
+                   "", 0, QString::fromUtf8(word), [](int n) { return n == 779; });
+    filterCase("free text without a letter or digit: no filter", "", "", 0, ". - .",
+               [](int) { return true; });
+    filterCase("free text, a word and a point", "", "", 0, "rhubarb .", [](int n) { return n == 777; });
     filterCase("free text, a number", "", "", 0, "0.77",
                [](int n) { return made(n).word.startsWith(QLatin1String("0.77")); });
     filterCase("free text, words with quotes", "", "", 0, "said \"no\"",
@@ -387,8 +407,9 @@ void tst_history::exportCsv()
         const qsizetype asked = dialogs.fileRequests.size();
         dialogs.expectFile(all);
         QTest::keyClick(w.get(), Qt::Key_E, Qt::AltModifier);
-        return QTest::qWaitFor([&] { return dialogs.fileRequests.size() > asked; }) &&
-                       QTest::qWaitFor([&] { return w->lblStatus->text().contains(QLatin1String(" exported")); })
+        return QTest::qWaitFor([&] { return dialogs.fileRequests.size() > asked; }) && QTest::qWaitFor([&] {
+                   return w->lblStatus->text().contains(QLatin1String(" exported"));
+               })
                    ? w->lblStatus->text()
                    : QString();
     };

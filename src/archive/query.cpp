@@ -30,6 +30,27 @@ const QRegularExpression &wordBreak()
     return breaks;
 }
 
+// The words of a free-text filter, the same for the file and the server, each
+// to begin a word of the record. A word without a letter or digit ("." or
+// "-") begins none and is left out, as the server's parser leaves it.
+QStringList searchWords(const QString &text)
+{
+    static const QRegularExpression letterOrDigit(QStringLiteral("[\\p{L}\\p{N}]"));
+    QStringList words;
+    for (const QString &word : text.split(wordBreak(), Qt::SkipEmptyParts))
+        if (word.contains(letterOrDigit))
+            words << word;
+    return words;
+}
+
+// The letter case of A to Z aside, the same on the server as in the file's
+// NOCASE indexes (the server's lower() would fold other letters too, and by its locale).
+QString asciiLower(const QString &sql)
+{
+    return QStringLiteral("translate(%1, 'ABCDEFGHIJKLMNOPQRSTUVWXYZ', 'abcdefghijklmnopqrstuvwxyz')")
+        .arg(sql);
+}
+
 QString utcOf(const QDate &day)
 {
     return utcText(QDateTime(day, QTime(0, 0), QTimeZone::systemTimeZone()));
@@ -126,8 +147,11 @@ QString serverPage(Store &store, const Filter &f, const Row *after, int limit, Q
     const auto beginsWith = [&](const char *column, const QString &text) {
         if (text.isEmpty())
             return;
-        where << QStringLiteral("lower(r.%1) LIKE lower(?) ESCAPE '\\'").arg(QLatin1String(column));
-        binds << prefixPattern(text);
+        // lower() finds them by its index, then the letter case of A to Z alone decides.
+        const QString c = QStringLiteral("r.") + QLatin1String(column);
+        where << QStringLiteral("lower(%1) LIKE lower(?) ESCAPE '\\' AND %2 LIKE %3 ESCAPE '\\'")
+                     .arg(c, asciiLower(c), asciiLower(QStringLiteral("?")));
+        binds << prefixPattern(text) << prefixPattern(text);
     };
     beginsWith("operator", f.operatorName);
     beginsWith("sample", f.sample);
@@ -138,9 +162,8 @@ QString serverPage(Store &store, const Filter &f, const Row *after, int limit, Q
     } else {
         // Every word typed, as the beginning of a word of the record.
         QStringList words;
-        for (const QString &word : f.text.split(wordBreak(), Qt::SkipEmptyParts))
-            if (word.contains(QRegularExpression(QStringLiteral("[\\p{L}\\p{N}]"))))
-                words << QLatin1Char('\'') + word + QStringLiteral("':*");
+        for (const QString &word : searchWords(f.text))
+            words << QLatin1Char('\'') + searchFold(word) + QStringLiteral("':*");
         if (!words.isEmpty()) {
             where << QStringLiteral("r.search @@ to_tsquery('public.varnoket_words', ?)");
             binds << words.join(QStringLiteral(" & "));
@@ -208,8 +231,12 @@ QString page(Store &store, const Filter &f, const Row *after, int limit, QList<R
     } else if (store.hasSearchIndex()) {
         // Every word typed, as the beginning of a word of the record.
         QStringList words;
-        for (const QString &word : f.text.split(wordBreak(), Qt::SkipEmptyParts))
-            words << phrase(word) + QLatin1Char('*');
+        for (const QString &word : searchWords(f.text)) {
+            // A record indexed before ß and the ligatures were spelled out has them as they were.
+            const QString plain = searchFold(word);
+            words << (plain == word ? phrase(word) + QLatin1Char('*')
+                                    : QStringLiteral("(%1* OR %2*)").arg(phrase(plain), phrase(word)));
+        }
         if (!words.isEmpty()) {
             const QVariantList terms{words.join(QStringLiteral(" AND "))};
             ways << Way{QStringLiteral("archive_search s CROSS JOIN archive_record r ON r.rowid = s.rowid"),
@@ -221,7 +248,7 @@ QString page(Store &store, const Filter &f, const Row *after, int limit, QList<R
         }
     } else {
         // No search index: every record is read.
-        for (const QString &word : f.text.split(wordBreak(), Qt::SkipEmptyParts)) {
+        for (const QString &word : searchWords(f.text)) {
             Condition any;
             QStringList columns;
             for (const char *c :

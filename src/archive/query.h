@@ -21,8 +21,8 @@ struct Filter {
     QString sample;
     int mode = -1; // -1: any mode
     // Records with a word beginning with each word of it (any letter case,
-    // accents or not), anywhere in the record; or an id of a record, its
-    // result set or its chain.
+    // accents or not, ß as ss), anywhere in the record; a word without a
+    // letter or digit is left out. Or an id of a record, its result set or its chain.
     QString text;
     // Records whose station begins with it, whatever the case of A to Z.
     QString station;

@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <atomic>
 
 namespace varnoket::archive {
@@ -63,6 +64,25 @@ QString searchTextOf(const QJsonObject &data)
     collectWords(data, words);
     words.removeAll(QString());
     return words.join(QLatin1Char('\n'));
+}
+
+QString searchFold(QString text)
+{
+    static const QList<QPair<QChar, QLatin1String>> spelled = {
+        {QChar(0x00DF), QLatin1String("ss")},  {QChar(0x1E9E), QLatin1String("SS")},
+        {QChar(0x00E6), QLatin1String("ae")},  {QChar(0x00C6), QLatin1String("AE")},
+        {QChar(0x0153), QLatin1String("oe")},  {QChar(0x0152), QLatin1String("OE")},
+        {QChar(0x0133), QLatin1String("ij")},  {QChar(0x0132), QLatin1String("IJ")},
+        {QChar(0xFB00), QLatin1String("ff")},  {QChar(0xFB01), QLatin1String("fi")},
+        {QChar(0xFB02), QLatin1String("fl")},  {QChar(0xFB03), QLatin1String("ffi")},
+        {QChar(0xFB04), QLatin1String("ffl")}, {QChar(0xFB05), QLatin1String("st")},
+        {QChar(0xFB06), QLatin1String("st")}};
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0xC6; }))
+        return text;
+    for (const auto &[letter, plain] : spelled)
+        if (text.contains(letter))
+            text.replace(letter, plain);
+    return text;
 }
 
 Store::Store(QString path, Access access) : m_path(std::move(path))
@@ -308,9 +328,9 @@ bool Store::append(QList<NewRecord> &records)
         if (m_searchIndex) {
             search.addBindValue(insert.lastInsertId());
             // Ids are found by their own indexes: their random letters would only bloat this one.
-            search.addBindValue(QStringList{r.operatorName, r.sample, r.station, r.osUser, r.kind, r.port,
-                                            r.wavelength, n.searchText}
-                                    .join(QLatin1Char('\n')));
+            search.addBindValue(searchFold(QStringList{r.operatorName, r.sample, r.station, r.osUser, r.kind,
+                                                       r.port, r.wavelength, n.searchText}
+                                               .join(QLatin1Char('\n'))));
             if (!search.exec())
                 return rollback(search);
         }

@@ -41,6 +41,10 @@ struct NewRecord {
 // The words of an event's data that a free-text search finds: every text and
 // number in it, without the keys.
 [[nodiscard]] QString searchTextOf(const QJsonObject &data);
+// Text as the free-text search compares it, here and on the lab's server:
+// letters the server's search spells out in plain letters (ß as ss, æ as ae,
+// the ligatures) written so; letter case and accents each index ignores itself.
+[[nodiscard]] QString searchFold(QString text);
 
 class Store {
 public:

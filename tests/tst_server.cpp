@@ -796,8 +796,11 @@ void tst_server::historyReadsTheServer()
     QVERIFY(searchFor(w.txtStation, QStringLiteral("PC-A")));
     QCOMPARE(w.model->rowCount(), 10);
     QCOMPARE(w.model->record(0).operatorName, QStringLiteral("Émile"));
-    QVERIFY(searchFor(w.txtOperator, QStringLiteral("éMI")));
+    // The letter case of A to Z aside, as in the PC's file; É is not é.
+    QVERIFY(searchFor(w.txtOperator, QStringLiteral("ÉmI")));
     QCOMPARE(w.model->rowCount(), 10);
+    QVERIFY(searchFor(w.txtOperator, QStringLiteral("émi")));
+    QCOMPARE(w.model->rowCount(), 0);
     QVERIFY(searchFor(w.txtText, QStringLiteral("emile s1")));
     QCOMPARE(w.model->rowCount(), 2); // S1 and S10
     QVERIFY(searchFor(w.txtStation, QStringLiteral("pc-c")));

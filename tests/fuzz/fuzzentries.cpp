@@ -1,6 +1,7 @@
 #include "fuzzentries.h"
 
 #include "recoveryjournal.h"
+#include "textformat.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,8 +24,7 @@ void check(bool ok, const char *what)
 
 // A file that opened saves to bytes that open again and save the same. Files
 // without results save empty where that is their layout.
-template <typename File>
-void roundTrip(const QByteArray &bytes, bool (*savesEmpty)(const File &))
+template <typename File> void roundTrip(const QByteArray &bytes, bool (*savesEmpty)(const File &))
 {
     // The open path looks at the first field before it picks a reader.
     (void)firstField(bytes);
@@ -162,14 +162,15 @@ void recoveryJournal(const QByteArray &bytes)
     };
     if (startWith == 0)
         startNow();
+    // Texts as the program holds them: a NUL never gets in.
     for (const QByteArray &part : bytes.mid(1).split('\x1e')) {
         if (part.startsWith('\x1d')) {
-            std::visit([&](auto &f) { f.sampleName = QString::fromUtf8(part.mid(1)); }, header);
+            std::visit([&](auto &f) { f.sampleName = withoutNul(QString::fromUtf8(part.mid(1))); }, header);
             continue;
         }
         QStringList cells;
         for (const QByteArray &cell : part.split('\x1f'))
-            cells.append(QString::fromUtf8(cell));
+            cells.append(withoutNul(QString::fromUtf8(cell)));
         cells.resize(4);
         rows.prepend(cells);
         if (!started) {

@@ -615,8 +615,9 @@ void tst_archiving::noNulReachesARecord()
     const QString nul = QString(QChar::ReplacementCharacter);
     QCOMPARE(m.Picture1->txtOperator->text(), QStringLiteral("D") + nul + QStringLiteral("ee"));
     QVERIFY(measure(rig, abs.cmdTest, 0.25));
-    // Typed or pasted, a NUL is caught where the record is made.
+    // Pasted or set into a field, a NUL is held as U+FFFD there.
     m.Picture1->txtOperator->setText(QStringLiteral("E") + QChar(0) + QStringLiteral("ve"));
+    QCOMPARE(m.Picture1->txtOperator->text(), QStringLiteral("E") + nul + QStringLiteral("ve"));
     QVERIFY(measure(rig, abs.cmdTest, 0.75));
     QVERIFY(rig.dialogs.allAnswersUsed());
     QVERIFY(rig.writer->flush(Patience));

@@ -1,5 +1,7 @@
 #include "entryfield.h"
 
+#include "textformat.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -103,6 +105,14 @@ EntryField::EntryField(QWidget *parent, Kind kind, bool selectAllOnFocus)
     : QLineEdit(parent), m_kind(kind), m_selectAll(selectAllOnFocus)
 {
     pressButtonsOnEnter();
+    // A NUL pasted or set in (a damaged file's text, say) is held as U+FFFD, as everywhere else.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (!text.contains(QChar(0)))
+            return;
+        const int at = cursorPosition();
+        setText(withoutNul(text));
+        setCursorPosition(at);
+    });
 }
 
 bool EntryField::accepts(Kind kind, QChar c, const QString &text)

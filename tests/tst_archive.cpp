@@ -1005,6 +1005,7 @@ void tst_archive::csvFieldsAreNoFormulas()
 void tst_archive::tooLargeData_data()
 {
     QTest::addColumn<qsizetype>("bytes"); // of the event's data as JSON
+    QTest::newRow("a full-length time scan's data file: kept") << qsizetype(4600000);
     QTest::newRow("at the bound: kept") << Archive::MaxDataBytes;
     QTest::newRow("a byte more: refused") << Archive::MaxDataBytes + 1;
     QTest::newRow("20 MB: refused") << qsizetype(20) * 1024 * 1024;

@@ -105,8 +105,10 @@ public:
     // The most an event's data may take as JSON. Larger data (a file opened
     // with a field of megabytes) would make every later read of the archive,
     // on this PC and on the lab's server, hold it whole: the event is recorded
-    // as its size and SHA-256 instead, and `refused` is told.
-    static constexpr qsizetype MaxDataBytes = 1 << 20;
+    // as its size and SHA-256 instead, and `refused` is told. The largest the
+    // program makes itself, a time scan of its 100000 samples as a data file
+    // or as the rows dropped, takes under 5 MB.
+    static constexpr qsizetype MaxDataBytes = 8 << 20;
     using Refused = std::function<void(const QString &kind, qsizetype bytes)>;
 
     // `writer` may be null: then every call does nothing.

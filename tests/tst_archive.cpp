@@ -167,6 +167,7 @@ private slots:
     void eventData();
     void noNulInARecord();
     void csvFieldsAreNoFormulas();
+    void csvLongField();
     void tooLargeData_data();
     void tooLargeData();
 
@@ -1000,6 +1001,35 @@ void tst_archive::csvFieldsAreNoFormulas()
         QCOMPARE(cell.number, cases[n].number);
         QCOMPARE(cell.text, cases[n].cell);
     }
+}
+
+// A field far longer than the export writes at a time comes out whole: its
+// quotes doubled, a character beyond U+FFFF at a piece's end intact.
+void tst_archive::csvLongField()
+{
+    const QString path = newPath();
+    const QString sample = QStringLiteral("=") + QString((1 << 16) - 2, QLatin1Char('x')) +
+                           QStringLiteral("😀\"") + QString(1 << 17, QLatin1Char('"')) +
+                           QStringLiteral("é,end");
+    {
+        Writer writer(path, station());
+        Event e = numbered(1);
+        e.sample = sample;
+        writer.append(e);
+        QVERIFY(writer.flush(Patience));
+    }
+    Store store(path, Store::Access::ReadOnly);
+    const QList<Record> records = store.recordsAfter(store.chains().value(0).chain, 0, 10);
+    QCOMPARE(records.size(), 1);
+    const QString csvPath = m_dir.filePath(QStringLiteral("long.csv"));
+    CsvExport csv(csvPath);
+    csv.add(records[0]);
+    QCOMPARE(csv.finish(), QString());
+    QFile written(csvPath);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QString doubled = sample;
+    doubled.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    QVERIFY(written.readAll().contains(",\"'" + doubled.toUtf8() + "\","));
 }
 
 void tst_archive::tooLargeData_data()

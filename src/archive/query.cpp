@@ -85,18 +85,8 @@ bool formulaLike(const QString &value)
     return !value.isEmpty() && starts.contains(value.front()) && !number.match(value).hasMatch();
 }
 
-QString csvField(const QString &value)
-{
-    const QString text = formulaLike(value) ? QLatin1Char('\'') + value : value;
-    static const QString special = QStringLiteral(",\"\r\n");
-    for (const QChar c : text)
-        if (special.contains(c)) {
-            QString quoted = text;
-            quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-            return QLatin1Char('"') + quoted + QLatin1Char('"');
-        }
-    return text;
-}
+// Characters of a field written at a time: a field of megabytes is never copied whole.
+constexpr qsizetype CsvPiece = 1 << 16;
 
 } // namespace
 
@@ -357,7 +347,25 @@ CsvExport::CsvExport(const QString &path) : m_file(path)
 
 void CsvExport::write(const QString &field, char after)
 {
-    m_file.write(csvField(field).toUtf8());
+    static const QString special = QStringLiteral(",\"\r\n");
+    const bool quoted =
+        std::any_of(field.cbegin(), field.cend(), [](QChar c) { return special.contains(c); });
+    if (quoted)
+        m_file.putChar('"');
+    if (formulaLike(field))
+        m_file.putChar('\'');
+    for (QStringView rest(field); !rest.isEmpty();) {
+        qsizetype n = std::min(rest.size(), CsvPiece);
+        if (n < rest.size() && rest[n - 1].isHighSurrogate())
+            --n; // a pair stays whole
+        if (quoted)
+            m_file.write(rest.first(n).toString().replace(QLatin1Char('"'), QStringLiteral("\"\"")).toUtf8());
+        else
+            m_file.write(rest.first(n).toUtf8());
+        rest = rest.sliced(n);
+    }
+    if (quoted)
+        m_file.putChar('"');
     m_file.putChar(after);
 }
 

@@ -170,6 +170,7 @@ private slots:
     void csvLongField();
     void tooLargeData_data();
     void tooLargeData();
+    void oversizedOldRecordSummary();
 
 private:
     QTemporaryDir m_dir;
@@ -1079,6 +1080,15 @@ void tst_archive::tooLargeData()
              QStringLiteral("too large to keep: %1 bytes, SHA-256 %2").arg(bytes).arg(sha256));
     QCOMPARE(refused, (QList<QPair<QString, qsizetype>>{{kind::Calibration, bytes}}));
     QVERIFY(verify(store).whole());
+}
+
+// A record kept before data had a bound is summed up without reading its data.
+void tst_archive::oversizedOldRecordSummary()
+{
+    Record r;
+    r.kind = kind::Result;
+    r.data = QStringLiteral("{\"cells\":[\"%1\"]}").arg(QString(Archive::MaxDataBytes, QLatin1Char('7')));
+    QCOMPARE(summary(r), QStringLiteral("%1 characters of data").arg(r.data.size()));
 }
 
 int main(int argc, char *argv[])

@@ -323,6 +323,9 @@ QString modeName(int mode)
 
 QString summary(const Record &r)
 {
+    // Kept before data had a bound: not read whole again for a line about it.
+    if (r.data.size() > Archive::MaxDataBytes)
+        return QStringLiteral("%1 characters of data").arg(r.data.size());
     const QJsonObject d = dataOf(r);
     const auto s = [&d](const char *key) { return d.value(QLatin1String(key)).toVariant().toString(); };
     if (d.contains(QLatin1String("too_large")))

@@ -1,21 +1,51 @@
 -- Varnoket's results archive on the lab's PostgreSQL server.
 --
--- Run once by the lab administrator, as a superuser or the owner of the
--- database, in the database the PCs are pointed at (README, "The archive on
--- the lab's server"):
+-- Run by the lab administrator, as a superuser or the owner of the database,
+-- in the database the PCs are pointed at (README, "The archive on the lab's
+-- server"):
 --
 --   psql -v ON_ERROR_STOP=1 -d lab -f /usr/share/varnoket/sql/archive-server.sql
 --
--- Running it again changes nothing that is there. It makes:
---   archive_record     every PC's records, exactly as each PC chained them
+-- Running it again changes nothing that is there; run on a server made by an
+-- earlier version of this file, it brings it up to this one in place, keeping
+-- every record. It makes:
+--   archive_record     every PC's records, exactly as each PC chained them,
+--                      with the login that inserted each (inserted_by)
+--   archive_chain      each chain's station, the login that may extend it,
+--                      and where it ends
 --   varnoket_operator  a role without login that may add records and read
 --                      them, nothing else; each operator's own login role is
 --                      made a member of it
--- and triggers that refuse to change or delete a record, whoever asks.
+-- and triggers that refuse to change or delete a record, whoever asks, and
+-- refuse a record that does not continue its chain as its owner left it.
+--
+-- The server trusts no client: a record goes in only when its hash is the
+-- SHA-256 of its canonical bytes (computed here), it is its chain's next (seq
+-- and prev_hash) and the login inserting it began that chain.
 
 BEGIN;
 -- "Already there" is no news when it is run again.
 SET LOCAL client_min_messages = warning;
+
+-- The hash is taken over UTF-8 bytes; another encoding would store other bytes.
+DO $$
+BEGIN
+    IF pg_encoding_to_char((SELECT encoding FROM pg_database WHERE datname = current_database())) <> 'UTF8' THEN
+        RAISE EXCEPTION 'the database % is not UTF8 (it is %): the archive needs a UTF8 database, made with '
+                        'createdb -E UTF8 -T template0 %', current_database(),
+                        pg_encoding_to_char((SELECT encoding FROM pg_database WHERE datname = current_database())),
+                        current_database()
+            USING ERRCODE = 'invalid_parameter_value';
+    END IF;
+END $$;
+
+-- The operators' role (the grants come at the end, once everything is there).
+DO $$
+BEGIN
+    IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'varnoket_operator') THEN
+        CREATE ROLE varnoket_operator NOLOGIN;
+    END IF;
+END $$;
 
 -- Free-text search finds words by how they begin, in any letter case, with or
 -- without accents, as on the PC.
@@ -31,18 +61,31 @@ BEGIN
 END $$;
 
 -- The words of a record: its texts, and the values (not the keys) of its
--- data. Data that is not JSON (never written by the program) is taken as text
--- rather than refused, so that forwarding never stops at it.
+-- data. Data that JSON does not take (not JSON, a \u0000, too many words) is
+-- taken as text, or left unsearched, rather than refused: the search index
+-- never stops a record going in.
 CREATE OR REPLACE FUNCTION public.varnoket_words(operator text, sample text, station text, os_user text,
                                                  kind text, port text, wavelength text, data text)
     RETURNS tsvector LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
 DECLARE
-    words tsvector := to_tsvector('public.varnoket_words',
-                                  concat_ws(' ', operator, sample, station, os_user, kind, port, wavelength));
+    texts text := concat_ws(' ', operator, sample, station, os_user, kind, port, wavelength);
 BEGIN
-    RETURN words || jsonb_to_tsvector('public.varnoket_words', data::jsonb, '["string", "numeric"]');
-EXCEPTION WHEN invalid_text_representation THEN
-    RETURN words || to_tsvector('public.varnoket_words', data);
+    BEGIN
+        RETURN to_tsvector('public.varnoket_words', texts)
+               || jsonb_to_tsvector('public.varnoket_words', data::jsonb, '["string", "numeric"]');
+    EXCEPTION WHEN OTHERS THEN
+        NULL;
+    END;
+    BEGIN
+        RETURN to_tsvector('public.varnoket_words', concat_ws(' ', texts, data));
+    EXCEPTION WHEN OTHERS THEN
+        NULL;
+    END;
+    BEGIN
+        RETURN to_tsvector('public.varnoket_words', texts);
+    EXCEPTION WHEN OTHERS THEN
+        RETURN ''::tsvector;
+    END;
 END $$;
 
 -- The columns and their meaning are those of the PC's archive. Texts are kept
@@ -85,6 +128,128 @@ CREATE INDEX IF NOT EXISTS archive_record_station ON public.archive_record (lowe
 CREATE INDEX IF NOT EXISTS archive_record_result_set ON public.archive_record (result_set);
 CREATE INDEX IF NOT EXISTS archive_record_search ON public.archive_record USING gin (search);
 
+-- Who inserted each record: set by the server from the login, never by the
+-- client. Rows that were there before this column came have none.
+ALTER TABLE public.archive_record ADD COLUMN IF NOT EXISTS inserted_by TEXT;
+
+-- Each chain as the server holds it: the station of its first record, the
+-- login that began it (the only one that may extend it; none: nobody may,
+-- until the administrator names one), and its last record.
+CREATE TABLE IF NOT EXISTS public.archive_chain (
+    chain TEXT NOT NULL PRIMARY KEY,
+    station TEXT NOT NULL,
+    owner TEXT,
+    last_seq BIGINT NOT NULL,
+    last_hash TEXT NOT NULL
+);
+
+-- No record goes in while the chains are taken from those already there.
+LOCK TABLE public.archive_record IN SHARE ROW EXCLUSIVE MODE;
+
+-- Chains that were there before this table came: their owner is the login
+-- named like the operating-system user of all their records, when that login
+-- is an operator; else none (fail closed).
+INSERT INTO public.archive_chain (chain, station, owner, last_seq, last_hash)
+SELECT c.chain, first.station,
+       (SELECT r.rolname FROM pg_roles r
+        WHERE c.users = 1 AND r.rolname = first.os_user AND r.rolcanlogin
+          AND pg_has_role(r.oid, 'varnoket_operator', 'MEMBER')),
+       last.seq, last.hash
+FROM (SELECT chain, min(seq) AS first_seq, max(seq) AS last_seq, count(DISTINCT os_user) AS users
+      FROM public.archive_record GROUP BY chain) c
+JOIN public.archive_record first ON first.chain = c.chain AND first.seq = c.first_seq
+JOIN public.archive_record last ON last.chain = c.chain AND last.seq = c.last_seq
+ON CONFLICT (chain) DO NOTHING;
+
+-- The canonical bytes of one column, as the PC hashes them.
+CREATE OR REPLACE FUNCTION public.varnoket_field(name text, value text)
+    RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+    SELECT name || ' ' || octet_length(convert_to(value, 'UTF8')) || ':' || value || E'\n'
+$$;
+
+-- A record goes in only as its chain's next, by the login that began it, with
+-- the hash of what it holds. The chain's row is locked for the insert, so that
+-- inserts into one chain wait for each other. Runs as the table's owner (the
+-- operators may not write archive_chain), with a search path of its own.
+CREATE OR REPLACE FUNCTION public.archive_record_check() RETURNS trigger
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+    login text := session_user;
+    held public.archive_chain%ROWTYPE;
+    hashed text;
+BEGIN
+    NEW.inserted_by := login;
+    hashed := encode(sha256(convert_to(
+        'varnoket-archive-record 1' || E'\n' ||
+        public.varnoket_field('id', NEW.id) ||
+        public.varnoket_field('chain', NEW.chain) ||
+        public.varnoket_field('seq', NEW.seq::text) ||
+        public.varnoket_field('station', NEW.station) ||
+        public.varnoket_field('time_utc', NEW.time_utc) ||
+        public.varnoket_field('os_user', NEW.os_user) ||
+        public.varnoket_field('operator', NEW.operator) ||
+        public.varnoket_field('mode', NEW.mode::text) ||
+        public.varnoket_field('wavelength', NEW.wavelength) ||
+        public.varnoket_field('program_version', NEW.program_version) ||
+        public.varnoket_field('port', NEW.port) ||
+        public.varnoket_field('kind', NEW.kind) ||
+        public.varnoket_field('result_set', NEW.result_set) ||
+        public.varnoket_field('sample', NEW.sample) ||
+        public.varnoket_field('data', NEW.data) ||
+        public.varnoket_field('prev_hash', NEW.prev_hash), 'UTF8')), 'hex');
+    IF NEW.hash IS DISTINCT FROM hashed THEN
+        RAISE EXCEPTION 'record % of chain % does not hold what its hash says: its hash is %, what it holds '
+                        'hashes to %', NEW.seq, NEW.chain, NEW.hash, hashed
+            USING ERRCODE = 'VK001';
+    END IF;
+    SELECT * INTO held FROM public.archive_chain WHERE chain = NEW.chain FOR UPDATE;
+    IF NOT FOUND THEN
+        IF NEW.seq <> 1 OR NEW.prev_hash <> repeat('0', 64) OR NEW.chain <> NEW.id THEN
+            RAISE EXCEPTION 'record % of chain % does not begin a chain, and the server holds none of it (a '
+                            'chain begins with record 1, named after it, after 64 zeros)', NEW.seq, NEW.chain
+                USING ERRCODE = 'VK002';
+        END IF;
+        INSERT INTO public.archive_chain (chain, station, owner, last_seq, last_hash)
+            VALUES (NEW.chain, NEW.station, login, 1, NEW.hash) ON CONFLICT (chain) DO NOTHING;
+        IF FOUND THEN
+            RETURN NEW;
+        END IF;
+        -- Begun by another insert meanwhile: it holds the chain now.
+        SELECT * INTO held FROM public.archive_chain WHERE chain = NEW.chain FOR UPDATE;
+    END IF;
+    IF held.owner IS NULL THEN
+        RAISE EXCEPTION 'chain % belongs to no login: its administrator names the one that may extend it',
+                        NEW.chain
+            USING ERRCODE = 'VK003';
+    END IF;
+    IF held.owner <> login THEN
+        RAISE EXCEPTION 'chain % belongs to login %', NEW.chain, held.owner
+            USING ERRCODE = 'VK003';
+    END IF;
+    IF NEW.station <> held.station THEN
+        RAISE EXCEPTION 'record % of chain % is of station %, the chain of station %', NEW.seq, NEW.chain,
+                        NEW.station, held.station
+            USING ERRCODE = 'VK004';
+    END IF;
+    IF NEW.seq <> held.last_seq + 1 THEN
+        RAISE EXCEPTION 'record % of chain % is not the chain''s next (the server holds it up to %)', NEW.seq,
+                        NEW.chain, held.last_seq
+            USING ERRCODE = 'VK002';
+    END IF;
+    IF NEW.prev_hash <> held.last_hash THEN
+        RAISE EXCEPTION 'record % of chain % does not follow the chain''s record %: it names the hash % before '
+                        'it, the server holds %', NEW.seq, NEW.chain, held.last_seq, NEW.prev_hash,
+                        held.last_hash
+            USING ERRCODE = 'VK002';
+    END IF;
+    UPDATE public.archive_chain SET last_seq = NEW.seq, last_hash = NEW.hash WHERE chain = NEW.chain;
+    RETURN NEW;
+END $$;
+REVOKE ALL ON FUNCTION public.archive_record_check() FROM PUBLIC;
+DROP TRIGGER IF EXISTS archive_record_check ON public.archive_record;
+CREATE TRIGGER archive_record_check BEFORE INSERT ON public.archive_record
+    FOR EACH ROW EXECUTE FUNCTION public.archive_record_check();
+
 -- Records are never changed or deleted, not even by their owner by mistake.
 CREATE OR REPLACE FUNCTION public.archive_record_refuse() RETURNS trigger LANGUAGE plpgsql AS $$
 BEGIN
@@ -100,18 +265,22 @@ CREATE TRIGGER archive_record_no_truncate BEFORE TRUNCATE ON public.archive_reco
     FOR EACH STATEMENT EXECUTE FUNCTION public.archive_record_refuse();
 
 -- The operators: add a record (the record's own columns only) and read them.
-DO $$
-BEGIN
-    IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'varnoket_operator') THEN
-        CREATE ROLE varnoket_operator NOLOGIN;
-    END IF;
-END $$;
 REVOKE ALL ON public.archive_record FROM PUBLIC;
 REVOKE ALL ON public.archive_record FROM varnoket_operator;
+REVOKE ALL ON public.archive_chain FROM PUBLIC;
+REVOKE ALL ON public.archive_chain FROM varnoket_operator;
 GRANT USAGE ON SCHEMA public TO varnoket_operator;
 GRANT SELECT ON public.archive_record TO varnoket_operator;
+GRANT SELECT ON public.archive_chain TO varnoket_operator;
 GRANT INSERT (id, chain, seq, station, time_utc, os_user, operator, mode, wavelength, program_version, port,
               kind, result_set, sample, data, prev_hash, hash)
     ON public.archive_record TO varnoket_operator;
+
+-- A transaction left open does not hold the records after it for long: every
+-- session in this database ends one that waits more than a minute.
+DO $$
+BEGIN
+    EXECUTE format('ALTER DATABASE %I SET idle_in_transaction_session_timeout = %L', current_database(), '60s');
+END $$;
 
 COMMIT;

@@ -557,9 +557,7 @@ void tst_server::sentAgain()
         QVERIFY(forget.exec(QStringLiteral("DELETE FROM archive_forwarded")));
     }
     {
-        QTest::ignoreMessage(QtInfoMsg,
-                             QRegularExpression(QStringLiteral(
-                                 "^30 of 30 records of chain .* were on the server .* already: kept once$")));
+        // Found on the server as this PC holds them: done, nothing sent again.
         Sender sender(path, lab);
         QVERIFY2(sender.flush(Patience), qPrintable(sender.state().problem));
     }
@@ -572,6 +570,9 @@ void tst_server::sentAgain()
     QVERIFY(
         restore.exec(QStringLiteral("ALTER TABLE archive_record DISABLE TRIGGER archive_record_no_change")));
     QVERIFY(restore.exec(QStringLiteral("DELETE FROM archive_record WHERE seq > 20")));
+    QVERIFY(
+        restore.exec(QStringLiteral("UPDATE archive_chain SET last_seq = 20, last_hash = (SELECT hash FROM "
+                                    "archive_record WHERE seq = 20)")));
     QVERIFY(
         restore.exec(QStringLiteral("ALTER TABLE archive_record ENABLE TRIGGER archive_record_no_change")));
     {

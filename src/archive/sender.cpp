@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <optional>
 
 namespace varnoket::archive {
 
@@ -26,7 +27,12 @@ constexpr std::chrono::seconds Round{1};
 constexpr std::chrono::milliseconds FirstRetry{1000};
 constexpr std::chrono::milliseconds LastRetry{10000};
 constexpr std::chrono::seconds ConnectTimeout{5};
-constexpr std::chrono::seconds StatementTimeout{20};
+constexpr std::chrono::seconds StatementTimeout{10};
+// The server's own limit cannot end a statement on a server that froze: past
+// this, the sender cuts the connection itself.
+constexpr std::chrono::seconds Deadline{15};
+// Another session's open transaction holding a record's place is waited for this long.
+constexpr std::chrono::seconds LockTimeout{5};
 
 const QString Columns = recordColumns().join(QStringLiteral(", "));
 
@@ -54,14 +60,100 @@ QString insertStatement(qsizetype rows)
     const QString row = QLatin1Char('(') +
                         QStringList(recordColumns().size(), QStringLiteral("?")).join(QLatin1Char(',')) +
                         QLatin1Char(')');
-    return QStringLiteral("INSERT INTO archive_record (%1) VALUES %2 ON CONFLICT (id) DO NOTHING")
+    return QStringLiteral("INSERT INTO archive_record (%1) VALUES %2")
         .arg(Columns, QStringList(rows, row).join(QLatin1Char(',')));
 }
 
-// One connection to the server, on the sender's thread.
+struct Problem {
+    Trouble trouble = Trouble::NotReached;
+    QString text;
+    [[nodiscard]] bool none() const { return text.isEmpty(); }
+};
+
+} // namespace
+
+// Cuts the socket of the sender's connection when a statement outlasts its
+// deadline (a server whose backend froze never answers, while the kernel goes
+// on acknowledging), and at once when the sender ends.
+class Watchdog {
+public:
+    Watchdog() : m_thread(&Watchdog::run, this) {}
+    ~Watchdog()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+
+    // The socket that statements wait on from now, or -1.
+    void watch(int socket)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_socket = socket;
+        if (m_ending)
+            cutServerSocket(m_socket);
+    }
+    // A statement begins: it must be answered within `within`.
+    void arm(Clock::duration within)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_armed = true;
+        m_fired = false;
+        m_until = Clock::now() + within;
+        m_changed.notify_all();
+    }
+    // It was answered (or failed); true when it was cut for taking too long.
+    bool disarm()
+    {
+        const std::lock_guard lock(m_mutex);
+        m_armed = false;
+        return m_fired;
+    }
+    // The sender ends: whatever waits for the server fails now, and so does what follows.
+    void end()
+    {
+        const std::lock_guard lock(m_mutex);
+        m_ending = true;
+        cutServerSocket(m_socket);
+    }
+
+private:
+    void run()
+    {
+        std::unique_lock lock(m_mutex);
+        while (!m_stop) {
+            if (!m_armed) {
+                m_changed.wait(lock);
+            } else if (m_changed.wait_until(lock, m_until) == std::cv_status::timeout && m_armed &&
+                       Clock::now() >= m_until) {
+                cutServerSocket(m_socket);
+                m_fired = true;
+                m_armed = false;
+            }
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_socket = -1;
+    Clock::time_point m_until;
+    bool m_armed = false;
+    bool m_fired = false;
+    bool m_ending = false;
+    bool m_stop = false;
+    std::thread m_thread;
+};
+
+namespace {
+
+// One connection to the server, on the sender's thread; every statement on
+// it is bounded by the watchdog.
 class Connection {
 public:
-    explicit Connection(const Server &server) : m_server(server)
+    Connection(const Server &server, Watchdog &watchdog) : m_server(server), m_watchdog(watchdog)
     {
         static std::atomic<int> connections{0};
         m_name = QStringLiteral("varnoket-archive-sender-%1").arg(++connections);
@@ -71,16 +163,24 @@ public:
     [[nodiscard]] bool isOpen() const { return m_db.isOpen(); }
     [[nodiscard]] QSqlDatabase &db() { return m_db; }
 
-    // Connects and checks that the archive is there; the reason when not.
+    // Connects and checks that the archive is there, as this program needs
+    // it; the reason when not.
     QString open()
     {
         QString error;
         m_db = openServer(m_server, m_name, ConnectTimeout, StatementTimeout, &error);
         if (!m_db.isOpen())
             return error;
+        m_watchdog.watch(serverSocket(m_db));
         QSqlQuery q(m_db);
-        if (!q.exec(QStringLiteral("SELECT 1 FROM archive_record LIMIT 0"))) {
-            error = serverProblem(m_server.text(), q.lastError());
+        if (!exec(q, QStringLiteral("SET lock_timeout = %1")
+                         .arg(std::chrono::milliseconds(LockTimeout).count())) ||
+            !exec(q, QStringLiteral("SELECT inserted_by FROM archive_record LIMIT 0"))) {
+            error = q.lastError().nativeErrorCode() == QLatin1String("42703")
+                        ? QStringLiteral("the server %1 has the archive of an earlier version: its "
+                                         "administrator brings it up to date with archive-server.sql")
+                              .arg(m_server.text())
+                        : failure(q);
             q = QSqlQuery();
             close();
         }
@@ -91,37 +191,221 @@ public:
     {
         if (!m_db.isValid())
             return;
+        m_watchdog.watch(-1);
         m_db.close();
         m_db = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_name);
     }
 
+    // A statement, answered within the deadline or cut.
+    bool exec(QSqlQuery &q, const QString &sql = QString())
+    {
+        return timed([&] { return sql.isEmpty() ? q.exec() : q.exec(sql); });
+    }
+    bool begin()
+    {
+        return timed([&] { return m_db.transaction(); });
+    }
+    bool commit()
+    {
+        return timed([&] { return m_db.commit(); });
+    }
+    void rollback()
+    {
+        (void)timed([&] { return m_db.rollback(); });
+    }
+
+    // Why a statement failed, for the lab.
+    [[nodiscard]] QString failure(const QSqlQuery &q) const { return failure(q.lastError()); }
+    [[nodiscard]] QString failure(const QSqlError &error) const
+    {
+        if (m_cut)
+            return QStringLiteral("the server %1 did not answer within %2 s: the connection was cut")
+                .arg(m_server.text())
+                .arg(Deadline.count());
+        return serverProblem(m_server.text(), error);
+    }
+
 private:
+    template <typename Statement> bool timed(Statement statement)
+    {
+        m_watchdog.arm(Deadline);
+        const bool ok = statement();
+        m_cut = m_watchdog.disarm();
+        return ok;
+    }
+
     const Server &m_server;
+    Watchdog &m_watchdog;
     QString m_name;
     QSqlDatabase m_db;
+    bool m_cut = false;
 };
 
+// A record as it stands on the server.
+struct Held {
+    QString id;
+    QString chain;
+    qint64 seq = 0;
+    QString hash;
+    QString insertedBy;
+};
+
+QString byWhom(const Held &h)
+{
+    return h.insertedBy.isEmpty() ? QStringLiteral("inserted before the server recorded logins")
+                                  : QStringLiteral("inserted by login %1").arg(h.insertedBy);
+}
+
+// The server's record under `where` (bound to `values`), if any.
+std::optional<Held> held(Connection &server, const QString &where, const QVariantList &values, QString *error)
+{
+    QSqlQuery q(server.db());
+    q.prepare(
+        QStringLiteral("SELECT id, chain, seq, hash, inserted_by FROM archive_record WHERE %1").arg(where));
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    if (!server.exec(q)) {
+        *error = server.failure(q);
+        return std::nullopt;
+    }
+    if (!q.next())
+        return std::nullopt;
+    return Held{q.value(0).toString(), q.value(1).toString(), q.value(2).toLongLong(), q.value(3).toString(),
+                q.value(4).toString()};
+}
+
+// Inserts `records` in one transaction, `perStatement` rows at a time. On a
+// refusal, `failedAt` is the first record of the statement refused (-1 when
+// the transaction itself failed) and `error` the server's answer.
+bool insertAll(Connection &server, const QList<Record> &records, qsizetype perStatement, qsizetype &failedAt,
+               QSqlError &error)
+{
+    failedAt = -1;
+    if (!server.begin()) {
+        error = server.db().lastError();
+        return false;
+    }
+    for (qsizetype first = 0; first < records.size(); first += perStatement) {
+        const qsizetype rows = std::min<qsizetype>(perStatement, records.size() - first);
+        QSqlQuery insert(server.db());
+        insert.prepare(insertStatement(rows));
+        for (qsizetype i = first; i < first + rows; ++i)
+            for (const QVariant &v : records[i].values())
+                insert.addBindValue(v);
+        if (!server.exec(insert)) {
+            failedAt = first;
+            error = insert.lastError();
+            insert = QSqlQuery();
+            server.rollback();
+            return false;
+        }
+    }
+    if (server.commit())
+        return true;
+    error = server.db().lastError();
+    return false;
+}
+
+// Whether the server answered a statement about the record itself, rather
+// than failing to answer or refusing this login anything.
+bool aboutTheRecord(const QSqlError &error)
+{
+    const QString code = error.nativeErrorCode();
+    return error.type() == QSqlError::StatementError &&
+           (code.startsWith(QLatin1String("VK")) || code.startsWith(QLatin1String("22")) ||
+            code.startsWith(QLatin1String("23")) || code.startsWith(QLatin1String("54")) ||
+            code == QLatin1String("42601") || code == QLatin1String("55P03"));
+}
+
+// What the server's refusal of `r` means.
+Problem refusal(Connection &server, const Record &r, const QSqlError &error)
+{
+    const QString code = error.nativeErrorCode();
+    const QString words = (error.databaseText().isEmpty() ? error.text() : error.databaseText()).simplified();
+    const QString record = QStringLiteral("record %1 of chain %2 (%3)").arg(r.seq).arg(r.chain, r.id);
+    QString failed;
+    if (code == QLatin1String("23505")) {
+        if (const auto other = held(server, QStringLiteral("id = ?"), {r.id}, &failed))
+            return {
+                Trouble::Alarm,
+                QStringLiteral("integrity alarm: %1 is on the server with another content (as record %2 of "
+                               "chain %3, hash %4, %5), not as this PC holds it")
+                    .arg(record)
+                    .arg(other->seq)
+                    .arg(other->chain, other->hash, byWhom(*other))};
+        if (const auto other =
+                held(server, QStringLiteral("chain = ? AND seq = ?"), {r.chain, r.seq}, &failed))
+            return {Trouble::Alarm,
+                    QStringLiteral("integrity alarm: the server holds another record (%1, %2) at "
+                                   "the place of %3")
+                        .arg(other->id, byWhom(*other), record)};
+        if (!failed.isEmpty())
+            return {Trouble::NotReached, failed};
+    }
+    if (code == QLatin1String("55P03")) {
+        QSqlQuery q(server.db());
+        (void)server.exec(q, QStringLiteral("SELECT string_agg(DISTINCT usename, ', ') FROM pg_stat_activity "
+                                            "WHERE datname = current_database() AND pid <> pg_backend_pid() "
+                                            "AND state LIKE 'idle in transaction%'"));
+        const QString logins = q.next() ? q.value(0).toString() : QString();
+        return {
+            Trouble::Held,
+            QStringLiteral("%1 is held on the server by another session's open transaction%2: tried again")
+                .arg(record, logins.isEmpty() ? QString() : QStringLiteral(" (login %1)").arg(logins))};
+    }
+    return {Trouble::Refused, QStringLiteral("record %1 refused by the server: %2").arg(r.seq).arg(words)};
+}
+
+// Where a chain stands on the server, checked against this PC's: a record at
+// its end that is not this PC's is an alarm. The server's last seq, or 0.
+Problem chainEnd(Store &local, Connection &server, const QString &chain, qint64 &there)
+{
+    QString failed;
+    there = 0;
+    const auto last = held(server, QStringLiteral("chain = ? ORDER BY seq DESC LIMIT 1"), {chain}, &failed);
+    if (!failed.isEmpty())
+        return {Trouble::NotReached, failed};
+    if (!last)
+        return {};
+    const QList<Record> mine = local.recordsAfter(chain, last->seq - 1, 1);
+    if (mine.isEmpty() || mine.first().seq != last->seq || mine.first().hash != last->hash)
+        return {Trouble::Alarm,
+                QStringLiteral("integrity alarm: the server holds record %1 of chain %2 (%3, %4) with "
+                               "another hash than this PC's%5")
+                    .arg(last->seq)
+                    .arg(chain, last->id, byWhom(*last),
+                         mine.isEmpty() || mine.first().seq != last->seq
+                             ? QStringLiteral(", which has no record there")
+                             : QString())};
+    there = last->seq;
+    return {};
+}
+
 // Sends every chain's records after those the server has, a transaction at a
-// time, and notes each step in the local file. Empty, or why it stopped.
-QString sendAll(Store &local, Connection &server, const Server &address, const QHash<QString, qint64> &ends,
+// time, and notes each step in the local file. What stopped it, if anything:
+// a chain that meets a problem waits, the others go on.
+Problem sendAll(Store &local, Connection &server, const Server &address, const QHash<QString, qint64> &ends,
                 QHash<QString, qint64> &sent)
 {
     const QString target = address.target();
-    const auto failed = [&](const QSqlQuery &q) { return serverProblem(address.text(), q.lastError()); };
-    for (auto end = ends.cbegin(); end != ends.cend(); ++end) {
+    Problem first;
+    const auto stop = [&first](Problem p) {
+        if (first.none())
+            first = std::move(p);
+    };
+    for (auto end = ends.cbegin(); end != ends.cend() && server.isOpen(); ++end) {
         const QString &chain = end.key();
         if (!sent.contains(chain)) {
             // Where this chain stands on the server: more than the mark says
             // when a reply was lost, less when the server was restored from a
             // backup. What is missing there is sent (again).
             const qint64 mark = local.forwardedUpTo(target, chain);
-            QSqlQuery q(server.db());
-            q.prepare(QStringLiteral("SELECT MAX(seq) FROM archive_record WHERE chain = ?"));
-            q.addBindValue(chain);
-            if (!q.exec() || !q.next())
-                return failed(q);
-            const qint64 there = q.value(0).toLongLong();
+            qint64 there = 0;
+            if (Problem p = chainEnd(local, server, chain, there); !p.none()) {
+                stop(std::move(p));
+                continue;
+            }
             if (there < mark)
                 qCWarning(serverLog).noquote()
                     << QStringLiteral(
@@ -129,63 +413,68 @@ QString sendAll(Store &local, Connection &server, const Server &address, const Q
                            .arg(address.text(), chain)
                            .arg(there)
                            .arg(mark);
-            sent.insert(chain, std::min(mark, there));
+            sent.insert(chain, there);
+            if (there != mark)
+                (void)local.setForwarded(target, chain, there);
         }
         qint64 &done = sent[chain];
         while (done < end.value()) {
             const QList<Record> records = local.recordsAfter(chain, done, Batch);
             if (records.isEmpty())
                 break; // the file cannot be read now; the next round tries again
-            if (!server.db().transaction())
-                return serverProblem(address.text(), server.db().lastError());
-            qsizetype inserted = 0;
-            for (qsizetype first = 0; first < records.size(); first += RowsPerStatement) {
-                const qsizetype rows = std::min<qsizetype>(RowsPerStatement, records.size() - first);
-                QSqlQuery insert(server.db());
-                insert.prepare(insertStatement(rows));
-                for (qsizetype i = first; i < first + rows; ++i)
-                    for (const QVariant &v : records[i].values())
-                        insert.addBindValue(v);
-                if (!insert.exec()) {
-                    QString why = failed(insert);
-                    if (insert.lastError().nativeErrorCode() == QLatin1String("23505"))
-                        why =
-                            QStringLiteral("the server %1 holds other records at the places of chain %2 from "
-                                           "record %3 on: this archive file and another copy of it have both "
-                                           "gone on with that chain (%4)")
-                                .arg(address.text(), chain)
-                                .arg(records[first].seq)
-                                .arg(why);
-                    insert = QSqlQuery();
-                    server.db().rollback();
-                    return why;
+            qsizetype failedAt = -1;
+            QSqlError error;
+            qsizetype committed = records.size();
+            if (!insertAll(server, records, RowsPerStatement, failedAt, error)) {
+                if (failedAt < 0 || !aboutTheRecord(error)) {
+                    stop({Trouble::NotReached, server.failure(error)});
+                    break;
                 }
-                inserted += insert.numRowsAffected();
+                // Which record: one a statement, then those before it in one go.
+                if (!insertAll(server, records, 1, failedAt, error)) {
+                    if (failedAt < 0 || !aboutTheRecord(error)) {
+                        stop({Trouble::NotReached, server.failure(error)});
+                        break;
+                    }
+                    const QSqlError refused = error;
+                    committed = failedAt;
+                    if (committed > 0 &&
+                        !insertAll(server, records.mid(0, committed), RowsPerStatement, failedAt, error)) {
+                        stop({Trouble::NotReached, server.failure(error)});
+                        break;
+                    }
+                    stop(refusal(server, records[committed], refused));
+                }
             }
-            if (!server.db().commit())
-                return serverProblem(address.text(), server.db().lastError());
-            if (inserted < records.size())
-                qCInfo(serverLog).noquote()
-                    << QStringLiteral("%1 of %2 records of chain %3 were on the server %4 already: kept once")
-                           .arg(records.size() - inserted)
-                           .arg(records.size())
-                           .arg(chain, address.text());
-            done = records.last().seq;
-            // When the mark cannot be noted now (the file busy), the next one
-            // is; at worst a few records are sent again after a restart.
-            (void)local.setForwarded(target, chain, done);
+            if (committed > 0) {
+                done = records[committed - 1].seq;
+                // When the mark cannot be noted now (the file busy), the next one
+                // is; the server's end is asked at each connection anyway.
+                (void)local.setForwarded(target, chain, done);
+            }
+            if (committed < records.size())
+                break;
         }
     }
-    return {};
+    return first;
 }
 
 } // namespace
 
 QString stateText(const SenderState &state)
 {
-    return state.problem.isEmpty()
-               ? QString()
-               : QStringLiteral("Archive: server not reached, %1 waiting").arg(state.waiting);
+    if (state.problem.isEmpty())
+        return {};
+    switch (state.trouble) {
+    case Trouble::Held:
+        return QStringLiteral("Archive: held up on the server, %1 waiting").arg(state.waiting);
+    case Trouble::Refused:
+        return QStringLiteral("Archive: a record refused by the server, %1 waiting").arg(state.waiting);
+    case Trouble::Alarm:
+        return QStringLiteral("Archive: integrity alarm on the server, %1 waiting").arg(state.waiting);
+    case Trouble::NotReached: break;
+    }
+    return QStringLiteral("Archive: server not reached, %1 waiting").arg(state.waiting);
 }
 
 QString stateText(const WriterState &writer, const SenderState &sender)
@@ -203,24 +492,42 @@ QString problemText(const WriterState &writer, const SenderState &sender)
     QStringList problems;
     if (!writer.problem.isEmpty())
         problems << QStringLiteral("The archive file cannot be written: %1").arg(writer.problem);
-    if (!sender.problem.isEmpty())
-        problems << QStringLiteral("The archive server is not reached: %1").arg(sender.problem);
+    if (!sender.problem.isEmpty()) {
+        switch (sender.trouble) {
+        case Trouble::Held:
+            problems
+                << QStringLiteral("The archive server holds this PC's records up: %1").arg(sender.problem);
+            break;
+        case Trouble::Refused:
+            problems << QStringLiteral("The archive server refused a record: %1").arg(sender.problem);
+            break;
+        case Trouble::Alarm:
+            problems << QStringLiteral("Integrity alarm on the archive server: %1").arg(sender.problem);
+            break;
+        case Trouble::NotReached:
+            problems << QStringLiteral("The archive server is not reached: %1").arg(sender.problem);
+            break;
+        }
+    }
     return problems.join(QLatin1Char('\n'));
 }
 
 Sender::Sender(QString localPath, Server server, QObject *parent)
     : QObject(parent), m_localPath(std::move(localPath)), m_server(std::move(server)),
-      m_thread(&Sender::run, this)
+      m_watchdog(std::make_unique<Watchdog>()), m_thread(&Sender::run, this)
 {}
 
 Sender::~Sender()
 {
     // No writer wakes it any more (follow() connects directly, across threads).
-    QObject::disconnect(nullptr, nullptr, this, nullptr);
+    for (const QMetaObject::Connection &c : std::as_const(m_followed))
+        QObject::disconnect(c);
     {
         const std::lock_guard lock(m_mutex);
         m_stop = true;
     }
+    // Whatever the server does, the thread ends now.
+    m_watchdog->end();
     m_wake.notify_all();
     m_thread.join();
 }
@@ -242,7 +549,7 @@ void Sender::wake()
 
 void Sender::follow(const Writer &writer)
 {
-    connect(&writer, &Writer::written, this, &Sender::wake, Qt::DirectConnection);
+    m_followed << connect(&writer, &Writer::written, this, &Sender::wake, Qt::DirectConnection);
 }
 
 bool Sender::flush(std::chrono::milliseconds timeout)
@@ -259,40 +566,51 @@ bool Sender::flush(std::chrono::milliseconds timeout)
 void Sender::run()
 {
     std::unique_ptr<Store> local;
-    Connection server(m_server);
+    Connection server(m_server, *m_watchdog);
     // How far each chain is on the server, as far as this connection knows.
     QHash<QString, qint64> sent;
     QHash<QString, qint64> ends;
     std::chrono::milliseconds backoff{0};
     Clock::time_point next = Clock::now();
+    Problem problem;
     for (;;) {
         quint64 round = 0;
+        bool attempt = false;
         {
             std::unique_lock lock(m_mutex);
-            m_wake.wait_until(lock, next,
-                              [this, &backoff] { return m_stop || (m_woken && backoff.count() == 0); });
+            m_wake.wait_until(lock, next, [this] { return m_stop || m_woken; });
             if (m_stop)
                 break;
+            // While it waits to try again, a wake only counts what waits.
+            attempt = backoff.count() == 0 || Clock::now() >= next;
             m_woken = false;
             round = m_asked;
         }
-        QString problem;
-        if (!local || !local->isOpen())
-            local = std::make_unique<Store>(m_localPath);
-        if (!local->isOpen() || !localEnds(*local, ends)) {
-            // The writer shows what is wrong with the file; here it is only tried again.
-            qCDebug(serverLog) << "the local archive cannot be read:" << local->error();
+        if (!local || !local->isOpen()) {
+            // Opened once the writer has made it an archive: creating it at the
+            // same time as the writer would only lock each other out.
             local.reset();
+            if (Store(m_localPath, Store::Access::ReadOnly).isOpen())
+                local = std::make_unique<Store>(m_localPath);
+        }
+        if (!local || !local->isOpen() || !localEnds(*local, ends)) {
+            // The writer shows what is wrong with the file; here it is only tried again.
+            if (local)
+                qCDebug(serverLog) << "the local archive cannot be read:" << local->error();
+            local.reset();
+            ends.clear();
+        } else if (!attempt) {
         } else if (!m_server.usable()) {
-            problem = m_server.error;
+            problem = {Trouble::NotReached, m_server.error};
         } else {
+            problem = {};
             if (!server.isOpen()) {
                 sent.clear();
-                problem = server.open();
+                problem.text = server.open();
             }
-            if (problem.isEmpty())
+            if (problem.none())
                 problem = sendAll(*local, server, m_server, ends, sent);
-            if (!problem.isEmpty())
+            if (!problem.none())
                 server.close();
         }
         // What waits: from where the server is known to be, or else from the marks.
@@ -305,20 +623,25 @@ void Sender::run()
         bool changed = false;
         {
             const std::lock_guard lock(m_mutex);
-            if (problem != m_state.problem) {
-                if (!problem.isEmpty())
-                    qCWarning(serverLog).noquote() << "Archive server not reached:" << problem;
+            if (problem.text != m_state.problem) {
+                if (!problem.none())
+                    qCWarning(serverLog).noquote()
+                        << problemText({}, {waiting, problem.text, problem.trouble});
                 else if (!m_state.problem.isEmpty())
                     qCInfo(serverLog).noquote() << "Archive server reached again:" << m_server.text();
             }
-            changed = problem != m_state.problem || (!problem.isEmpty() && waiting != m_state.waiting);
-            m_state = {waiting, problem};
-            m_done = round;
+            changed = problem.text != m_state.problem || problem.trouble != m_state.trouble ||
+                      (!problem.none() && waiting != m_state.waiting);
+            m_state = {waiting, problem.text, problem.trouble};
+            if (attempt)
+                m_done = round;
         }
         m_sent.notify_all();
         if (changed)
             emit stateChanged();
-        if (problem.isEmpty() && local) {
+        if (!attempt)
+            continue;
+        if (problem.none() && local) {
             backoff = std::chrono::milliseconds(0);
             next = Clock::now() + Round;
         } else {

@@ -2,20 +2,27 @@
 // The sender: forwards the records of the local archive to the lab's server,
 // each chain in order, on a thread of its own. The local file is always
 // written first (by the writer); the sender only reads it and notes how far
-// each chain has gone in archive_forwarded. On the server a record goes in
-// under its UUID, and one that is already there is left as it is: a record
-// sent again after a reply was lost is kept once. Nothing waits for the
-// sender: when the server cannot be reached, records wait in the local file
-// and go, still in order, when it can again.
+// each chain has gone in archive_forwarded. The server takes a record only as
+// its chain's next, from the login that began the chain; at each connection
+// the sender asks where each chain ends there and checks that the record at
+// that end is this PC's, so a record that went in before a reply was lost is
+// not sent again. A record the server refuses, or one of another content
+// under its id or at its place, is said plainly and keeps waiting with those
+// after it. Nothing waits for the sender: when the server cannot be reached,
+// records wait in the local file and go, still in order, when it can again.
+// Every wait for the server is bounded on this side too: a server that stops
+// answering has its connection cut, and ending the sender cuts it at once.
 #include "server.h"
 #include "writer.h"
 
 #include <QHash>
+#include <QList>
 #include <QLoggingCategory>
 #include <QObject>
 
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -23,18 +30,26 @@ namespace varnoket::archive {
 
 Q_DECLARE_LOGGING_CATEGORY(serverLog)
 
+// What stops records going to the server: it is not reached; another
+// session holds their place; it refused a record; or it holds a record that
+// is not this PC's under one of its ids or at one of its places.
+enum class Trouble { NotReached, Held, Refused, Alarm };
+
 // What the main window shows for the server: nothing while records go
 // there, "Archive: server not reached, 37 waiting" while they cannot;
 // `problem` says why.
 struct SenderState {
     qint64 waiting = 0; // records of the local archive not yet on the server
     QString problem;
+    Trouble trouble = Trouble::NotReached; // when there is a problem
 };
 [[nodiscard]] QString stateText(const SenderState &state);
 // The archive's state in one line, the local file's and the server's.
 [[nodiscard]] QString stateText(const WriterState &writer, const SenderState &sender);
 // Why, for a tool tip: each problem on a line of its own.
 [[nodiscard]] QString problemText(const WriterState &writer, const SenderState &sender);
+
+class Watchdog;
 
 class Sender : public QObject {
     Q_OBJECT
@@ -48,7 +63,8 @@ public:
     // New records are in the local file: look now rather than at the next
     // round. Callable from any thread; returns at once.
     void wake();
-    // Wakes the sender whenever the writer has put records in the file.
+    // Wakes the sender whenever the writer has put records in the file (and
+    // so counts them as waiting at once, even while the server is not reached).
     void follow(const Writer &writer);
     // Waits until nothing of the local file is waiting, or `timeout` passed.
     [[nodiscard]] bool flush(std::chrono::milliseconds timeout);
@@ -71,6 +87,8 @@ private:
     quint64 m_done = 0;  // the last of them that is over
     bool m_woken = false;
     bool m_stop = false;
+    QList<QMetaObject::Connection> m_followed;
+    std::unique_ptr<Watchdog> m_watchdog;
     std::thread m_thread;
 };
 

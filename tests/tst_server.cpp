@@ -32,9 +32,11 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <QUuid>
 
 #include <arpa/inet.h>
 #include <atomic>
+#include <csignal>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <thread>
@@ -73,6 +75,31 @@ QVariant valueOf(QSqlDatabase db, const QString &sql)
     if (!q.exec(sql) || !q.next())
         return q.lastError().text();
     return q.value(0);
+}
+
+// Inserts a record as the connection's login would by hand; the server's answer.
+QSqlError insertRecord(QSqlDatabase db, const Record &r)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("INSERT INTO archive_record (%1) VALUES (%2)")
+                  .arg(recordColumns().join(QStringLiteral(", ")),
+                       QStringList(recordColumns().size(), QStringLiteral("?")).join(QLatin1Char(','))));
+    for (const QVariant &v : r.values())
+        q.addBindValue(v);
+    (void)q.exec();
+    return q.lastError();
+}
+
+// `r` made into a chain's first record of its own, with other contents.
+Record foreignFirst(Record r, const QString &station)
+{
+    r.chain = r.id;
+    r.seq = 1;
+    r.station = station;
+    r.data = QStringLiteral("{\"cells\":[\"4\",\"0.999\"]}");
+    r.prevHash = chainStart();
+    r.hash = recordHash(r);
+    return r;
 }
 
 // A server on this machine that takes connections and never says a word;
@@ -126,6 +153,13 @@ private slots:
     void sentAgain();
     void operatorsMayOnlyAdd_data();
     void operatorsMayOnlyAdd();
+    void forgeryRefused_data();
+    void forgeryRefused();
+    void refusedRecordWaits_data();
+    void refusedRecordWaits();
+    void upgradeInPlace();
+    void frozenServerIsCut();
+    void waitingFollowsTheWriter();
     void ownerEditNamedByVerify();
     void clearStateNotHang_data();
     void clearStateNotHang();
@@ -155,6 +189,19 @@ private:
             return QSqlDatabase::database(name);
         QString error;
         QSqlDatabase db = openServer(server(database, PgServer::admin()), name, std::chrono::seconds(5),
+                                     std::chrono::seconds(30), &error);
+        if (!db.isOpen())
+            qWarning("%s", qPrintable(error));
+        return db;
+    }
+    // A login's own connection, for doing by hand what a client may try.
+    QSqlDatabase login(const QString &database, const QString &user)
+    {
+        const QString name = QStringLiteral("as-%1-%2").arg(user, database);
+        if (QSqlDatabase::contains(name))
+            return QSqlDatabase::database(name);
+        QString error;
+        QSqlDatabase db = openServer(server(database, user), name, std::chrono::seconds(5),
                                      std::chrono::seconds(30), &error);
         if (!db.isOpen())
             qWarning("%s", qPrintable(error));
@@ -604,6 +651,22 @@ void tst_server::operatorsMayOnlyAdd_data()
            "wavelength, program_version, port, kind, result_set, sample, data, prev_hash, hash, received) "
            "VALUES ('x', 'x', 1, '', '', '', '', 0, '', '', '', '', '', '', '{}', '', '', now())"
         << denied;
+    QTest::newRow("operator: name who inserted")
+        << "ann"
+        << "INSERT INTO archive_record (id, chain, seq, station, time_utc, os_user, operator, mode, "
+           "wavelength, program_version, port, kind, result_set, sample, data, prev_hash, hash, inserted_by) "
+           "VALUES ('x', 'x', 1, '', '', '', '', 0, '', '', '', '', '', '', '{}', '', '', 'bob')"
+        << denied;
+    QTest::newRow("operator: take a chain over") << "ann"
+                                                 << "UPDATE archive_chain SET owner = 'ann'"
+                                                 << "permission denied for table archive_chain";
+    QTest::newRow("operator: move a chain's end")
+        << "ann"
+        << "INSERT INTO archive_chain VALUES ('x', 'pc-guard', 'ann', 9, '')"
+        << "permission denied for table archive_chain";
+    QTest::newRow("operator: hold a chain's end") << "ann"
+                                                  << "SELECT * FROM archive_chain FOR UPDATE"
+                                                  << "permission denied for table archive_chain";
     QTest::newRow("operator: drop it") << "ann"
                                        << "DROP TABLE archive_record"
                                        << "must be owner of table archive_record";
@@ -663,6 +726,374 @@ void tst_server::operatorsMayOnlyAdd()
     QSqlDatabase::removeDatabase(QStringLiteral("as-") + user);
     QCOMPARE(count(database), 5);
     QVERIFY(verify(*std::make_unique<Store>(server(database))).whole());
+}
+
+void tst_server::forgeryRefused_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("change");  // what is done to the chain's right next record
+    QTest::addColumn<QString>("refusal"); // empty: it goes in
+    QTest::newRow("another login at the chain's next place") << "bob"
+                                                             << ""
+                                                             << "chain %chain belongs to login ann";
+    QTest::newRow("a hash that is not of its contents")
+        << "ann"
+        << "data after hashing"
+        << "record 4 of chain %chain does not hold what its hash says";
+    QTest::newRow("a place ahead")
+        << "ann"
+        << "seq 5"
+        << "record 5 of chain %chain is not the chain's next (the server holds it up to 3)";
+    QTest::newRow("a place already taken")
+        << "ann"
+        << "seq 3"
+        << "record 3 of chain %chain is not the chain's next (the server holds it up to 3)";
+    QTest::newRow("another record before it")
+        << "ann"
+        << "prev_hash"
+        << "record 4 of chain %chain does not follow the chain's record 3";
+    QTest::newRow("another station") << "ann"
+                                     << "station"
+                                     << "is of station pc-bob, the chain of station pc-ann";
+    QTest::newRow("a new chain that does not begin at 1") << "bob"
+                                                          << "new chain at 2"
+                                                          << "record 2 of chain %new does not begin a chain";
+    QTest::newRow("a new chain named after another record") << "bob"
+                                                            << "new chain named after another"
+                                                            << "does not begin a chain";
+    QTest::newRow("a day's records of another PC at once") << "bob"
+                                                           << "insert select"
+                                                           << "chain %chain belongs to login ann";
+    QTest::newRow("the owner at the next place") << "ann"
+                                                 << ""
+                                                 << "";
+}
+
+void tst_server::forgeryRefused()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, change);
+    QFETCH(QString, refusal);
+    static const QString database = newDatabase();
+    static const QString chain = [&] {
+        const QString path = newPath();
+        Writer writer(path, station(QStringLiteral("pc-ann")));
+        Sender sender(path, server(database));
+        for (int n = 1; n <= 3; ++n)
+            writer.append(numbered(n));
+        if (!writer.flush(Patience) || !sender.flush(Patience))
+            qWarning("the records did not reach the server");
+        return Store(path).chains().value(0).chain;
+    }();
+    QCOMPARE(count(database, QStringLiteral("inserted_by = 'ann'")), 3);
+    Store there(server(database, PgServer::admin()));
+    std::optional<Record> last;
+    QVERIFY(there.walkChain(chain, [&last](const QVariantList &v) {
+        last = Record::fromValues(v);
+        return true;
+    }));
+    QVERIFY(last && last->seq == 3);
+    // The record that would rightly come next, computed as any client can.
+    Record r = *last;
+    r.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    r.seq = 4;
+    r.prevHash = last->hash;
+    r.data = QStringLiteral("{\"n\":4}");
+    const QString newChain = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    if (change == QLatin1String("seq 5") || change == QLatin1String("seq 3"))
+        r.seq = change.right(1).toInt();
+    else if (change == QLatin1String("prev_hash"))
+        r.prevHash = chainStart();
+    else if (change == QLatin1String("station"))
+        r.station = QStringLiteral("pc-bob");
+    else if (change == QLatin1String("new chain at 2"))
+        r.chain = r.id = newChain, r.seq = 2, r.prevHash = chainStart();
+    else if (change == QLatin1String("new chain named after another"))
+        r.chain = newChain, r.seq = 1, r.prevHash = chainStart();
+    r.hash = recordHash(r);
+    if (change == QLatin1String("data after hashing"))
+        r.data = QStringLiteral("{\"n\":40}");
+    QSqlError error;
+    if (change == QLatin1String("insert select")) {
+        QSqlQuery q(login(database, user));
+        // Each row hashed as the program hashes it, on the server itself.
+        QStringList fields;
+        for (const QString &c : recordColumns().mid(0, recordColumns().size() - 1))
+            fields << QStringLiteral("varnoket_field('%1', %1::text)").arg(c);
+        (void)q.exec(
+            QStringLiteral("INSERT INTO archive_record (%1) SELECT *, encode(sha256(convert_to("
+                           "'varnoket-archive-record 1' || E'\\n' || %2, 'UTF8')), 'hex') FROM "
+                           "(SELECT gen_random_uuid()::text AS id, chain, seq + n AS seq, station, "
+                           "'2099-01-01T00:00:00.000Z' AS time_utc, os_user, operator, mode, wavelength, "
+                           "program_version, port, kind, result_set, sample, data, hash AS prev_hash "
+                           "FROM archive_record, generate_series(1, 200000) n WHERE seq = 3) forged")
+                .arg(recordColumns().join(QStringLiteral(", ")), fields.join(QStringLiteral(" || "))));
+        error = q.lastError();
+    } else {
+        error = insertRecord(login(database, user), r);
+    }
+    const QString words = error.databaseText();
+    if (refusal.isEmpty()) {
+        QVERIFY2(!error.isValid(), qPrintable(words));
+        QCOMPARE(valueOf(admin(database),
+                         QStringLiteral("SELECT inserted_by FROM archive_record WHERE id = '%1'").arg(r.id))
+                     .toString(),
+                 user);
+        QVERIFY(verify(there).whole());
+        return;
+    }
+    QVERIFY2(words.contains(
+                 refusal.replace(QLatin1String("%chain"), chain).replace(QLatin1String("%new"), newChain)),
+             qPrintable(words));
+    QCOMPARE(error.type(), QSqlError::StatementError);
+    QCOMPARE(count(database), 3);
+    QVERIFY(verify(there).whole());
+}
+
+void tst_server::refusedRecordWaits_data()
+{
+    QTest::addColumn<QString>("trouble");
+    QTest::addColumn<QString>("strip");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("another login's record under its id")
+        << "foreign id"
+        << "Archive: integrity alarm on the server, 2 waiting"
+        << "integrity alarm: record 4 of chain %1 (%2) is on the server with another content (as record 1 "
+           "of chain %2, hash %3, inserted by login bob), not as this PC holds it";
+    QTest::newRow("another hash at the end of its chain on the server")
+        << "edited end"
+        << "Archive: integrity alarm on the server, 2 waiting"
+        << "integrity alarm: the server holds record 3 of chain %1 (";
+    QTest::newRow("refused by the server's check")
+        << "owner"
+        << "Archive: a record refused by the server, 2 waiting"
+        << "record 4 refused by the server: ERROR: chain %1 belongs to login bob";
+    QTest::newRow("its place held by an open transaction")
+        << "held"
+        << "Archive: held up on the server, 2 waiting"
+        << "record 4 of chain %1 (%2) is held on the server by another session's open transaction (login "
+           "bob): tried again";
+}
+
+void tst_server::refusedRecordWaits()
+{
+    QFETCH(QString, trouble);
+    QFETCH(QString, strip);
+    QFETCH(QString, problem);
+    const QString database = newDatabase();
+    const QString path = newPath();
+    Writer writer(path, station(QStringLiteral("pc-ann")));
+    {
+        Sender sender(path, server(database));
+        for (int n = 1; n <= 3; ++n)
+            writer.append(numbered(n));
+        QVERIFY(writer.flush(Patience));
+        QVERIFY2(sender.flush(Patience), qPrintable(sender.state().problem));
+    }
+    // Two more while no sender runs; the server meets the first of them.
+    for (int n = 4; n <= 5; ++n)
+        writer.append(numbered(n));
+    QVERIFY(writer.flush(Patience));
+    Store local(path);
+    const QString chain = local.chains().value(0).chain;
+    const Record fourth = local.recordsAfter(chain, 3, 1).value(0);
+    const Record foreign = foreignFirst(fourth, QStringLiteral("pc-bob"));
+    QSqlDatabase bob = login(database, QStringLiteral("bob"));
+    QSqlQuery tamper(admin(database));
+    if (trouble == QLatin1String("foreign id")) {
+        QVERIFY(!insertRecord(bob, foreign).isValid());
+    } else if (trouble == QLatin1String("edited end")) {
+        QVERIFY(tamper.exec(QStringLiteral("ALTER TABLE archive_record DISABLE TRIGGER USER")));
+        QVERIFY(tamper.exec(QStringLiteral("UPDATE archive_record SET data = '{}', hash = repeat('a', 64) "
+                                           "WHERE seq = 3")));
+        QVERIFY(tamper.exec(QStringLiteral("ALTER TABLE archive_record ENABLE TRIGGER USER")));
+        QVERIFY(tamper.exec(QStringLiteral("UPDATE archive_chain SET last_hash = repeat('a', 64)")));
+    } else if (trouble == QLatin1String("owner")) {
+        QVERIFY(tamper.exec(QStringLiteral("UPDATE archive_chain SET owner = 'bob'")));
+    } else if (trouble == QLatin1String("held")) {
+        QVERIFY(bob.transaction());
+        QVERIFY(!insertRecord(bob, foreign).isValid());
+    }
+    Sender sender(path, server(database));
+    QTRY_COMPARE_WITH_TIMEOUT(archive::stateText(sender.state()), strip, 20000);
+    const QString expected = problem.arg(chain, fourth.id, foreign.hash);
+    QVERIFY2(sender.state().problem.startsWith(expected), qPrintable(sender.state().problem));
+    QVERIFY2(!problemText({}, sender.state()).contains(QLatin1String("not reached")),
+             qPrintable(problemText({}, sender.state())));
+    if (trouble == QLatin1String("held")) {
+        // Let go: the records go on, in order.
+        QVERIFY(bob.rollback());
+        QVERIFY2(sender.flush(Patience), qPrintable(sender.state().problem));
+        QCOMPARE(count(database), 5);
+        QVERIFY(verify(*std::make_unique<Store>(server(database))).whole());
+        return;
+    }
+    // Tried again, and still waiting: never taken as done.
+    QVERIFY(!sender.flush(std::chrono::seconds(3)));
+    QCOMPARE(sender.state().waiting, 2);
+    QCOMPARE(count(database, QStringLiteral("station = 'pc-ann'")), 3);
+    QCOMPARE(Store(path).forwardedUpTo(sender.server().target(), chain), 3);
+}
+
+void tst_server::upgradeInPlace()
+{
+    // A server made by the first version of the script, filled by two PCs:
+    // one whose user has an operator's login, one whose user has none.
+    const QString database = QStringLiteral("lab_upgraded");
+    QVERIFY2(m_pg.psql(QStringLiteral("postgres"),
+                       {QStringLiteral("-c"), QStringLiteral("CREATE DATABASE %1").arg(database)}),
+             qPrintable(m_pg.error()));
+    QVERIFY2(m_pg.psql(database, {QStringLiteral("-f"),
+                                  QStringLiteral(VARNOKET_FIXTURES "/server/archive-server-first.sql")}),
+             qPrintable(m_pg.error()));
+    const QString paths[2] = {newPath(), newPath()};
+    const Station stations[2] = {station(QStringLiteral("pc-old")),
+                                 {QStringLiteral("pc-zoe"), QStringLiteral("zoe"), QStringLiteral("1.0.0")}};
+    QString chains[2];
+    for (int i = 0; i < 2; ++i) {
+        {
+            Writer writer(paths[i], stations[i]);
+            for (int n = 1; n <= 5; ++n)
+                writer.append(numbered(n));
+            QVERIFY(writer.flush(Patience));
+        }
+        Store local(paths[i]);
+        chains[i] = local.chains().value(0).chain;
+        for (const Record &r : local.recordsAfter(chains[i], 0, 100))
+            QVERIFY(!insertRecord(login(database, QStringLiteral("ann")), r).isValid());
+    }
+    {
+        // This program does not send to it until it is brought up to date.
+        Sender sender(paths[0], server(database));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            sender.state().problem.contains(QLatin1String("has the archive of an earlier "
+                                                          "version: its administrator "
+                                                          "brings it up to date")),
+            15000);
+    }
+    const auto snapshot = [&] {
+        return valueOf(
+                   admin(database),
+                   QStringLiteral("SELECT string_agg(concat_ws('|', c.chain, c.station, c.owner, c.last_seq, "
+                                  "c.last_hash), ',' ORDER BY c.station) || '/' || (SELECT count(*) FROM "
+                                  "archive_record WHERE inserted_by IS NULL) FROM archive_chain c"))
+            .toString();
+    };
+    QVERIFY2(m_pg.psql(database, {QStringLiteral("-f"), QStringLiteral(VARNOKET_SERVER_SQL)}),
+             qPrintable(m_pg.error()));
+    const QString upgraded = snapshot();
+    QVERIFY2(m_pg.psql(database, {QStringLiteral("-f"), QStringLiteral(VARNOKET_SERVER_SQL)}),
+             qPrintable(m_pg.error()));
+    QCOMPARE(snapshot(), upgraded);
+    const QString lastHash =
+        valueOf(admin(database),
+                QStringLiteral("SELECT hash FROM archive_record WHERE station = 'pc-old' AND seq = 5"))
+            .toString();
+    QCOMPARE(upgraded,
+             QStringLiteral("%1|pc-old|ann|5|%2,%3|pc-zoe|5|%4/10")
+                 .arg(chains[0], lastHash, chains[1],
+                      valueOf(admin(database), QStringLiteral("SELECT hash FROM archive_record WHERE "
+                                                              "station = 'pc-zoe' AND seq = 5"))
+                          .toString()));
+
+    // The PC whose user has a login goes on forwarding where it was.
+    {
+        Writer writer(paths[0], stations[0]);
+        Sender sender(paths[0], server(database));
+        sender.follow(writer);
+        for (int n = 6; n <= 8; ++n)
+            writer.append(numbered(n));
+        QVERIFY(writer.flush(Patience));
+        QVERIFY2(sender.flush(Patience), qPrintable(sender.state().problem));
+    }
+    QCOMPARE(count(database, QStringLiteral("station = 'pc-old' AND inserted_by = 'ann'")), 3);
+    // The chain without an owner is extended by nobody, until the administrator names one.
+    Writer writer(paths[1], stations[1]);
+    writer.append(numbered(6));
+    QVERIFY(writer.flush(Patience));
+    {
+        Sender sender(paths[1], server(database, QStringLiteral("bob")));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            sender.state().problem.contains(QStringLiteral("chain %1 belongs to no login").arg(chains[1])),
+            15000);
+        QCOMPARE(sender.state().trouble, Trouble::Refused);
+        QSqlQuery name(admin(database));
+        QVERIFY(name.exec(
+            QStringLiteral("UPDATE archive_chain SET owner = 'bob' WHERE chain = '%1'").arg(chains[1])));
+        QVERIFY2(sender.flush(Patience), qPrintable(sender.state().problem));
+    }
+    QCOMPARE(count(database), 14);
+    const Verdict v = verify(*std::make_unique<Store>(server(database)));
+    QVERIFY2(v.whole(), qPrintable(v.text()));
+}
+
+void tst_server::frozenServerIsCut()
+{
+    const QString database = newDatabase();
+    const QString path = newPath();
+    Writer writer(path, station(QStringLiteral("pc-frozen")));
+    auto sender = std::make_unique<Sender>(path, server(database));
+    sender->follow(writer);
+    writer.append(numbered(1));
+    QVERIFY(writer.flush(Patience));
+    QVERIFY2(sender->flush(Patience), qPrintable(sender->state().problem));
+    // The backend serving the sender stops answering; the kernel still acknowledges.
+    QList<pid_t> frozen;
+    const auto freeze = [&] {
+        const pid_t pid =
+            pid_t(valueOf(admin(database),
+                          QStringLiteral("SELECT pid FROM pg_stat_activity WHERE datname = '%1' AND "
+                                         "usename = 'ann'")
+                              .arg(database))
+                      .toLongLong());
+        QVERIFY(pid > 0);
+        QCOMPARE(::kill(pid, SIGSTOP), 0);
+        frozen << pid;
+    };
+    const auto thaw = qScopeGuard([&frozen] {
+        for (const pid_t pid : std::as_const(frozen))
+            ::kill(pid, SIGCONT);
+    });
+    freeze();
+    writer.append(numbered(2));
+    QVERIFY(writer.flush(Patience));
+    // The statement is cut on the PC's side, said, and the record goes over a new connection.
+    QTRY_VERIFY_WITH_TIMEOUT(sender->state().problem.contains(QLatin1String("did not answer within")), 30000);
+    QCOMPARE(archive::stateText(sender->state()), QStringLiteral("Archive: server not reached, 1 waiting"));
+    QVERIFY2(sender->flush(Patience), qPrintable(sender->state().problem));
+    QCOMPARE(count(database), 2);
+
+    // Frozen again while a record waits for it: the sender ends at once all the same.
+    freeze();
+    writer.append(numbered(3));
+    QVERIFY(writer.flush(Patience));
+    QTest::qWait(500);
+    QElapsedTimer ending;
+    ending.start();
+    sender.reset();
+    QVERIFY2(ending.elapsed() < 5000, qPrintable(QString::number(ending.elapsed())));
+}
+
+void tst_server::waitingFollowsTheWriter()
+{
+    const QString path = newPath();
+    Writer writer(path, station(QStringLiteral("pc-counting")));
+    writer.append(numbered(1));
+    QVERIFY(writer.flush(Patience));
+    Sender sender(
+        path, parseServerUrl(QStringLiteral("postgresql://ann@127.0.0.1:%1/lab").arg(PgServer::freePort())));
+    sender.follow(writer);
+    QTRY_COMPARE_WITH_TIMEOUT(archive::stateText(sender.state()),
+                              QStringLiteral("Archive: server not reached, 1 waiting"), 15000);
+    // Its retries are seconds apart by now; each record is counted as it is written all the same.
+    QTest::qWait(3500);
+    QSignalSpy changes(&sender, &Sender::stateChanged);
+    for (int n = 2; n <= 12; ++n) {
+        writer.append(numbered(n));
+        QVERIFY(writer.flush(Patience));
+        QTRY_COMPARE_WITH_TIMEOUT(sender.state().waiting, n, 1000);
+    }
+    QVERIFY(changes.size() >= 11);
 }
 
 void tst_server::ownerEditNamedByVerify()

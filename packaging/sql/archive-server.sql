@@ -276,6 +276,19 @@ GRANT INSERT (id, chain, seq, station, time_utc, os_user, operator, mode, wavele
               kind, result_set, sample, data, prev_hash, hash)
     ON public.archive_record TO varnoket_operator;
 
+-- The logins whose open, idle transactions have inserted into the archive:
+-- what holds up a PC whose next record's place they took. Runs as the
+-- administrator, who sees every session's state.
+CREATE OR REPLACE FUNCTION public.archive_record_holders() RETURNS text
+    LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+    SELECT string_agg(DISTINCT a.usename::text, ', ')
+    FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid
+    WHERE l.relation = 'public.archive_record'::regclass AND l.mode = 'RowExclusiveLock'
+      AND a.pid <> pg_backend_pid() AND a.state LIKE 'idle in transaction%'
+$$;
+REVOKE ALL ON FUNCTION public.archive_record_holders() FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION public.archive_record_holders() TO varnoket_operator;
+
 -- A transaction left open does not hold the records after it for long: every
 -- session in this database ends one that waits more than a minute.
 DO $$

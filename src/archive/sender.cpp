@@ -345,9 +345,7 @@ Problem refusal(Connection &server, const Record &r, const QSqlError &error)
     }
     if (code == QLatin1String("55P03")) {
         QSqlQuery q(server.db());
-        (void)server.exec(q, QStringLiteral("SELECT string_agg(DISTINCT usename, ', ') FROM pg_stat_activity "
-                                            "WHERE datname = current_database() AND pid <> pg_backend_pid() "
-                                            "AND state LIKE 'idle in transaction%'"));
+        (void)server.exec(q, QStringLiteral("SELECT archive_record_holders()"));
         const QString logins = q.next() ? q.value(0).toString() : QString();
         return {
             Trouble::Held,

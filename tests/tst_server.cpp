@@ -928,6 +928,21 @@ void tst_server::refusedRecordWaits()
         QVERIFY(verify(*std::make_unique<Store>(server(database))).whole());
         return;
     }
+    // Verification compares this PC's file with the server and names what is not this PC's.
+    const QList<Verdict> verdicts = verify(path, server(database));
+    QCOMPARE(verdicts.size(), 2);
+    QVERIFY(verdicts[0].whole());
+    const QString alarms = verdicts[1].alarms.join(QLatin1Char('\n'));
+    if (sender.state().trouble == Trouble::Alarm) {
+        QVERIFY2(
+            alarms.contains(trouble == QLatin1String("foreign id") ? fourth.id : QStringLiteral("record 3 ")),
+            qPrintable(verdicts[1].text()));
+        QVERIFY(!verdicts[1].whole());
+        QVERIFY2(verdicts[1].text().contains(QStringLiteral("Integrity alarm: the server holds ")),
+                 qPrintable(verdicts[1].text()));
+    } else {
+        QVERIFY2(verdicts[1].whole(), qPrintable(verdicts[1].text()));
+    }
     // Tried again, and still waiting: never taken as done.
     QVERIFY(!sender.flush(std::chrono::seconds(3)));
     QCOMPARE(sender.state().waiting, 2);

@@ -251,12 +251,6 @@ struct Held {
     QString insertedBy;
 };
 
-QString byWhom(const Held &h)
-{
-    return h.insertedBy.isEmpty() ? QStringLiteral("inserted before the server recorded logins")
-                                  : QStringLiteral("inserted by login %1").arg(h.insertedBy);
-}
-
 // The server's record under `where` (bound to `values`), if any.
 std::optional<Held> held(Connection &server, const QString &where, const QVariantList &values, QString *error)
 {
@@ -333,13 +327,13 @@ Problem refusal(Connection &server, const Record &r, const QSqlError &error)
                                "chain %3, hash %4, %5), not as this PC holds it")
                     .arg(record)
                     .arg(other->seq)
-                    .arg(other->chain, other->hash, byWhom(*other))};
+                    .arg(other->chain, other->hash, insertedByText(other->insertedBy))};
         if (const auto other =
                 held(server, QStringLiteral("chain = ? AND seq = ?"), {r.chain, r.seq}, &failed))
             return {Trouble::Alarm,
                     QStringLiteral("integrity alarm: the server holds another record (%1, %2) at "
                                    "the place of %3")
-                        .arg(other->id, byWhom(*other), record)};
+                        .arg(other->id, insertedByText(other->insertedBy), record)};
         if (!failed.isEmpty())
             return {Trouble::NotReached, failed};
     }
@@ -372,7 +366,7 @@ Problem chainEnd(Store &local, Connection &server, const QString &chain, qint64 
                 QStringLiteral("integrity alarm: the server holds record %1 of chain %2 (%3, %4) with "
                                "another hash than this PC's%5")
                     .arg(last->seq)
-                    .arg(chain, last->id, byWhom(*last),
+                    .arg(chain, last->id, insertedByText(last->insertedBy),
                          mine.isEmpty() || mine.first().seq != last->seq
                              ? QStringLiteral(", which has no record there")
                              : QString())};

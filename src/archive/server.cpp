@@ -293,4 +293,10 @@ QString serverProblem(const QString &server, const QSqlError &error)
     return QStringLiteral("the server %1 answered: %2").arg(server, words);
 }
 
+QString insertedByText(const QString &login)
+{
+    return login.isEmpty() ? QStringLiteral("inserted before the server recorded logins")
+                           : QStringLiteral("inserted by login %1").arg(login);
+}
+
 } // namespace varnoket::archive

@@ -75,4 +75,8 @@ void cutServerSocket(int socket);
 // is not there, a refused privilege, or the driver's own words.
 [[nodiscard]] QString serverProblem(const QString &server, const class QSqlError &error);
 
+// Who put a record on the server, from its inserted_by (empty for rows that
+// are older than the server's record of logins).
+[[nodiscard]] QString insertedByText(const QString &login);
+
 } // namespace varnoket::archive

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace varnoket::archive {
@@ -112,7 +113,7 @@ bool verifyChain(Store &store, const Store::Chain &c, ChainVerdict &out)
 
 bool Verdict::whole() const
 {
-    if (!error.isEmpty())
+    if (!error.isEmpty() || !alarms.isEmpty())
         return false;
     for (const ChainVerdict &c : chains)
         if (!c.breakage.isEmpty())
@@ -139,6 +140,8 @@ QString Verdict::text() const
                        .arg(c.records == 1 ? QStringLiteral("record") : QStringLiteral("records"),
                             c.firstTime, c.lastTime);
     }
+    for (const QString &alarm : alarms)
+        out += QStringLiteral("Integrity alarm: %1.\n").arg(alarm);
     if (whole())
         out += QStringLiteral("The archive %1 is whole: %2 %3.\n")
                    .arg(file)
@@ -187,8 +190,103 @@ QList<Verdict> verify(const QString &path, const std::optional<Server> &server)
     if (server) {
         Store store(*server, std::chrono::seconds(10));
         verdicts << verify(store);
+        if (verdicts.size() == 2 && store.isOpen()) {
+            Store local(path, Store::Access::ReadOnly);
+            QString error;
+            verdicts.last().alarms = compareWithServer(local, store, &error);
+            if (!error.isEmpty() && verdicts.last().error.isEmpty())
+                verdicts.last().error = error;
+        }
     }
     return verdicts;
+}
+
+namespace {
+
+struct ServerRecord {
+    QString id;
+    QString chain;
+    qint64 seq = 0;
+    QString hash;
+    QString insertedBy;
+};
+
+// The server's records WHERE `where`, in seq order; false when the read failed.
+bool serverRecords(Store &server, const QString &where, const QVariant &value, QList<ServerRecord> &out,
+                   QSqlError &error)
+{
+    QSqlQuery q(server.database());
+    q.setForwardOnly(true);
+    q.prepare(
+        QStringLiteral("SELECT id, chain, seq, hash, inserted_by FROM archive_record WHERE %1 ORDER BY seq")
+            .arg(where));
+    q.addBindValue(value);
+    if (!q.exec()) {
+        error = q.lastError();
+        return false;
+    }
+    while (q.next())
+        out << ServerRecord{q.value(0).toString(), q.value(1).toString(), q.value(2).toLongLong(),
+                            q.value(3).toString(), q.value(4).toString()};
+    error = q.lastError();
+    return !error.isValid();
+}
+
+} // namespace
+
+QStringList compareWithServer(Store &local, Store &server, QString *error)
+{
+    QStringList alarms;
+    if (!local.isOpen() || !server.isOpen()) {
+        *error = local.isOpen() ? server.error() : local.error();
+        return alarms;
+    }
+    QSqlError failed;
+    const auto unread = [&] {
+        *error = serverProblem(server.path(), failed);
+        return alarms;
+    };
+    for (const Store::Chain &c : local.chains()) {
+        QList<ServerRecord> held;
+        if (!serverRecords(server, QStringLiteral("chain = ?"), c.chain, held, failed))
+            return unread();
+        QHash<qint64, ServerRecord> at;
+        for (const ServerRecord &r : std::as_const(held))
+            at.insert(r.seq, r);
+        bool read = true;
+        const bool walked = local.walkChain(c.chain, [&](const QVariantList &v) {
+            const QString id = v[IdColumn].toString();
+            const qint64 seq = v[SeqColumn].toLongLong();
+            const QString record =
+                QStringLiteral("record %1 of chain %2 (%3) of this PC").arg(seq).arg(c.chain, id);
+            if (const auto there = at.constFind(seq); there != at.cend()) {
+                if (there->id != id)
+                    alarms << QStringLiteral("the server holds another record (%1, %2) at the place of %3")
+                                  .arg(there->id, insertedByText(there->insertedBy), record);
+                else if (there->hash != v[HashColumn].toString())
+                    alarms << QStringLiteral("the server holds %1 with another hash (%2)")
+                                  .arg(record, insertedByText(there->insertedBy));
+                return true;
+            }
+            QList<ServerRecord> byId;
+            if (!serverRecords(server, QStringLiteral("id = ?"), id, byId, failed))
+                return read = false;
+            for (const ServerRecord &r : std::as_const(byId))
+                alarms << QStringLiteral(
+                              "the server holds the id of %1 as record %2 of chain %3 (hash %4, %5)")
+                              .arg(record)
+                              .arg(r.seq)
+                              .arg(r.chain, r.hash, insertedByText(r.insertedBy));
+            return true;
+        });
+        if (!read)
+            return unread();
+        if (!walked) {
+            *error = local.error();
+            return alarms;
+        }
+    }
+    return alarms;
 }
 
 } // namespace varnoket::archive

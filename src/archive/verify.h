@@ -13,6 +13,7 @@
 #include <optional>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace varnoket::archive {
 
@@ -37,6 +38,8 @@ struct Verdict {
     // Empty when the archive could be read through.
     QString error;
     QList<ChainVerdict> chains;
+    // Records of this PC that the server holds otherwise (compareWithServer).
+    QStringList alarms;
 
     [[nodiscard]] bool whole() const;
     // What `--verify-archive` prints.
@@ -46,8 +49,15 @@ struct Verdict {
 [[nodiscard]] Verdict verify(Store &store);
 // Opens the file read-only and verifies it.
 [[nodiscard]] Verdict verify(const QString &path);
+// This PC's records against the server's: each record of the file that the
+// server holds under the same id with another hash or at another place, or
+// whose place in its chain the server gives to another record. Records the
+// server does not have yet are no alarm. Empty when they agree; `error` is set
+// when either could not be read.
+[[nodiscard]] QStringList compareWithServer(Store &local, Store &server, QString *error);
 // The archives in use: the file, and the server when one is named (then a
-// file that is not there yet is left out).
+// file that is not there yet is left out); with both, the file's records are
+// also compared with the server's.
 [[nodiscard]] QList<Verdict> verify(const QString &path, const std::optional<Server> &server);
 
 } // namespace varnoket::archive

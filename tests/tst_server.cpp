@@ -160,6 +160,7 @@ private slots:
     void upgradeInPlace();
     void frozenServerIsCut();
     void waitingFollowsTheWriter();
+    void startsBesideTheWriter();
     void ownerEditNamedByVerify();
     void clearStateNotHang_data();
     void clearStateNotHang();
@@ -1109,6 +1110,34 @@ void tst_server::waitingFollowsTheWriter()
         QTRY_COMPARE_WITH_TIMEOUT(sender.state().waiting, n, 1000);
     }
     QVERIFY(changes.size() >= 11);
+}
+
+void tst_server::startsBesideTheWriter()
+{
+    // The sender does not take the file from the writer while the writer makes
+    // it, and neither says a word of trouble when all is well.
+    static std::atomic<int> troubled{0};
+    static QtMessageHandler previous = nullptr;
+    previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            if (text.contains(QLatin1String("locked")) || text.contains(QLatin1String("Unexpected nullptr")))
+                ++troubled;
+            previous(type, context, text);
+        });
+    const auto restore = qScopeGuard([] { qInstallMessageHandler(previous); });
+    const QString database = newDatabase();
+    for (int i = 0; i < 10; ++i) {
+        const QString path = newPath();
+        Writer writer(path, station(QStringLiteral("pc-start")));
+        Sender sender(path, server(database));
+        QSignalSpy troubles(&writer, &Writer::stateChanged);
+        sender.follow(writer);
+        writer.append(numbered(i));
+        QVERIFY(writer.flush(Patience));
+        QVERIFY2(sender.flush(Patience), qPrintable(sender.state().problem));
+        QCOMPARE(troubles.size(), 0);
+    }
+    QCOMPARE(troubled.load(), 0);
 }
 
 void tst_server::ownerEditNamedByVerify()

@@ -633,7 +633,8 @@ void Sender::run()
             emit stateChanged();
         if (!attempt)
             continue;
-        if (problem.none() && local) {
+        // A file not made yet is looked at again when the writer has written.
+        if (problem.none()) {
             backoff = std::chrono::milliseconds(0);
             next = Clock::now() + Round;
         } else {

@@ -1,7 +1,9 @@
-// The archive on the lab's server: records per second from a PC's archive
-// file into PostgreSQL, the time from a result (the Archive call a window
-// makes) to its record committed on the server, and the caller's cost of that
-// call while the server is up and while it is down. The server is one of the
+// The archive on the lab's server: records per second from PCs' archive
+// files into PostgreSQL (one PC, and ten at once, each under its own login;
+// the server checking every record, and for comparison with its check
+// switched off), the time from a result (the Archive call a window makes) to
+// its record committed on the server, and the caller's cost of that call
+// while the server is up and while it is down. The server is one of the
 // benchmark's own (Debian's postgresql, fsync on), on 127.0.0.1.
 //   bench_server [records]   (default 100000, for records per second)
 #include "archive.h"
@@ -18,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -36,50 +39,68 @@ QStringList cells(int i)
 qint64 countOn(QSqlDatabase db)
 {
     QSqlQuery q(db);
-    return q.exec(QStringLiteral("SELECT count(*) FROM archive_record")) && q.next() ? q.value(0).toLongLong() : -1;
+    return q.exec(QStringLiteral("SELECT count(*) FROM archive_record")) && q.next() ? q.value(0).toLongLong()
+                                                                                     : -1;
 }
 
-// A PC's backlog: `records` results in its archive file, then sent.
-void recordsPerSecond(const QString &folder, const Server &server, int records)
+// A PC's backlog: `records` results in its archive file.
+bool makeBacklog(const QString &path, const QString &station, int records)
 {
-    const QString path = folder + QStringLiteral("/backlog.sqlite");
-    {
-        Store store(path);
-        for (int done = 0; done < records;) {
-            QList<NewRecord> batch;
-            for (int i = 0; i < 10000 && done < records; ++i, ++done) {
-                NewRecord n;
-                Record &r = n.record;
-                r.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-                r.station = QStringLiteral("pc-backlog");
-                r.timeUtc = utcText(QDateTime::currentDateTimeUtc());
-                r.osUser = QStringLiteral("ann");
-                r.operatorName = QStringLiteral("Ann");
-                r.mode = 5;
-                r.wavelength = QStringLiteral("546");
-                r.kind = kind::Result;
-                r.sample = QStringLiteral("Tea");
-                const QJsonObject data{{QStringLiteral("cells"), QJsonArray::fromStringList(cells(done))}};
-                r.data = QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact));
-                n.searchText = searchTextOf(data);
-                batch << n;
-            }
-            if (!store.append(batch)) {
-                std::printf("cannot build the backlog: %s\n", qPrintable(store.error()));
-                return;
-            }
+    Store store(path);
+    for (int done = 0; done < records;) {
+        QList<NewRecord> batch;
+        for (int i = 0; i < 10000 && done < records; ++i, ++done) {
+            NewRecord n;
+            Record &r = n.record;
+            r.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+            r.station = station;
+            r.timeUtc = utcText(QDateTime::currentDateTimeUtc());
+            r.osUser = QStringLiteral("ann");
+            r.operatorName = QStringLiteral("Ann");
+            r.mode = 5;
+            r.wavelength = QStringLiteral("546");
+            r.kind = kind::Result;
+            r.sample = QStringLiteral("Tea");
+            const QJsonObject data{{QStringLiteral("cells"), QJsonArray::fromStringList(cells(done))}};
+            r.data = QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact));
+            n.searchText = searchTextOf(data);
+            batch << n;
         }
+        if (!store.append(batch)) {
+            std::printf("cannot build the backlog: %s\n", qPrintable(store.error()));
+            return false;
+        }
+    }
+    return true;
+}
+
+// Each PC's backlog sent at once, a PC to a server address (its own login).
+void recordsPerSecond(const QString &folder, const QList<Server> &pcs, int records, const char *what)
+{
+    static int runs = 0;
+    ++runs;
+    QStringList paths;
+    for (int i = 0; i < pcs.size(); ++i) {
+        paths << folder + QStringLiteral("/backlog-%1-%2.sqlite").arg(runs).arg(i);
+        if (!makeBacklog(paths.last(), QStringLiteral("pc-%1-%2").arg(runs).arg(i), records))
+            return;
     }
     QElapsedTimer t;
     t.start();
-    Sender sender(path, server);
-    if (!sender.flush(std::chrono::minutes(30))) {
-        std::printf("the backlog did not reach the server: %s\n", qPrintable(sender.state().problem));
-        return;
-    }
+    std::vector<std::unique_ptr<Sender>> senders;
+    for (int i = 0; i < pcs.size(); ++i)
+        senders.push_back(std::make_unique<Sender>(paths[i], pcs[i]));
+    for (const auto &sender : senders)
+        if (!sender->flush(std::chrono::minutes(30))) {
+            std::printf("the backlog did not reach the server: %s\n", qPrintable(sender->state().problem));
+            return;
+        }
     const double seconds = double(t.nsecsElapsed()) / 1e9;
-    std::printf("Into the server: %d records in %.2f s, %.0f records/s (a PC's backlog, 1000 per transaction)\n",
-                records, seconds, records / seconds);
+    const qint64 total = qint64(records) * pcs.size();
+    std::printf("Into the server, %s: %lld records from %lld %s in %.2f s, %.0f records/s (1000 per "
+                "transaction)\n",
+                what, static_cast<long long>(total), static_cast<long long>(pcs.size()),
+                pcs.size() == 1 ? "PC" : "PCs at once", seconds, total / seconds);
 }
 
 void resultToServer(const QString &folder, const Server &server, test::PgServer &pg)
@@ -95,10 +116,11 @@ void resultToServer(const QString &folder, const Server &server, test::PgServer 
     (void)writer.flush(std::chrono::seconds(10));
     (void)sender.flush(std::chrono::seconds(30));
     QString error;
-    QSqlDatabase look = openServer(server, QStringLiteral("look"), std::chrono::seconds(5),
-                                   std::chrono::seconds(5), &error);
+    QSqlDatabase look =
+        openServer(server, QStringLiteral("look"), std::chrono::seconds(5), std::chrono::seconds(5), &error);
     TimeScanFile header;
-    const QStringList columns{QStringLiteral("No."), QStringLiteral("Time"), QStringLiteral("Abs."), QString()};
+    const QStringList columns{QStringLiteral("No."), QStringLiteral("Time"), QStringLiteral("Abs."),
+                              QString()};
     ResultSet set;
     archive.result(set, header, columns, cells(0), QStringLiteral("1000"), QStringLiteral("60000"));
     // In the file first, or the sender has nothing to send yet and its flush says so at once.
@@ -136,7 +158,8 @@ void resultToServer(const QString &folder, const Server &server, test::PgServer 
     caller.clear();
     for (int i = 0; i < 400; ++i) {
         t.start();
-        archive.result(set, header, columns, cells(1000 + i), QStringLiteral("1000"), QStringLiteral("60000"));
+        archive.result(set, header, columns, cells(1000 + i), QStringLiteral("1000"),
+                       QStringLiteral("60000"));
         caller.push_back(double(t.nsecsElapsed()) / 1e3);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
@@ -148,7 +171,8 @@ void resultToServer(const QString &folder, const Server &server, test::PgServer 
     if (!pg.start(true) || !sender.flush(std::chrono::seconds(60)))
         std::printf("the waiting records did not reach the server: %s\n", qPrintable(sender.state().problem));
     else
-        std::printf("  the 400 waiting records on the server %.1f s after it was back\n", double(t.elapsed()) / 1e3);
+        std::printf("  the 400 waiting records on the server %.1f s after it was back\n",
+                    double(t.elapsed()) / 1e3);
 }
 
 } // namespace
@@ -166,6 +190,32 @@ int main(int argc, char *argv[])
     }
     const Server server = parseServerUrl(pg.url(QStringLiteral("lab"), QStringLiteral("ann")));
     resultToServer(folder.path(), server, pg);
-    if (records > 0) recordsPerSecond(folder.path(), server, records);
+    if (records <= 0)
+        return 0;
+    // The same, into a database whose check of each record is switched off.
+    if (!pg.createArchive(QStringLiteral("unchecked")) ||
+        !pg.psql(QStringLiteral("unchecked"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("ALTER TABLE archive_record DISABLE TRIGGER archive_record_check")})) {
+        std::printf("no second database: %s\n", qPrintable(pg.error()));
+        return 1;
+    }
+    QList<Server> ten;
+    for (int i = 0; i < 10; ++i) {
+        const QString login = QStringLiteral("pc%1").arg(i);
+        if (!pg.addLogin(QStringLiteral("lab"), login, true)) {
+            std::printf("no login: %s\n", qPrintable(pg.error()));
+            return 1;
+        }
+        ten << parseServerUrl(pg.url(QStringLiteral("lab"), login));
+    }
+    QList<Server> tenUnchecked;
+    for (int i = 0; i < 10; ++i)
+        tenUnchecked << parseServerUrl(pg.url(QStringLiteral("unchecked"), QStringLiteral("pc%1").arg(i)));
+    const Server unchecked = parseServerUrl(pg.url(QStringLiteral("unchecked"), QStringLiteral("ann")));
+    recordsPerSecond(folder.path(), {server}, records, "each record checked");
+    recordsPerSecond(folder.path(), {unchecked}, records, "unchecked");
+    recordsPerSecond(folder.path(), ten, records / 10, "each record checked");
+    recordsPerSecond(folder.path(), tenUnchecked, records / 10, "unchecked");
     return 0;
 }

@@ -155,6 +155,8 @@ private slots:
     void operatorsMayOnlyAdd();
     void forgeryRefused_data();
     void forgeryRefused();
+    void searchWordsNeverRefuse_data();
+    void searchWordsNeverRefuse();
     void refusedRecordWaits_data();
     void refusedRecordWaits();
     void upgradeInPlace();
@@ -849,6 +851,42 @@ void tst_server::forgeryRefused()
     QCOMPARE(error.type(), QSqlError::StatementError);
     QCOMPARE(count(database), 3);
     QVERIFY(verify(there).whole());
+}
+
+void tst_server::searchWordsNeverRefuse_data()
+{
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<QString>("word"); // a word search finds in it, or none
+    QTest::newRow("JSON with an escaped NUL") << R"({"cells":["\u0000","tea"]})"
+                                              << "tea";
+    QTest::newRow("not JSON") << "cells: rooibos"
+                              << "rooibos";
+    QTest::newRow("JSON cut short") << R"({"cells":["chai")"
+                                    << "chai";
+}
+
+void tst_server::searchWordsNeverRefuse()
+{
+    QFETCH(QString, data);
+    QFETCH(QString, word);
+    static const QString database = newDatabase();
+    Record r;
+    r.id = r.chain = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    r.seq = 1;
+    r.station = QStringLiteral("pc-words");
+    r.timeUtc = QStringLiteral("2026-03-02T08:00:00.000Z");
+    r.kind = kind::Result;
+    r.data = data;
+    r.prevHash = chainStart();
+    r.hash = recordHash(r);
+    const QSqlError error = insertRecord(login(database, QStringLiteral("ann")), r);
+    QVERIFY2(!error.isValid(), qPrintable(error.text()));
+    if (!word.isEmpty())
+        QCOMPARE(valueOf(admin(database), QStringLiteral("SELECT id FROM archive_record WHERE search @@ "
+                                                         "to_tsquery('varnoket_words', '%1')")
+                                              .arg(word))
+                     .toString(),
+                 r.id);
 }
 
 void tst_server::refusedRecordWaits_data()

@@ -621,9 +621,6 @@ void tst_server::sentAgain()
         restore.exec(QStringLiteral("ALTER TABLE archive_record DISABLE TRIGGER archive_record_no_change")));
     QVERIFY(restore.exec(QStringLiteral("DELETE FROM archive_record WHERE seq > 20")));
     QVERIFY(
-        restore.exec(QStringLiteral("UPDATE archive_chain SET last_seq = 20, last_hash = (SELECT hash FROM "
-                                    "archive_record WHERE seq = 20)")));
-    QVERIFY(
         restore.exec(QStringLiteral("ALTER TABLE archive_record ENABLE TRIGGER archive_record_no_change")));
     {
         QTest::ignoreMessage(QtWarningMsg,
@@ -663,9 +660,9 @@ void tst_server::operatorsMayOnlyAdd_data()
     QTest::newRow("operator: take a chain over") << "ann"
                                                  << "UPDATE archive_chain SET owner = 'ann'"
                                                  << "permission denied for table archive_chain";
-    QTest::newRow("operator: move a chain's end")
+    QTest::newRow("operator: begin a chain of its own choice")
         << "ann"
-        << "INSERT INTO archive_chain VALUES ('x', 'pc-guard', 'ann', 9, '')"
+        << "INSERT INTO archive_chain VALUES ('x', 'pc-guard', 'ann')"
         << "permission denied for table archive_chain";
     QTest::newRow("operator: hold a chain's end") << "ann"
                                                   << "SELECT * FROM archive_chain FOR UPDATE"
@@ -822,7 +819,7 @@ void tst_server::forgeryRefused()
         // Each row hashed as the program hashes it, on the server itself.
         QStringList fields;
         for (const QString &c : recordColumns().mid(0, recordColumns().size() - 1))
-            fields << QStringLiteral("varnoket_field('%1', %1::text)").arg(c);
+            fields << QStringLiteral("'%1 ' || octet_length(%1::text) || ':' || %1 || E'\\n'").arg(c);
         (void)q.exec(
             QStringLiteral("INSERT INTO archive_record (%1) SELECT *, encode(sha256(convert_to("
                            "'varnoket-archive-record 1' || E'\\n' || %2, 'UTF8')), 'hex') FROM "
@@ -946,7 +943,6 @@ void tst_server::refusedRecordWaits()
         QVERIFY(tamper.exec(QStringLiteral("UPDATE archive_record SET data = '{}', hash = repeat('a', 64) "
                                            "WHERE seq = 3")));
         QVERIFY(tamper.exec(QStringLiteral("ALTER TABLE archive_record ENABLE TRIGGER USER")));
-        QVERIFY(tamper.exec(QStringLiteral("UPDATE archive_chain SET last_hash = repeat('a', 64)")));
     } else if (trouble == QLatin1String("owner")) {
         QVERIFY(tamper.exec(QStringLiteral("UPDATE archive_chain SET owner = 'bob'")));
     } else if (trouble == QLatin1String("held")) {
@@ -1026,11 +1022,11 @@ void tst_server::upgradeInPlace()
             15000);
     }
     const auto snapshot = [&] {
-        return valueOf(
-                   admin(database),
-                   QStringLiteral("SELECT string_agg(concat_ws('|', c.chain, c.station, c.owner, c.last_seq, "
-                                  "c.last_hash), ',' ORDER BY c.station) || '/' || (SELECT count(*) FROM "
-                                  "archive_record WHERE inserted_by IS NULL) FROM archive_chain c"))
+        return valueOf(admin(database),
+                       QStringLiteral(
+                           "SELECT string_agg(concat_ws('|', c.chain, c.station, c.owner), ',' ORDER BY "
+                           "c.station) || '/' || (SELECT count(*) FROM archive_record WHERE inserted_by IS "
+                           "NULL) FROM archive_chain c"))
             .toString();
     };
     QVERIFY2(m_pg.psql(database, {QStringLiteral("-f"), QStringLiteral(VARNOKET_SERVER_SQL)}),
@@ -1039,16 +1035,7 @@ void tst_server::upgradeInPlace()
     QVERIFY2(m_pg.psql(database, {QStringLiteral("-f"), QStringLiteral(VARNOKET_SERVER_SQL)}),
              qPrintable(m_pg.error()));
     QCOMPARE(snapshot(), upgraded);
-    const QString lastHash =
-        valueOf(admin(database),
-                QStringLiteral("SELECT hash FROM archive_record WHERE station = 'pc-old' AND seq = 5"))
-            .toString();
-    QCOMPARE(upgraded,
-             QStringLiteral("%1|pc-old|ann|5|%2,%3|pc-zoe|5|%4/10")
-                 .arg(chains[0], lastHash, chains[1],
-                      valueOf(admin(database), QStringLiteral("SELECT hash FROM archive_record WHERE "
-                                                              "station = 'pc-zoe' AND seq = 5"))
-                          .toString()));
+    QCOMPARE(upgraded, QStringLiteral("%1|pc-old|ann,%2|pc-zoe/10").arg(chains[0], chains[1]));
 
     // The PC whose user has a login goes on forwarding where it was.
     {

@@ -132,15 +132,13 @@ CREATE INDEX IF NOT EXISTS archive_record_search ON public.archive_record USING 
 -- client. Rows that were there before this column came have none.
 ALTER TABLE public.archive_record ADD COLUMN IF NOT EXISTS inserted_by TEXT;
 
--- Each chain as the server holds it: the station of its first record, the
--- login that began it (the only one that may extend it; none: nobody may,
--- until the administrator names one), and its last record.
+-- Each chain the server holds: the station of its first record, and the
+-- login that began it, the only one that may extend it (none: nobody may,
+-- until the administrator names one). Where it ends is its records' own.
 CREATE TABLE IF NOT EXISTS public.archive_chain (
     chain TEXT NOT NULL PRIMARY KEY,
     station TEXT NOT NULL,
-    owner TEXT,
-    last_seq BIGINT NOT NULL,
-    last_hash TEXT NOT NULL
+    owner TEXT
 );
 
 -- No record goes in while the chains are taken from those already there.
@@ -149,27 +147,20 @@ LOCK TABLE public.archive_record IN SHARE ROW EXCLUSIVE MODE;
 -- Chains that were there before this table came: their owner is the login
 -- named like the operating-system user of all their records, when that login
 -- is an operator; else none (fail closed).
-INSERT INTO public.archive_chain (chain, station, owner, last_seq, last_hash)
+INSERT INTO public.archive_chain (chain, station, owner)
 SELECT c.chain, first.station,
        (SELECT r.rolname FROM pg_roles r
         WHERE c.users = 1 AND r.rolname = first.os_user AND r.rolcanlogin
-          AND pg_has_role(r.oid, 'varnoket_operator', 'MEMBER')),
-       last.seq, last.hash
-FROM (SELECT chain, min(seq) AS first_seq, max(seq) AS last_seq, count(DISTINCT os_user) AS users
+          AND pg_has_role(r.oid, 'varnoket_operator', 'MEMBER'))
+FROM (SELECT chain, min(seq) AS first_seq, count(DISTINCT os_user) AS users
       FROM public.archive_record GROUP BY chain) c
 JOIN public.archive_record first ON first.chain = c.chain AND first.seq = c.first_seq
-JOIN public.archive_record last ON last.chain = c.chain AND last.seq = c.last_seq
 ON CONFLICT (chain) DO NOTHING;
-
--- The canonical bytes of one column, as the PC hashes them.
-CREATE OR REPLACE FUNCTION public.varnoket_field(name text, value text)
-    RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
-    SELECT name || ' ' || octet_length(convert_to(value, 'UTF8')) || ':' || value || E'\n'
-$$;
 
 -- A record goes in only as its chain's next, by the login that began it, with
 -- the hash of what it holds. The chain's row is locked for the insert, so that
--- inserts into one chain wait for each other. Runs as the table's owner (the
+-- inserts into one chain wait for each other; its end is read from its
+-- records (those of the same statement included), through (chain, seq). Runs as the table's owner (the
 -- operators may not write archive_chain), with a search path of its own.
 CREATE OR REPLACE FUNCTION public.archive_record_check() RETURNS trigger
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
@@ -177,26 +168,30 @@ DECLARE
     login text := session_user;
     held public.archive_chain%ROWTYPE;
     hashed text;
+    last_seq bigint := 0;
+    last_hash text := repeat('0', 64);
 BEGIN
     NEW.inserted_by := login;
-    hashed := encode(sha256(convert_to(
-        'varnoket-archive-record 1' || E'\n' ||
-        public.varnoket_field('id', NEW.id) ||
-        public.varnoket_field('chain', NEW.chain) ||
-        public.varnoket_field('seq', NEW.seq::text) ||
-        public.varnoket_field('station', NEW.station) ||
-        public.varnoket_field('time_utc', NEW.time_utc) ||
-        public.varnoket_field('os_user', NEW.os_user) ||
-        public.varnoket_field('operator', NEW.operator) ||
-        public.varnoket_field('mode', NEW.mode::text) ||
-        public.varnoket_field('wavelength', NEW.wavelength) ||
-        public.varnoket_field('program_version', NEW.program_version) ||
-        public.varnoket_field('port', NEW.port) ||
-        public.varnoket_field('kind', NEW.kind) ||
-        public.varnoket_field('result_set', NEW.result_set) ||
-        public.varnoket_field('sample', NEW.sample) ||
-        public.varnoket_field('data', NEW.data) ||
-        public.varnoket_field('prev_hash', NEW.prev_hash), 'UTF8')), 'hex');
+    -- The bytes the PC hashed: each column but the hash as <name> SP <byte
+    -- length> ":" <UTF-8 bytes> LF, after a line naming the format. The
+    -- database is UTF8, so a text's octet_length is that of its UTF-8 bytes.
+    hashed := encode(sha256(convert_to(concat(
+        E'varnoket-archive-record 1\nid ', octet_length(NEW.id), ':', NEW.id,
+        E'\nchain ', octet_length(NEW.chain), ':', NEW.chain,
+        E'\nseq ', octet_length(NEW.seq::text), ':', NEW.seq::text,
+        E'\nstation ', octet_length(NEW.station), ':', NEW.station,
+        E'\ntime_utc ', octet_length(NEW.time_utc), ':', NEW.time_utc,
+        E'\nos_user ', octet_length(NEW.os_user), ':', NEW.os_user,
+        E'\noperator ', octet_length(NEW.operator), ':', NEW.operator,
+        E'\nmode ', octet_length(NEW.mode::text), ':', NEW.mode::text,
+        E'\nwavelength ', octet_length(NEW.wavelength), ':', NEW.wavelength,
+        E'\nprogram_version ', octet_length(NEW.program_version), ':', NEW.program_version,
+        E'\nport ', octet_length(NEW.port), ':', NEW.port,
+        E'\nkind ', octet_length(NEW.kind), ':', NEW.kind,
+        E'\nresult_set ', octet_length(NEW.result_set), ':', NEW.result_set,
+        E'\nsample ', octet_length(NEW.sample), ':', NEW.sample,
+        E'\ndata ', octet_length(NEW.data), ':', NEW.data,
+        E'\nprev_hash ', octet_length(NEW.prev_hash), ':', NEW.prev_hash, E'\n'), 'UTF8')), 'hex');
     IF NEW.hash IS DISTINCT FROM hashed THEN
         RAISE EXCEPTION 'record % of chain % does not hold what its hash says: its hash is %, what it holds '
                         'hashes to %', NEW.seq, NEW.chain, NEW.hash, hashed
@@ -209,8 +204,8 @@ BEGIN
                             'chain begins with record 1, named after it, after 64 zeros)', NEW.seq, NEW.chain
                 USING ERRCODE = 'VK002';
         END IF;
-        INSERT INTO public.archive_chain (chain, station, owner, last_seq, last_hash)
-            VALUES (NEW.chain, NEW.station, login, 1, NEW.hash) ON CONFLICT (chain) DO NOTHING;
+        INSERT INTO public.archive_chain (chain, station, owner)
+            VALUES (NEW.chain, NEW.station, login) ON CONFLICT (chain) DO NOTHING;
         IF FOUND THEN
             RETURN NEW;
         END IF;
@@ -231,18 +226,18 @@ BEGIN
                         NEW.station, held.station
             USING ERRCODE = 'VK004';
     END IF;
-    IF NEW.seq <> held.last_seq + 1 THEN
+    SELECT r.seq, r.hash INTO last_seq, last_hash FROM public.archive_record r
+        WHERE r.chain = NEW.chain ORDER BY r.seq DESC LIMIT 1;
+    IF NEW.seq <> last_seq + 1 THEN
         RAISE EXCEPTION 'record % of chain % is not the chain''s next (the server holds it up to %)', NEW.seq,
-                        NEW.chain, held.last_seq
+                        NEW.chain, last_seq
             USING ERRCODE = 'VK002';
     END IF;
-    IF NEW.prev_hash <> held.last_hash THEN
+    IF NEW.prev_hash <> last_hash THEN
         RAISE EXCEPTION 'record % of chain % does not follow the chain''s record %: it names the hash % before '
-                        'it, the server holds %', NEW.seq, NEW.chain, held.last_seq, NEW.prev_hash,
-                        held.last_hash
+                        'it, the server holds %', NEW.seq, NEW.chain, last_seq, NEW.prev_hash, last_hash
             USING ERRCODE = 'VK002';
     END IF;
-    UPDATE public.archive_chain SET last_seq = NEW.seq, last_hash = NEW.hash WHERE chain = NEW.chain;
     RETURN NEW;
 END $$;
 REVOKE ALL ON FUNCTION public.archive_record_check() FROM PUBLIC;

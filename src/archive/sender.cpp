@@ -31,6 +31,8 @@ constexpr std::chrono::seconds StatementTimeout{10};
 // The server's own limit cannot end a statement on a server that froze: past
 // this, the sender cuts the connection itself.
 constexpr std::chrono::seconds Deadline{15};
+// What waits is counted again at most this often while the server is not reached.
+constexpr std::chrono::milliseconds CountEvery{100};
 // Another session's open transaction holding a record's place is waited for this long.
 constexpr std::chrono::seconds LockTimeout{5};
 
@@ -564,17 +566,26 @@ void Sender::run()
     QHash<QString, qint64> ends;
     std::chrono::milliseconds backoff{0};
     Clock::time_point next = Clock::now();
+    Clock::time_point counted = next;
     Problem problem;
     for (;;) {
         quint64 round = 0;
         bool attempt = false;
         {
             std::unique_lock lock(m_mutex);
-            m_wake.wait_until(lock, next, [this] { return m_stop || m_woken; });
+            // While it waits to try again, wakes are counted at most every CountEvery.
+            for (;;) {
+                const Clock::time_point now = Clock::now();
+                if (m_stop || now >= next ||
+                    (m_woken && (backoff.count() == 0 || now >= counted + CountEvery)))
+                    break;
+                m_wake.wait_until(lock, m_woken ? std::min(next, counted + CountEvery) : next);
+            }
             if (m_stop)
                 break;
             // While it waits to try again, a wake only counts what waits.
             attempt = backoff.count() == 0 || Clock::now() >= next;
+            counted = Clock::now();
             m_woken = false;
             round = m_asked;
         }

@@ -452,6 +452,17 @@ void tst_server::stateText_data()
     QTest::newRow("both") << locked << refused << "Archive: 12 waiting; server not reached, 37 waiting"
                           << "The archive file cannot be written: database is locked\n"
                              "The archive server is not reached: password authentication failed";
+    const SenderState held{3, QStringLiteral("record 8 … is held"), Trouble::Held};
+    const SenderState check{3, QStringLiteral("record 8 refused by the server: …"), Trouble::Refused};
+    const SenderState alarm{3, QStringLiteral("integrity alarm: record 8 …"), Trouble::Alarm};
+    QTest::newRow("held up") << written << held << "Archive: held up on the server, 3 waiting"
+                             << "The archive server holds this PC's records up: record 8 … is held";
+    QTest::newRow("refused") << written << check << "Archive: a record refused by the server, 3 waiting"
+                             << "The archive server refused a record: record 8 refused by the server: …";
+    QTest::newRow("alarm and the file")
+        << locked << alarm << "Archive: 12 waiting; integrity alarm on the server, 3 waiting"
+        << "The archive file cannot be written: database is locked\n"
+           "Integrity alarm on the archive server: integrity alarm: record 8 …";
 }
 
 void tst_server::stateText()

@@ -170,6 +170,7 @@ public:
     QString open()
     {
         QString error;
+        m_cut = false;
         m_db = openServer(m_server, m_name, ConnectTimeout, StatementTimeout, &error);
         if (!m_db.isOpen())
             return error;
@@ -233,7 +234,8 @@ private:
     {
         m_watchdog.arm(Deadline);
         const bool ok = statement();
-        m_cut = m_watchdog.disarm();
+        // Once cut, whatever fails after it on this connection fails for that.
+        m_cut |= m_watchdog.disarm();
         return ok;
     }
 

@@ -11,8 +11,7 @@
 -- every record. It makes:
 --   archive_record     every PC's records, exactly as each PC chained them,
 --                      with the login that inserted each (inserted_by)
---   archive_chain      each chain's station, the login that may extend it,
---                      and where it ends
+--   archive_chain      each chain's station and the login that may extend it
 --   varnoket_operator  a role without login that may add records and read
 --                      them, nothing else; each operator's own login role is
 --                      made a member of it

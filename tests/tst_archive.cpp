@@ -152,6 +152,9 @@ private slots:
     void wholeChains();
     void tampering_data();
     void tampering();
+    void strayRows_data();
+    void strayRows();
+    void laterBreaksCounted();
     void tornLastWrite_data();
     void tornLastWrite();
     void readOnlyAndAppendOnly();
@@ -391,6 +394,149 @@ void tst_archive::tampering()
                  v.text().contains(QStringLiteral("whole, 3 records")),
              qPrintable(v.text()));
     QVERIFY(v.text().endsWith(QStringLiteral("is broken.\n")));
+}
+
+void tst_archive::strayRows_data()
+{
+    // A row put under other-pc's chain by someone with the file: a copy of
+    // its record 2 with the number and hash given here.
+    QTest::addColumn<QString>("seq");
+    QTest::addColumn<QString>("hash");
+    QTest::addColumn<QString>("station");
+    QTest::addColumn<QString>("why");
+    const QString copied = QStringLiteral("hash");
+    QTest::newRow("number 0, hash x") << "0"
+                                      << "'x'"
+                                      << "station"
+                                      << "its number is below 1";
+    QTest::newRow("a negative number") << "-5" << copied << "station"
+                                       << "its number is below 1";
+    QTest::newRow("far beyond the end") << "1000000000000"
+                                        << "'x'"
+                                        << "station"
+                                        << "it follows a gap and does not hash";
+    QTest::newRow("the highest number") << "9223372036854775807"
+                                        << "'x'"
+                                        << "station"
+                                        << "it follows a gap and does not hash";
+    QTest::newRow("the lowest number") << "-9223372036854775808"
+                                       << "'x'"
+                                       << "station"
+                                       << "its number is below 1";
+    QTest::newRow("a whole record of another station") << "SELF"
+                                                       << "SELF"
+                                                       << "'lab-pc'"
+                                                       << "it is a record of another station";
+}
+
+void tst_archive::strayRows()
+{
+    QFETCH(QString, seq);
+    QFETCH(QString, hash);
+    QFETCH(QString, station);
+    QFETCH(QString, why);
+    const QString path = newPath();
+    Store store(path);
+    appendRecords(store, 1, 3);
+    appendRecords(store, 1, 3, QStringLiteral("other-pc"));
+    QSqlQuery find(store.database());
+    QVERIFY(
+        find.exec(QStringLiteral("SELECT id FROM archive_record WHERE station = 'other-pc' AND seq = 2")));
+    QVERIFY(find.next());
+    const QString source = find.value(0).toString();
+    QStringList columns = recordColumns();
+    columns.replaceInStrings(QStringLiteral("station"), QStringLiteral("%1"));
+    QString select = QStringLiteral("'forged', ") + columns.mid(1).join(QStringLiteral(", "));
+    if (seq == QLatin1String("SELF")) {
+        // Hashed as a real record of lab-pc would be, at other-pc's next place.
+        Record r = *store.record(source);
+        r.id = QStringLiteral("forged");
+        r.station = QStringLiteral("lab-pc");
+        r.seq = 4;
+        r.prevHash = store.record(source)->hash;
+        r.hash = recordHash(r);
+        QSqlQuery insert(store.database());
+        insert.prepare(
+            QStringLiteral("INSERT INTO archive_record (%1) VALUES (%2)")
+                .arg(recordColumns().join(QStringLiteral(", ")),
+                     QStringList(recordColumns().size(), QStringLiteral("?")).join(QLatin1Char(','))));
+        for (const QVariant &v : r.values())
+            insert.addBindValue(v);
+        QVERIFY2(insert.exec(), qPrintable(insert.lastError().text()));
+        seq = QStringLiteral("4");
+    } else {
+        select = select.replace(QStringLiteral(", seq, "), QStringLiteral(", %1, ").arg(seq));
+        select.replace(QStringLiteral(", hash"), QStringLiteral(", %1").arg(hash));
+        tamper(store,
+               QStringLiteral("INSERT INTO archive_record (%1) SELECT %2 FROM archive_record WHERE id = ?")
+                   .arg(recordColumns().join(QStringLiteral(", ")), select.arg(station)),
+               {source});
+    }
+    // A real edit after it is still found: the walk reaches the end.
+    tamper(store,
+           QStringLiteral("UPDATE archive_record SET operator = 'Bob' WHERE station = 'lab-pc' AND seq = 3"));
+
+    const Verdict v = verify(store);
+    QCOMPARE(v.chains.size(), 2);
+    const ChainVerdict &lab = v.chains[0];
+    const ChainVerdict &other = v.chains[1];
+    QCOMPARE(lab.station, QStringLiteral("lab-pc"));
+    QCOMPARE(other.station, QStringLiteral("other-pc"));
+    QCOMPARE(int(lab.fault), int(ChainVerdict::Fault::Edited));
+    QCOMPARE(lab.brokenSeq, 3);
+    QVERIFY2(other.breakage.isEmpty(), qPrintable(other.breakage));
+    QCOMPARE(other.records, 3);
+    QCOMPARE(other.strayCount, 1);
+    QCOMPARE(other.strays[0].id, QStringLiteral("forged"));
+    QCOMPARE(other.strays[0].seq, seq.toLongLong());
+    QVERIFY(!v.whole());
+    const QString text = v.text();
+    QVERIFY2(
+        text.contains(QStringLiteral("Station other-pc (chain %1): whole, 3 records from ").arg(other.chain)),
+        qPrintable(text));
+    QVERIFY2(
+        text.contains(QStringLiteral("  not part of the chain: record %1 (forged, 2026-03-02T08:00:02.000Z): "
+                                     "%2.\n")
+                          .arg(seq, why)),
+        qPrintable(text));
+    QVERIFY(text.endsWith(QStringLiteral("is broken.\n")));
+}
+
+void tst_archive::laterBreaksCounted()
+{
+    const QString path = newPath();
+    Store store(path);
+    appendRecords(store, 1, 12);
+    QVERIFY(verify(store).whole());
+    tamper(store, QStringLiteral("UPDATE archive_record SET data = '{}' WHERE seq IN (3, 4)"));
+    tamper(store, QStringLiteral("DELETE FROM archive_record WHERE seq = 7"));
+    tamper(store, QStringLiteral("UPDATE archive_record SET hash = 'x' WHERE seq = 10"));
+    const Verdict v = verify(store);
+    QCOMPARE(v.chains.size(), 1);
+    const ChainVerdict &c = v.chains[0];
+    QCOMPARE(c.brokenSeq, 3);
+    // 3 and 4 side by side are one place; 7 and 10 are two more.
+    QCOMPARE(c.laterBreaks, 2);
+    QCOMPARE(c.records, 11);
+    QCOMPARE(c.lastTime, QStringLiteral("2026-03-02T08:00:12.000Z"));
+    QVERIFY2(
+        v.text().contains(QStringLiteral("was edited: what is stored differs from what was hashed; it breaks "
+                                         "at 2 more places after that.\n")),
+        qPrintable(v.text()));
+
+    // Only strays: the chain is whole and the archive is not.
+    const QString other = newPath();
+    Store forged(other);
+    appendRecords(forged, 1, 2);
+    tamper(forged,
+           QStringLiteral("INSERT INTO archive_record SELECT 'x', chain, 0, station, time_utc, os_user, "
+                          "operator, mode, wavelength, program_version, port, kind, result_set, sample, "
+                          "data, prev_hash, 'x' FROM archive_record WHERE seq = 1"));
+    const Verdict w = verify(forged);
+    QVERIFY(!w.whole());
+    QVERIFY2(w.text().endsWith(QStringLiteral("is not whole: 1 row is not part of their chain.\n")),
+             qPrintable(w.text()));
+    QVERIFY(w.text().contains(QStringLiteral("whole, 2 records")));
 }
 
 void tst_archive::tornLastWrite_data()

@@ -164,6 +164,7 @@ private slots:
     void waitingFollowsTheWriter();
     void startsBesideTheWriter();
     void ownerEditNamedByVerify();
+    void foreignRowsListedApart();
     void clearStateNotHang_data();
     void clearStateNotHang();
     void historyReadsTheServer();
@@ -1220,6 +1221,74 @@ void tst_server::ownerEditNamedByVerify()
     QVERIFY(out.endsWith(QStringLiteral("The archive %1 is broken.\n").arg(url)));
     // The PC's own copy is whole, and says so.
     QVERIFY(verify(path).whole());
+}
+
+void tst_server::foreignRowsListedApart()
+{
+    const QString database = newDatabase();
+    const QString path = newPath();
+    {
+        Writer writer(path, station(QStringLiteral("pc-a")));
+        Sender sender(path, server(database));
+        sender.follow(writer);
+        for (int n = 1; n <= 3; ++n)
+            writer.append(numbered(n));
+        QVERIFY(writer.flush(Patience));
+        QVERIFY2(sender.flush(Patience), qPrintable(sender.state().problem));
+    }
+    // The superuser, past every guard, on a server that names who inserted each row.
+    QSqlQuery q(admin(database));
+    QVERIFY(q.exec(QStringLiteral("SET session_replication_role = replica")));
+    QVERIFY2(q.exec(QStringLiteral("ALTER TABLE archive_record ADD COLUMN IF NOT EXISTS inserted_by TEXT")),
+             qPrintable(q.lastError().text()));
+    QVERIFY(q.exec(QStringLiteral("UPDATE archive_record SET inserted_by = 'ann'")));
+    const QString columns = recordColumns().join(QStringLiteral(", "));
+    QVERIFY2(q.exec(QStringLiteral(
+                        "INSERT INTO archive_record (%1, inserted_by) SELECT 'zero', chain, 0, station, "
+                        "time_utc, os_user, operator, mode, wavelength, program_version, port, kind, "
+                        "result_set, sample, data, prev_hash, 'x', 'mallory' FROM archive_record "
+                        "WHERE seq = 1")
+                        .arg(columns)),
+             qPrintable(q.lastError().text()));
+    // A record that links and hashes as the chain's next would, but not by the chain's login.
+    Store there(server(database));
+    const Store::Chain chain = there.chains().value(0);
+    Record next;
+    QVERIFY(there.walkChain(chain.chain, [&next](const QVariantList &v) {
+        next = Record::fromValues(v.mid(0, recordColumns().size()));
+        return true;
+    }));
+    next.prevHash = next.hash;
+    next.id = QStringLiteral("linked");
+    next.seq = 4;
+    next.hash = recordHash(next);
+    q.prepare(
+        QStringLiteral("INSERT INTO archive_record (%1, inserted_by) VALUES (%2, 'mallory')")
+            .arg(columns, QStringList(recordColumns().size(), QStringLiteral("?")).join(QLatin1Char(','))));
+    for (const QVariant &v : next.values())
+        q.addBindValue(v);
+    QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+    QVERIFY(q.exec(QStringLiteral("SET session_replication_role = DEFAULT")));
+
+    Store upgraded(server(database));
+    const Verdict v = verify(upgraded);
+    QCOMPARE(v.chains.size(), 1);
+    const ChainVerdict &c = v.chains[0];
+    QCOMPARE(c.station, QStringLiteral("pc-a"));
+    QVERIFY2(c.breakage.isEmpty(), qPrintable(v.text()));
+    QCOMPARE(c.records, 3);
+    QCOMPARE(c.strayCount, 2);
+    const QString text = v.text();
+    QVERIFY2(text.contains(
+                 QStringLiteral("  not part of the chain: record 0 (zero, 2026-03-02T08:00:01.000Z): its "
+                                "number is below 1, inserted by mallory.\n")),
+             qPrintable(text));
+    QVERIFY2(
+        text.contains(QStringLiteral("  not part of the chain: record 4 (linked, 2026-03-02T08:00:03.000Z): "
+                                     "another login than the chain's first record inserted it, inserted by "
+                                     "mallory.\n")),
+        qPrintable(text));
+    QVERIFY(!v.whole());
 }
 
 void tst_server::clearStateNotHang_data()

@@ -149,6 +149,12 @@ Store::Store(const Server &server, std::chrono::seconds connectTimeout)
     }
     m_open = true;
     m_searchIndex = true;
+    // Read only when there: servers before the upgrade have no such column.
+    QSqlQuery column(m_db);
+    m_insertedBy = column.exec(QStringLiteral(
+                       "SELECT 1 FROM information_schema.columns WHERE table_name = 'archive_record' "
+                       "AND column_name = 'inserted_by' AND table_schema = current_schema()")) &&
+                   column.next();
 }
 
 Store::~Store()
@@ -374,16 +380,34 @@ QList<Store::Chain> Store::chains()
 {
     QList<Chain> out;
     QSqlQuery q(m_db);
-    // The station is the one of the chain's first record still there.
-    if (!q.exec(QStringLiteral("SELECT r.chain, r.station FROM archive_record r JOIN "
-                               "(SELECT chain, MIN(seq) AS seq FROM archive_record GROUP BY chain) f "
-                               "ON r.chain = f.chain AND r.seq = f.seq ORDER BY r.station, r.chain"))) {
+    // Taken from the first record, so that a row stored under the chain later
+    // cannot relabel it.
+    if (!q.exec(
+            QStringLiteral(
+                "SELECT c.chain, COALESCE(f.station, (SELECT r.station FROM archive_record r WHERE r.chain = "
+                "c.chain AND r.seq >= 1 ORDER BY r.seq, r.%1 LIMIT 1), ''), f.id IS NOT NULL, %2 "
+                "FROM (SELECT DISTINCT chain FROM archive_record) c LEFT JOIN archive_record f "
+                "ON f.chain = c.chain AND f.id = c.chain AND f.seq = 1 AND f.prev_hash = '%3' ORDER BY 2, 1")
+                .arg(order(), m_insertedBy ? QStringLiteral("f.inserted_by") : QStringLiteral("NULL"),
+                     chainStart()))) {
         readFailed(q.lastError());
         return out;
     }
     while (q.next())
-        out.append({q.value(0).toString(), q.value(1).toString()});
+        out.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toBool(), q.value(3)});
     return out;
+}
+
+std::optional<qint64> Store::chainRows(const QString &chain)
+{
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM archive_record WHERE chain = ?"));
+    q.addBindValue(chain);
+    if (!q.exec() || !q.next()) {
+        readFailed(q.lastError());
+        return std::nullopt;
+    }
+    return q.value(0).toLongLong();
 }
 
 bool Store::walkChain(const QString &chain, const std::function<bool(const QVariantList &)> &visit)
@@ -391,13 +415,20 @@ bool Store::walkChain(const QString &chain, const std::function<bool(const QVari
     // The file is read in one go; the server a page at a time, so that a
     // long chain neither fills the memory nor outlasts a statement's time.
     const int page = m_server ? 10000 : -1;
+    // A `data` beyond what the program writes is measured, not read.
+    const QString length = m_server ? QStringLiteral("octet_length(data)") : QStringLiteral("length(data)");
+    QStringList columns = recordColumns();
+    columns[recordColumns().indexOf(QStringLiteral("data"))] =
+        QStringLiteral("CASE WHEN %1 > %2 THEN NULL ELSE data END").arg(length).arg(MaxDataBytes);
+    columns << length << (m_insertedBy ? QStringLiteral("inserted_by") : QStringLiteral("NULL"));
+    const int positionColumn = columns.size();
     QVariant seq;
     QVariant position;
     for (;;) {
         QSqlQuery q(m_db);
         q.setForwardOnly(true);
         q.prepare(QStringLiteral("SELECT %1, %2 FROM archive_record WHERE chain = ?%3 ORDER BY seq, %2%4")
-                      .arg(Columns, order(),
+                      .arg(columns.join(QStringLiteral(", ")), order(),
                            seq.isValid() ? QStringLiteral(" AND (seq, %1) > (?, ?)").arg(order()) : QString(),
                            page > 0 ? QStringLiteral(" LIMIT %1").arg(page) : QString()));
         q.addBindValue(chain);
@@ -410,10 +441,14 @@ bool Store::walkChain(const QString &chain, const std::function<bool(const QVari
         int rows = 0;
         while (q.next()) {
             ++rows;
-            if (!visit(rowValues(q)))
+            QVariantList values;
+            values.reserve(positionColumn);
+            for (int i = 0; i < positionColumn; ++i)
+                values << q.value(i);
+            if (!visit(values))
                 return true;
             seq = q.value(2);
-            position = q.value(recordColumns().size());
+            position = q.value(positionColumn);
         }
         if (q.lastError().isValid())
             return readFailed(q.lastError());

@@ -79,16 +79,29 @@ public:
     [[nodiscard]] std::optional<Record> record(const QString &id);
     // Every record of a result set, oldest first.
     [[nodiscard]] QList<Record> resultSet(const QString &set);
-    // The chains in the file, with the station that wrote each.
+    // The chains in the archive, each with the station of its first record
+    // (seq 1, its id the chain's) or, when that is gone, of its lowest record.
     struct Chain {
         QString chain;
         QString station;
+        bool hasFirst = false; // its first record is there
+        QVariant insertedBy;   // the login that inserted the first record, when the server says
     };
     [[nodiscard]] QList<Chain> chains();
-    // Walks a chain's stored columns in sequence order (`hash` last); stops
-    // when `visit` returns false. False when the read failed.
+    // Whether the archive names the login that inserted each row (a server
+    // upgraded to it).
+    [[nodiscard]] bool knowsInserters() const { return m_insertedBy; }
+    // The rows stored under a chain.
+    [[nodiscard]] std::optional<qint64> chainRows(const QString &chain);
+    // Walks a chain's stored columns in sequence order (`hash` last), then
+    // two more: the byte length of `data` and the login that inserted the
+    // row (null when not known). A `data` longer than MaxDataBytes is not
+    // read: it comes as null. Stops when `visit` returns false; false when
+    // the read failed.
     [[nodiscard]] bool walkChain(const QString &chain,
                                  const std::function<bool(const QVariantList &)> &visit);
+    static constexpr int DataBytesColumn = 17;
+    static constexpr int InsertedByColumn = 18;
 
     // Forwarding to another archive: how far each chain has gone to `target`
     // (0 for nothing yet), the records after that, and moving the mark on.
@@ -111,6 +124,7 @@ private:
     bool m_open = false;
     bool m_server = false;
     bool m_searchIndex = false;
+    bool m_insertedBy = false;
     // The chain each station appends to, once known.
     QHash<QString, QString> m_chains;
 };

@@ -9,15 +9,22 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <limits>
+
 namespace varnoket::archive {
 
 namespace {
 
 constexpr int IdColumn = 0;
 constexpr int SeqColumn = 2;
+constexpr int StationColumn = 3;
 constexpr int TimeColumn = 4;
 constexpr int PrevColumn = 15;
 constexpr int HashColumn = 16;
+// Rows with a bad hash whose place is searched for; later ones are taken as
+// they stand, so that a chain of edited rows is walked in time in proportion
+// to its rows.
+constexpr int PlaceSearches = 16;
 
 QString describe(qint64 seq, const QVariantList &v)
 {
@@ -27,24 +34,16 @@ QString describe(qint64 seq, const QVariantList &v)
 }
 
 // The place a record was hashed for, when only its sequence number was
-// changed: its hash is tried with every number the chain could hold.
-qint64 hashedPlace(QVariantList values, qint64 highest)
+// changed: its hash is tried with every number the chain's rows could fill.
+qint64 hashedPlace(QVariantList values, qint64 rows)
 {
     const QString stored = values[HashColumn].toString();
-    for (qint64 s = 1; s <= highest + 1; ++s) {
+    for (qint64 s = 1; s <= rows; ++s) {
         values[SeqColumn] = s;
         if (recordHash(values) == stored)
             return s;
     }
     return 0;
-}
-
-qint64 highestSeq(Store &store, const QString &chain)
-{
-    QSqlQuery q(store.database());
-    q.prepare(QStringLiteral("SELECT MAX(seq) FROM archive_record WHERE chain = ?"));
-    q.addBindValue(chain);
-    return q.exec() && q.next() ? q.value(0).toLongLong() : 0;
 }
 
 // False when the chain could not be read through.
@@ -53,49 +52,93 @@ bool verifyChain(Store &store, const Store::Chain &c, ChainVerdict &out)
     out = ChainVerdict();
     out.chain = c.chain;
     out.station = c.station;
+    const std::optional<qint64> rows = store.chainRows(c.chain);
+    if (!rows)
+        return false;
+    const bool byInserter = store.knowsInserters() && c.hasFirst;
     qint64 expected = 1;
     QString prevHash = chainStart();
     QVariantList previous;
+    bool breaking = false; // the rows since the last break do not link yet
+    int searches = 0;
     const auto broken = [&](ChainVerdict::Fault fault, qint64 seq, const QString &id, const QString &why) {
+        if (breaking)
+            return;
+        breaking = true;
+        if (out.fault != ChainVerdict::Fault::None) {
+            ++out.laterBreaks;
+            return;
+        }
         out.fault = fault;
         out.brokenSeq = seq;
         out.brokenId = id;
         out.breakage = why;
-        return false;
+    };
+    const auto stray = [&](qint64 seq, const QVariantList &v, const QString &why) {
+        if (out.strays.size() < ChainVerdict::MaxStrays)
+            out.strays.append(
+                {seq, v[IdColumn].toString(), v[TimeColumn].toString(), why, v[Store::InsertedByColumn]});
+        ++out.strayCount;
+        return true;
     };
     const bool read = store.walkChain(c.chain, [&](const QVariantList &v) {
         const qint64 seq = v[SeqColumn].toLongLong();
         const QString id = v[IdColumn].toString();
-        if (recordHash(v) != v[HashColumn].toString()) {
-            if (const qint64 place = hashedPlace(v, highestSeq(store, c.chain)); place != 0 && place != seq)
-                return broken(ChainVerdict::Fault::Reordered, seq, id,
-                              QStringLiteral("%1 was reordered: it was written as record %2")
-                                  .arg(describe(seq, v))
-                                  .arg(place));
-            return broken(ChainVerdict::Fault::Edited, seq, id,
-                          QStringLiteral("%1 was edited: what is stored differs from what was hashed")
-                              .arg(describe(seq, v)));
+        if (seq < 1)
+            return stray(seq, v, QStringLiteral("its number is below 1"));
+        if (byInserter && v[Store::InsertedByColumn] != c.insertedBy)
+            return stray(seq, v, QStringLiteral("another login than the chain's first record inserted it"));
+        const bool tooLarge = v[Store::DataBytesColumn].toLongLong() > MaxDataBytes;
+        const bool hashed = !tooLarge && recordHash(v) == v[HashColumn].toString();
+        if (hashed && v[StationColumn].toString() != c.station)
+            return stray(seq, v, QStringLiteral("it is a record of another station"));
+        qint64 place = 0;
+        if (!hashed && !tooLarge && searches < PlaceSearches) {
+            ++searches;
+            place = hashedPlace(v, *rows);
         }
-        if (seq < expected)
-            return broken(
-                ChainVerdict::Fault::Reordered, seq, id,
-                QStringLiteral("%1 was reordered: its number is stored twice").arg(describe(seq, v)));
+        if (tooLarge) {
+            if (seq != expected)
+                return stray(seq, v, QStringLiteral("its data is larger than any the program writes"));
+        } else if (!hashed && place == 0 && seq != expected) {
+            return stray(seq, v,
+                         seq < expected ? QStringLiteral("its place is taken and it does not hash")
+                                        : QStringLiteral("it follows a gap and does not hash"));
+        } else if (hashed && seq < expected) {
+            return stray(seq, v, QStringLiteral("its place is taken by a record that links"));
+        }
         if (seq > expected)
-            return broken(ChainVerdict::Fault::Missing, expected, QString(),
-                          (seq - expected == 1
-                               ? QStringLiteral("record %1 is missing").arg(expected)
-                               : QStringLiteral("records %1 to %2 are missing").arg(expected).arg(seq - 1)) +
-                              QStringLiteral(": the chain goes on at %1").arg(describe(seq, v)));
-        if (v[PrevColumn].toString() != prevHash) {
+            broken(ChainVerdict::Fault::Missing, expected, QString(),
+                   (seq - expected == 1
+                        ? QStringLiteral("record %1 is missing").arg(expected)
+                        : QStringLiteral("records %1 to %2 are missing").arg(expected).arg(seq - 1)) +
+                       QStringLiteral(": the chain goes on at %1").arg(describe(seq, v)));
+        if (tooLarge) {
+            broken(ChainVerdict::Fault::Edited, seq, id,
+                   QStringLiteral("%1 was edited: its data is larger than any the program writes")
+                       .arg(describe(seq, v)));
+        } else if (!hashed) {
+            if (place != 0)
+                broken(ChainVerdict::Fault::Reordered, seq, id,
+                       QStringLiteral("%1 was reordered: it was written as record %2")
+                           .arg(describe(seq, v))
+                           .arg(place));
+            else
+                broken(ChainVerdict::Fault::Edited, seq, id,
+                       QStringLiteral("%1 was edited: what is stored differs from what was hashed")
+                           .arg(describe(seq, v)));
+        } else if (v[PrevColumn].toString() != prevHash) {
             // This record is intact, so the one before it is not the one it was chained to.
             if (previous.isEmpty())
-                return broken(
-                    ChainVerdict::Fault::Edited, seq, id,
-                    QStringLiteral("%1 was edited: it does not begin a chain").arg(describe(seq, v)));
-            return broken(ChainVerdict::Fault::Edited, seq - 1, previous[IdColumn].toString(),
-                          QStringLiteral("%1 was edited and hashed again: record %2 was chained to another")
-                              .arg(describe(seq - 1, previous))
-                              .arg(seq));
+                broken(ChainVerdict::Fault::Edited, seq, id,
+                       QStringLiteral("%1 was edited: it does not begin a chain").arg(describe(seq, v)));
+            else
+                broken(ChainVerdict::Fault::Edited, seq - 1, previous[IdColumn].toString(),
+                       QStringLiteral("%1 was edited and hashed again: record %2 was chained to another")
+                           .arg(describe(seq - 1, previous))
+                           .arg(seq));
+        } else {
+            breaking = false;
         }
         if (out.records == 0)
             out.firstTime = v[TimeColumn].toString();
@@ -103,10 +146,26 @@ bool verifyChain(Store &store, const Store::Chain &c, ChainVerdict &out)
         ++out.records;
         prevHash = v[HashColumn].toString();
         previous = v;
-        expected = seq + 1;
+        // The highest number a row can hold has no number after it.
+        expected = seq == std::numeric_limits<qint64>::max() ? seq : seq + 1;
         return true;
     });
+    if (read && out.records == 0 && out.fault == ChainVerdict::Fault::None) {
+        out.fault = ChainVerdict::Fault::Missing;
+        out.brokenSeq = 1;
+        out.breakage = QStringLiteral("record 1 is missing: not one record of the chain is there");
+    }
     return read;
+}
+
+QString strayText(const ChainVerdict::Stray &s)
+{
+    QString who;
+    if (!s.insertedBy.isNull())
+        who = QStringLiteral(", inserted by %1").arg(s.insertedBy.toString());
+    return QStringLiteral("  not part of the chain: record %1 (%2, %3): %4%5.\n")
+        .arg(s.seq)
+        .arg(s.id, s.time, s.why, who);
 }
 
 } // namespace
@@ -116,7 +175,7 @@ bool Verdict::whole() const
     if (!error.isEmpty() || !alarms.isEmpty())
         return false;
     for (const ChainVerdict &c : chains)
-        if (!c.breakage.isEmpty())
+        if (!c.breakage.isEmpty() || c.strayCount > 0)
             return false;
     return true;
 }
@@ -128,27 +187,46 @@ QString Verdict::text() const
         return QStringLiteral("The archive %1 cannot be verified: %2.\n").arg(file, error);
     QString out;
     qint64 total = 0;
+    const auto records = [](qint64 n) {
+        return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? QStringLiteral("record")
+                                                         : QStringLiteral("records"));
+    };
     for (const ChainVerdict &c : chains) {
         total += c.records;
         const QString name = QStringLiteral("Station %1 (chain %2)").arg(c.station, c.chain);
-        if (!c.breakage.isEmpty())
+        if (c.breakage.isEmpty())
+            out += QStringLiteral("%1: whole, %2 from %3 to %4.\n")
+                       .arg(name, records(c.records), c.firstTime, c.lastTime);
+        else if (c.laterBreaks == 0)
             out += QStringLiteral("%1: broken: %2.\n").arg(name, c.breakage);
         else
-            out += QStringLiteral("%1: whole, %2 %3 from %4 to %5.\n")
-                       .arg(name)
-                       .arg(c.records)
-                       .arg(c.records == 1 ? QStringLiteral("record") : QStringLiteral("records"),
-                            c.firstTime, c.lastTime);
+            out += QStringLiteral("%1: broken: %2; it breaks at %3 more %4 after that.\n")
+                       .arg(name, c.breakage)
+                       .arg(c.laterBreaks)
+                       .arg(c.laterBreaks == 1 ? QStringLiteral("place") : QStringLiteral("places"));
+        for (const ChainVerdict::Stray &s : c.strays)
+            out += strayText(s);
+        if (c.strayCount > c.strays.size())
+            out += QStringLiteral("  not part of the chain: %1 more rows.\n")
+                       .arg(c.strayCount - c.strays.size());
     }
     for (const QString &alarm : alarms)
         out += QStringLiteral("Integrity alarm: %1.\n").arg(alarm);
-    if (whole())
-        out += QStringLiteral("The archive %1 is whole: %2 %3.\n")
-                   .arg(file)
-                   .arg(total)
-                   .arg(total == 1 ? QStringLiteral("record") : QStringLiteral("records"));
-    else
+    qint64 strays = 0;
+    bool broken = !alarms.isEmpty();
+    for (const ChainVerdict &c : chains) {
+        strays += c.strayCount;
+        broken = broken || !c.breakage.isEmpty();
+    }
+    if (broken)
         out += QStringLiteral("The archive %1 is broken.\n").arg(file);
+    else if (strays > 0)
+        out += QStringLiteral("The archive %1 is not whole: %2 %3 not part of their chain.\n")
+                   .arg(file)
+                   .arg(strays)
+                   .arg(strays == 1 ? QStringLiteral("row is") : QStringLiteral("rows are"));
+    else
+        out += QStringLiteral("The archive %1 is whole: %2.\n").arg(file, records(total));
     return out;
 }
 

@@ -1,10 +1,19 @@
 #pragma once
-// Verification of an archive: every chain walked in sequence order, each
-// record's hash taken again over what is stored, each link to the record
-// before it checked. Either a chain is whole, or the first record that breaks
-// it is named with the reason: edited (a stored column differs from what was
-// hashed), missing (a gap in the sequence), or reordered (a record stored in
-// another place than the one it was hashed for).
+// Verification of an archive: every chain walked in sequence order to its
+// end, each record's hash taken again over what is stored, each link to the
+// record before it checked. Either a chain is whole, or the first record that
+// breaks it is named with the reason: edited (a stored column differs from
+// what was hashed), missing (a gap in the sequence), or reordered (a record
+// stored in another place than the one it was hashed for), and every later
+// break is counted.
+//
+// A chain is known by its first record (seq 1, its id the chain's, no record
+// before it): its station and, on the server, the login that inserted it.
+// Rows that could not be records of the chain (a number below 1, another
+// station, another login, or a bad hash at a place that is taken or after a
+// gap) are listed apart and leave the walk along the chain as it is, so one
+// row inserted by someone else neither hides the real records nor makes
+// another station's chain look broken.
 //
 // A write torn by a crash is not tampering: SQLite drops the torn transaction
 // whole when the file is next opened, and the chain ends at the record before.
@@ -14,6 +23,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 namespace varnoket::archive {
 
@@ -31,6 +41,19 @@ struct ChainVerdict {
     Fault fault = Fault::None;
     qint64 brokenSeq = 0; // the sequence number of the first record that breaks it
     QString brokenId;
+    qint64 laterBreaks = 0; // places further on where the chain breaks again
+
+    // A row stored under the chain that is not one of its records.
+    struct Stray {
+        qint64 seq = 0;
+        QString id;
+        QString time;
+        QString why;
+        QVariant insertedBy; // null when the archive does not say
+    };
+    QList<Stray> strays; // the first MaxStrays of them
+    qint64 strayCount = 0;
+    static constexpr int MaxStrays = 100;
 };
 
 struct Verdict {

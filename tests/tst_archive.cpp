@@ -167,6 +167,8 @@ private slots:
     void verifyOnTheCommandLine();
     void forwardingMark();
     void resultSets();
+    void reopenTakesOnlyItsChain_data();
+    void reopenTakesOnlyItsChain();
     void eventData();
     void noNulInARecord();
     void csvFieldsAreNoFormulas();
@@ -929,6 +931,79 @@ void tst_archive::resultSets()
     QCOMPARE(dropped[QLatin1String("rows")].toArray().size(), 3);
     QCOMPARE(summary(records.last()), QStringLiteral("3 unsaved results dropped (Reset)"));
     QCOMPARE(summary(records[1]), QStringLiteral("No. 1, ID S1, Abs. 0.101"));
+}
+
+void tst_archive::reopenTakesOnlyItsChain_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("refused"); // empty: the set rebuilds as it was measured
+    QTest::newRow("untouched") << ""
+                               << "";
+    QTest::newRow("a result of the set in another chain") << "FORGE"
+                                                          << "";
+    QTest::newRow("a result edited")
+        << "UPDATE archive_record SET data = replace(data, '0.102', '0.9') WHERE seq = 4"
+        << "do not verify: record 4 (";
+    QTest::newRow("a record between deleted") << "DELETE FROM archive_record WHERE seq = 3"
+                                              << "do not verify: record 3 of its chain is missing";
+    QTest::newRow("its last result deleted") << "DELETE FROM archive_record WHERE seq = 5"
+                                             << "do not verify: record 5 of its chain is missing";
+    QTest::newRow("a result hashed again") << "REHASH 4"
+                                           << "is not chained to the record before it";
+}
+
+void tst_archive::reopenTakesOnlyItsChain()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, refused);
+    const QString path = newPath();
+    const QStringList columns = photometric(QString()).header;
+    ResultSet set;
+    {
+        Writer writer(path, station());
+        Archive archive(&writer, [] {
+            return Context{QStringLiteral("Ann"), 1, {}, {}, QStringLiteral("Tea")};
+        });
+        archive.result(set, photometric(QStringLiteral("Tea")), columns, row(1), {}, {});
+        archive.calibration(Calibration::Dark, QStringLiteral("1000"), true, QString()); // not of the set
+        archive.result(set, photometric(QStringLiteral("Tea")), columns, row(2), {}, {});
+        archive.result(set, photometric(QStringLiteral("Tea")), columns, row(3), {}, {});
+        archive.calibration(Calibration::Dark, QStringLiteral("1000"), true, QString());
+        QVERIFY(writer.flush(Patience));
+    }
+    Store store(path);
+    if (change == QLatin1String("FORGE")) {
+        // Well hashed, in a chain of its own: someone else's "result" of this set.
+        QList<NewRecord> forged(1);
+        Record &r = forged[0].record;
+        r = store.resultSet(set.id()).constLast();
+        r.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        r.station = QStringLiteral("other-pc");
+        r.data = QStringLiteral("{\"cells\":[\"9\",\"forged\",\"0.999\",\"\"]}");
+        QVERIFY(store.append(forged));
+    } else if (change.startsWith(QLatin1String("REHASH"))) {
+        Record r = store.resultSet(set.id())[2];
+        QCOMPARE(r.seq, 4);
+        r.data.replace(QStringLiteral("0.102"), QStringLiteral("0.9"));
+        tamper(store, QStringLiteral("UPDATE archive_record SET data = ?, hash = ? WHERE id = ?"),
+               {r.data, recordHash(r), r.id});
+    } else if (!change.isEmpty()) {
+        tamper(store, change);
+    }
+    QString error;
+    const std::optional<DataFile> file = rebuildResultSet(store, set.id(), &error);
+    if (refused.isEmpty()) {
+        QVERIFY2(file, qPrintable(error));
+        PhotometricFile measured = photometric(QStringLiteral("Tea"));
+        measured.rows = {row(3), row(2), row(1)};
+        measured.rowCounter = QStringLiteral("4");
+        QCOMPARE(bytesOf(*file), measured.serialise());
+    } else {
+        QVERIFY(!file);
+        QVERIFY2(error.startsWith(QStringLiteral("its records in the archive do not verify: ")),
+                 qPrintable(error));
+        QVERIFY2(error.contains(refused), qPrintable(error));
+    }
 }
 
 void tst_archive::eventData()

@@ -280,10 +280,49 @@ std::optional<DataFile> rebuildResultSet(Store &store, const QString &set, QStri
             *error = why;
         return std::nullopt;
     };
+    // Only the chain that holds the set's first record, unbroken from there
+    // to its last: records of the set anywhere else are not its own.
+    const std::optional<Store::Span> span = store.resultSetSpan(set);
+    if (!span)
+        return failed(store.error().isEmpty()
+                          ? QStringLiteral("the archive holds no data file for the result set %1").arg(set)
+                          : store.error());
+    QList<Record> records;
+    QString problem;
+    QString previous;
+    qint64 expected = span->first;
+    const bool read = store.walkChain(
+        span->chain,
+        [&](const QVariantList &v) {
+            const Record r = Record::fromValues(v.mid(0, recordColumns().size()));
+            if (r.seq != expected)
+                problem = QStringLiteral("record %1 of its chain is missing").arg(expected);
+            else if (v[Store::DataBytesColumn].toLongLong() > MaxDataBytes || recordHash(v) != r.hash)
+                problem = QStringLiteral("record %1 (%2) was edited").arg(r.seq).arg(r.id);
+            else if (!previous.isNull() && r.prevHash != previous)
+                problem = QStringLiteral("record %1 (%2) is not chained to the record before it")
+                              .arg(r.seq)
+                              .arg(r.id);
+            // The record after its last is looked at too: a last result taken away leaves a gap there.
+            if (!problem.isEmpty() || r.seq > span->last)
+                return false;
+            previous = r.hash;
+            ++expected;
+            if (r.resultSet == set)
+                records << r;
+            return true;
+        },
+        span->first);
+    if (!read)
+        return failed(store.error());
+    if (problem.isEmpty() && expected <= span->last)
+        problem = QStringLiteral("record %1 of its chain is missing").arg(expected);
+    if (!problem.isEmpty())
+        return failed(QStringLiteral("its records in the archive do not verify: %1").arg(problem));
     std::optional<DataFile> header;
     QList<QStringList> rows; // newest first
     QString sampleNumber;    // the counter after the newest result
-    for (const Record &r : store.resultSet(set)) {
+    for (const Record &r : records) {
         if (r.kind == kind::ResultSet) {
             const QJsonObject data = dataOf(r);
             QString why;

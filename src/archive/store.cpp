@@ -410,7 +410,38 @@ std::optional<qint64> Store::chainRows(const QString &chain)
     return q.value(0).toLongLong();
 }
 
-bool Store::walkChain(const QString &chain, const std::function<bool(const QVariantList &)> &visit)
+std::optional<Store::Span> Store::resultSetSpan(const QString &set)
+{
+    QSqlQuery q(m_db);
+    q.prepare(
+        QStringLiteral("SELECT chain, seq FROM archive_record WHERE result_set = ? AND kind = ? ORDER BY %1 "
+                       "LIMIT 1")
+            .arg(order()));
+    q.addBindValue(set);
+    q.addBindValue(kind::ResultSet);
+    if (!q.exec()) {
+        readFailed(q.lastError());
+        return std::nullopt;
+    }
+    if (!q.next()) {
+        m_error.clear();
+        return std::nullopt;
+    }
+    Span span{q.value(0).toString(), q.value(1).toLongLong(), 0};
+    QSqlQuery last(m_db);
+    last.prepare(QStringLiteral("SELECT MAX(seq) FROM archive_record WHERE result_set = ? AND chain = ?"));
+    last.addBindValue(set);
+    last.addBindValue(span.chain);
+    if (!last.exec() || !last.next()) {
+        readFailed(last.lastError());
+        return std::nullopt;
+    }
+    span.last = last.value(0).toLongLong();
+    return span;
+}
+
+bool Store::walkChain(const QString &chain, const std::function<bool(const QVariantList &)> &visit,
+                      qint64 from, qint64 to)
 {
     // The file is read in one go; the server a page at a time, so that a
     // long chain neither fills the memory nor outlasts a statement's time.
@@ -427,11 +458,15 @@ bool Store::walkChain(const QString &chain, const std::function<bool(const QVari
     for (;;) {
         QSqlQuery q(m_db);
         q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT %1, %2 FROM archive_record WHERE chain = ?%3 ORDER BY seq, %2%4")
-                      .arg(columns.join(QStringLiteral(", ")), order(),
-                           seq.isValid() ? QStringLiteral(" AND (seq, %1) > (?, ?)").arg(order()) : QString(),
-                           page > 0 ? QStringLiteral(" LIMIT %1").arg(page) : QString()));
+        q.prepare(
+            QStringLiteral("SELECT %1, %2 FROM archive_record WHERE chain = ? AND seq BETWEEN ? AND ?%3 "
+                           "ORDER BY seq, %2%4")
+                .arg(columns.join(QStringLiteral(", ")), order(),
+                     seq.isValid() ? QStringLiteral(" AND (seq, %1) > (?, ?)").arg(order()) : QString(),
+                     page > 0 ? QStringLiteral(" LIMIT %1").arg(page) : QString()));
         q.addBindValue(chain);
+        q.addBindValue(from);
+        q.addBindValue(to);
         if (seq.isValid()) {
             q.addBindValue(seq);
             q.addBindValue(position);

@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <QHash>
 #include <QSqlDatabase>
@@ -98,8 +99,18 @@ public:
     // row (null when not known). A `data` longer than MaxDataBytes is not
     // read: it comes as null. Stops when `visit` returns false; false when
     // the read failed.
-    [[nodiscard]] bool walkChain(const QString &chain,
-                                 const std::function<bool(const QVariantList &)> &visit);
+    [[nodiscard]] bool walkChain(const QString &chain, const std::function<bool(const QVariantList &)> &visit,
+                                 qint64 from = std::numeric_limits<qint64>::min(),
+                                 qint64 to = std::numeric_limits<qint64>::max());
+    // Where a result set lies: the chain of its first "result set" record,
+    // that record's number and the highest number of the set's records in
+    // that chain.
+    struct Span {
+        QString chain;
+        qint64 first = 0;
+        qint64 last = 0;
+    };
+    [[nodiscard]] std::optional<Span> resultSetSpan(const QString &set);
     static constexpr int DataBytesColumn = 17;
     static constexpr int InsertedByColumn = 18;
 

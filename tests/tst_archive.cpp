@@ -6,6 +6,7 @@
 #include "archive.h"
 #include "query.h"
 #include "record.h"
+#include "recoveryjournal.h"
 #include "store.h"
 #include "verify.h"
 #include "writer.h"
@@ -24,6 +25,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <thread>
 
 using namespace varnoket;
@@ -118,6 +120,13 @@ int runChild(const QString &path)
     return 3;
 }
 
+// The permission bits of a file or folder.
+int modeOf(const QString &path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
 PhotometricFile photometric(const QString &sample)
 {
     PhotometricFile f;
@@ -158,6 +167,7 @@ private slots:
     void tornLastWrite_data();
     void tornLastWrite();
     void readOnlyAndAppendOnly();
+    void filesArePrivate();
     void writerKeepsOrder();
     void writersShareOneChain();
     void lockedArchiveWaits();
@@ -620,6 +630,53 @@ void tst_archive::readOnlyAndAppendOnly()
     const QString none = m_dir.filePath(QStringLiteral("none/archive.sqlite"));
     QVERIFY(!Store(none, Store::Access::ReadOnly).isOpen());
     QVERIFY(!QFileInfo::exists(QFileInfo(none).path()));
+}
+
+void tst_archive::filesArePrivate()
+{
+    // As most sessions run: what is made is readable by all unless the program says otherwise.
+    const mode_t umaskBefore = ::umask(022);
+    const QString home = m_dir.filePath(QStringLiteral("home%1").arg(++m_files));
+    const QString folder = home + QStringLiteral("/share/Varnoket");
+    const QString path = folder + QStringLiteral("/archive.sqlite");
+    {
+        Writer writer(path, station());
+        writer.append(numbered(1));
+        QVERIFY(writer.flush(Patience));
+        for (const QString &f : {home, home + QStringLiteral("/share"), folder})
+            QCOMPARE(modeOf(f), 0700);
+        for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+            QCOMPARE(modeOf(path + suffix), 0600);
+    }
+    RecoveryJournal journal(folder + QStringLiteral("/unsaved.journal"));
+    PhotometricFile results = photometric(QStringLiteral("Tea"));
+    results.rows = {row(1)};
+    QVERIFY(journal.start(results).isEmpty());
+    QCOMPARE(modeOf(journal.path()), 0600);
+
+    // Shared on purpose by the administrator: the modes they chose stay.
+    const QString shared = m_dir.filePath(QStringLiteral("shared%1").arg(++m_files));
+    QVERIFY(QDir().mkdir(shared, QFileDevice::Permissions(0x7750)));
+    QCOMPARE(modeOf(shared), 0750);
+    const QString sharedPath = shared + QStringLiteral("/archive.sqlite");
+    QFile made(sharedPath);
+    QVERIFY(made.open(QIODevice::WriteOnly));
+    made.close();
+    QVERIFY(::chmod(QFile::encodeName(sharedPath).constData(), 0640) == 0);
+    {
+        Writer writer(sharedPath, station());
+        writer.append(numbered(1));
+        QVERIFY(writer.flush(Patience));
+    }
+    QCOMPARE(modeOf(shared), 0750);
+    QCOMPARE(modeOf(sharedPath), 0640);
+    QCOMPARE(numbersOf(sharedPath), range(1, 1));
+    RecoveryJournal sharedJournal(shared + QStringLiteral("/unsaved.journal"));
+    QVERIFY(sharedJournal.start(results).isEmpty());
+    QVERIFY(::chmod(QFile::encodeName(sharedJournal.path()).constData(), 0640) == 0);
+    QVERIFY(sharedJournal.start(results).isEmpty());
+    QCOMPARE(modeOf(sharedJournal.path()), 0640);
+    ::umask(umaskBefore);
 }
 
 void tst_archive::writerKeepsOrder()

@@ -1,5 +1,6 @@
 #include "store.h"
 
+#include "privatefiles.h"
 #include "server.h"
 
 #include <QDir>
@@ -94,9 +95,14 @@ Store::Store(QString path, Access access) : m_path(std::move(path))
         m_error = QStringLiteral("there is no archive at %1").arg(native);
         return;
     }
-    if (access == Access::ReadWrite && !QDir().mkpath(QFileInfo(m_path).absolutePath())) {
+    if (access == Access::ReadWrite && !makePrivateFolder(QFileInfo(m_path).absolutePath())) {
         m_error = QStringLiteral("cannot create the folder %1")
                       .arg(QDir::toNativeSeparators(QFileInfo(m_path).absolutePath()));
+        return;
+    }
+    // Made private before SQLite makes it: its -wal and -shm take its mode.
+    if (access == Access::ReadWrite && !makePrivateFile(m_path)) {
+        m_error = QStringLiteral("cannot create %1").arg(native);
         return;
     }
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);

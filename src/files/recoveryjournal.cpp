@@ -1,5 +1,7 @@
 #include "recoveryjournal.h"
 
+#include "privatefiles.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -211,7 +213,7 @@ RecoveryJournal::~RecoveryJournal() = default;
 QString RecoveryJournal::start(const DataFile &file)
 {
     m_file.close();
-    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
+    if (!makePrivateFolder(QFileInfo(m_path).absolutePath()))
         return QStringLiteral("cannot create the folder %1")
             .arg(QDir::toNativeSeparators(QFileInfo(m_path).absolutePath()));
     const QList<QStringList> &rows = rowsOf(file);
@@ -224,7 +226,10 @@ QString RecoveryJournal::start(const DataFile &file)
     if (bytes.size() > MaxBytes)
         return tooLarge();
     QSaveFile out(m_path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+    const bool made = !QFileInfo::exists(m_path);
+    if (!out.open(QIODevice::WriteOnly) ||
+        (made && !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) ||
+        out.write(bytes) != bytes.size() || !out.commit())
         return out.errorString();
     m_mode = modeOf(file);
     m_results = rows.size();

@@ -7,6 +7,7 @@
 #include "frmtimefm5.h"
 #include "mdiform1.h"
 #include "opendatafile.h"
+#include "privatefiles.h"
 #include "session.h"
 
 #include "entryfield.h"
@@ -119,13 +120,13 @@ void Startup::offerRecovery()
     const std::optional<DataFile> file = RecoveryJournal::read(path, &error);
     if (!file) {
         // Kept aside for a closer look, and not asked about at every start.
-        const QString aside = path + QStringLiteral(".unreadable");
         // What the operator loses here stays on record, with a fingerprint of what was there.
         QByteArray bytes;
         if (QFile f(path); f.size() <= RecoveryJournal::MaxBytes && f.open(QIODevice::ReadOnly))
             bytes = f.readAll();
-        QFile::remove(aside);
-        QFile::rename(path, aside);
+        QString aside = setAside(path);
+        if (aside.isEmpty())
+            aside = path;
         archive::ResultSet none;
         m.archive.file(none, archive::FileAction::SetAside, aside, bytes);
         m_dialogs.message(QStringLiteral("The program did not end properly last time, and the results it "
@@ -146,8 +147,7 @@ void Startup::offerRecovery()
         Icon::Question, Buttons::YesNo, QStringLiteral("Restore"));
     if (a != Answer::Yes) {
         archive::ResultSet declined;
-        m.archive.discarded(declined, archive::DiscardReason::RestoreDeclined,
-                            rowsOf(*file));
+        m.archive.discarded(declined, archive::DiscardReason::RestoreDeclined, rowsOf(*file));
         QFile::remove(path);
         return;
     }

@@ -173,6 +173,9 @@ private slots:
     void lockedArchiveWaits();
     void unwritableArchiveWaits_data();
     void unwritableArchiveWaits();
+    void damagedArchiveSetAside_data();
+    void damagedArchiveSetAside();
+    void damagedArchiveThatCannotBeSetAside();
     void killedAfterHandOver();
     void verifyOnTheCommandLine();
     void forwardingMark();
@@ -784,7 +787,6 @@ void tst_archive::unwritableArchiveWaits_data()
     QTest::addColumn<QString>("fault");
     QTest::newRow("disk full") << QStringLiteral("full");
     QTest::newRow("no folder for it") << QStringLiteral("folder");
-    QTest::newRow("not a database") << QStringLiteral("garbage");
 }
 
 void tst_archive::unwritableArchiveWaits()
@@ -801,23 +803,16 @@ void tst_archive::unwritableArchiveWaits()
             rlimit small = unlimited;
             small.rlim_cur = 1024;
             QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
-        } else if (fault == QLatin1String("folder")) {
+        } else {
             QFile blocker(folder);
             QVERIFY(blocker.open(QIODevice::WriteOnly));
-        } else {
-            QVERIFY(QDir().mkpath(folder));
-            QFile garbage(path);
-            QVERIFY(garbage.open(QIODevice::WriteOnly));
-            garbage.write(QByteArray(4096, 'x'));
         }
     };
     const auto mendIt = [&] {
         if (fault == QLatin1String("full"))
             QVERIFY(::setrlimit(RLIMIT_FSIZE, &unlimited) == 0);
-        else if (fault == QLatin1String("folder"))
-            QVERIFY(QFile::remove(folder));
         else
-            QVERIFY(QFile::remove(path));
+            QVERIFY(QFile::remove(folder));
     };
     std::unique_ptr<Writer> writer;
     if (fault == QLatin1String("full")) {
@@ -843,6 +838,161 @@ void tst_archive::unwritableArchiveWaits()
     writer.reset();
     QCOMPARE(numbersOf(path), range(0, 31));
     QVERIFY(verify(path).whole());
+}
+
+void tst_archive::damagedArchiveSetAside_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("not a database") << "garbage"
+                                    << "file is not a database";
+    QTest::newRow("truncated") << "truncated"
+                               << "malformed";
+    QTest::newRow("another program's database") << "foreign"
+                                                << "it is another program's database";
+    QTest::newRow("other columns") << "columns"
+                                   << "its archive_record has other columns";
+    QTest::newRow("a view in its place") << "view"
+                                         << "its archive_record is a view, not a table";
+    QTest::newRow("a newer version") << "newer"
+                                     << "it was written by a newer version of the program";
+    QTest::newRow("a folder") << "folder"
+                              << "it is a folder";
+    if (::geteuid() != 0) // the superuser writes whatever the mode
+        QTest::newRow("read-only") << "readonly"
+                                   << "it is read-only";
+}
+
+void tst_archive::damagedArchiveSetAside()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, says);
+    const QString path = newPath();
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    const auto sql = [&path](const QStringList &statements) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("damage"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        for (const QString &statement : statements)
+            QVERIFY2(QSqlQuery(db).exec(statement), qPrintable(statement));
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("damage"));
+    };
+    if (damage == QLatin1String("garbage")) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+    } else if (damage == QLatin1String("truncated")) {
+        {
+            Store store(path);
+            for (int n = 0; n < 20; ++n)
+                appendRecords(store, 1 + 50 * n, 50);
+        }
+        QFile f(path);
+        QVERIFY(f.size() > 100000);
+        QVERIFY(f.resize(f.size() / 2));
+    } else if (damage == QLatin1String("foreign")) {
+        sql({QStringLiteral("CREATE TABLE patient (name TEXT)")});
+    } else if (damage == QLatin1String("columns")) {
+        sql({QStringLiteral("CREATE TABLE archive_record (id TEXT, note TEXT)")});
+    } else if (damage == QLatin1String("view")) {
+        sql({QStringLiteral("CREATE VIEW archive_record AS SELECT 1 AS id")});
+    } else if (damage == QLatin1String("newer")) {
+        {
+            Store store(path);
+        }
+        sql({QStringLiteral("PRAGMA user_version = 2")});
+    } else if (damage == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(path));
+    } else {
+        {
+            Store store(path);
+        }
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+    }
+    const bool isFile = QFileInfo(path).isFile();
+    QByteArray before;
+    if (isFile) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        before = f.readAll();
+    }
+    {
+        Writer writer(path, station());
+        for (int n = 1; n <= 3; ++n)
+            writer.append(numbered(n));
+        QVERIFY(writer.flush(Patience));
+        QCOMPARE(writer.state().problem, QString());
+        const QStringList notices = writer.takeNotices();
+        QCOMPARE(notices.size(), 1);
+        const QString kept =
+            QStringLiteral("It is kept as %1.unreadable, and a new archive was begun in its place.")
+                .arg(path);
+        QVERIFY2(notices[0].startsWith(QStringLiteral("The results archive %1 was damaged (").arg(path)) &&
+                     notices[0].contains(says) && notices[0].contains(kept),
+                 qPrintable(notices[0]));
+        QVERIFY(writer.takeNotices().isEmpty());
+    }
+    // Kept as it was, under another name.
+    const QString aside = path + QStringLiteral(".unreadable");
+    QCOMPARE(QFileInfo(aside).isFile(), isFile);
+    if (isFile) {
+        QFile f(aside);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+    }
+    // The new file begins with a record that names it.
+    Store store(path, Store::Access::ReadOnly);
+    const Verdict v = verify(store);
+    QVERIFY2(v.whole(), qPrintable(v.text()));
+    QCOMPARE(v.chains.value(0).records, 4);
+    const Record first = *store.record(v.chains[0].chain);
+    QCOMPARE(first.kind, kind::File);
+    const QJsonObject data = QJsonDocument::fromJson(first.data.toUtf8()).object();
+    QCOMPARE(data[QLatin1String("action")].toString(), QStringLiteral("set aside"));
+    QCOMPARE(data[QLatin1String("path")].toString(), aside);
+    QVERIFY2(data[QLatin1String("reason")].toString().contains(says), qPrintable(first.data));
+    if (isFile) {
+        QCOMPARE(data[QLatin1String("bytes")].toInteger(), before.size());
+        QCOMPARE(data[QLatin1String("sha256")].toString(),
+                 QString::fromLatin1(QCryptographicHash::hash(before, QCryptographicHash::Sha256).toHex()));
+    }
+    QCOMPARE(numbersOf(path).mid(1), range(1, 3));
+}
+
+void tst_archive::damagedArchiveThatCannotBeSetAside()
+{
+    // A name with no room for ".unreadable": the file cannot be renamed, whoever runs this.
+    const QString folder = m_dir.filePath(QStringLiteral("long%1").arg(++m_files));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QLatin1Char('/') + QString(245, QLatin1Char('a'));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+    }
+    Writer writer(path, station());
+    for (int n = 1; n <= 3; ++n)
+        writer.append(numbered(n));
+    QTRY_COMPARE(writer.waiting(), 3);
+    QTRY_VERIFY(writer.state().damaged);
+    const WriterState state = writer.state();
+    QVERIFY2(
+        state.problem.contains(QStringLiteral("is damaged: file is not a database; it cannot be set aside: "
+                                              "cannot rename it to")),
+        qPrintable(state.problem));
+    QCOMPARE(stateText(state), QStringLiteral("Archive: file damaged, 3 not kept"));
+    // Told once, however often the writer tries again.
+    QTest::qWait(600);
+    const QStringList notices = writer.takeNotices();
+    QCOMPARE(notices.size(), 1);
+    QVERIFY2(notices[0].startsWith(
+                 QStringLiteral("The results archive %1 cannot be used: file is not a database.\n"
+                                "It cannot be set aside either (cannot rename it to ")
+                     .arg(path)),
+             qPrintable(notices[0]));
+    QCOMPARE(QFileInfo(path).size(), 4096);
 }
 
 void tst_archive::killedAfterHandOver()

@@ -131,6 +131,7 @@ private slots:
     void endSaysWhatWaits();
     void noNulReachesARecord();
     void tooLargeIsANotice();
+    void damagedArchiveToldOnce();
 };
 
 void tst_archiving::everyEventOfADayInTheArchive()
@@ -655,6 +656,42 @@ void tst_archiving::tooLargeIsANotice()
     const QList<Record> discards = ofKind(archivedRecords(rig.writer->path()), archive::kind::Discard);
     QCOMPARE(discards.size(), 1);
     QVERIFY(discards[0].data.size() < 200);
+}
+
+// A file in the archive's place that is not a database: measuring goes on
+// into a new archive, and the operator is told once, without a box to answer.
+void tst_archiving::damagedArchiveToldOnce()
+{
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+    const QString path = archive::defaultArchivePath();
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    writeFile(path, QByteArray(4096, 'x'));
+    AppRig rig(true, home.path());
+    QVERIFY(rig.connectAndCalibrate());
+    mdiform1 &m = rig.main();
+    frmAbsfm1 &abs = m.absWindow();
+    rig.dialogs.expect(Answer::Ok);
+    QTest::mouseClick(abs.cmdConfirm, Qt::LeftButton);
+    QVERIFY(measure(rig, abs.cmdTest, 0.5));
+    QVERIFY(rig.writer->flush(Patience));
+    QTRY_COMPARE(rig.dialogs.notices.size(), 1);
+    const Message &told = rig.dialogs.notices.first();
+    QCOMPARE(told.text,
+             QStringLiteral("The results archive %1 was damaged (file is not a database).\nIt is kept as "
+                            "%1.unreadable, and a new archive was begun in its place. Tell the lab "
+                            "administrator.")
+                 .arg(path));
+    QCOMPARE(told.icon, Icon::Warning);
+    QCOMPARE(told.title, QStringLiteral("Archive"));
+    QCOMPARE(m.lblArchive->text(), QString());
+    const QList<archive::Record> records = archivedRecords(path);
+    QVERIFY(records.size() >= 3);
+    QCOMPARE(records.first().kind, archive::kind::File);
+    QVERIFY(std::any_of(records.cbegin(), records.cend(),
+                        [](const archive::Record &r) { return r.kind == archive::kind::Result; }));
+    QCOMPARE(QFileInfo(path + QStringLiteral(".unreadable")).size(), 4096);
+    QVERIFY(rig.writer->takeNotices().isEmpty());
 }
 
 QTEST_MAIN(tst_archiving)

@@ -22,6 +22,13 @@ constexpr int SchemaVersion = 1;
 
 const QString Columns = recordColumns().join(QStringLiteral(", "));
 
+// SQLite's codes for a file that is not a database or is malformed: no wait mends them.
+bool isDamage(const QSqlError &error)
+{
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    return code == 11 || code == 26;
+}
+
 // Every text and number of a JSON value, in document order.
 void collectWords(const QJsonValue &v, QStringList &words)
 {
@@ -98,6 +105,14 @@ Store::Store(QString path, Access access) : m_path(std::move(path))
     if (access == Access::ReadWrite && !makePrivateFolder(QFileInfo(m_path).absolutePath())) {
         m_error = QStringLiteral("cannot create the folder %1")
                       .arg(QDir::toNativeSeparators(QFileInfo(m_path).absolutePath()));
+        return;
+    }
+    if (access == Access::ReadWrite && QFileInfo(m_path).isDir()) {
+        damaged(QStringLiteral("it is a folder"));
+        return;
+    }
+    if (access == Access::ReadWrite && QFileInfo::exists(m_path) && !QFileInfo(m_path).isWritable()) {
+        damaged(QStringLiteral("it is read-only"));
         return;
     }
     // Made private before SQLite makes it: its -wal and -shm take its mode.
@@ -191,11 +206,52 @@ QString Store::order() const
     return m_server ? QStringLiteral("position") : QStringLiteral("rowid");
 }
 
+bool Store::damaged(const QString &what)
+{
+    m_damage = what;
+    m_error = QStringLiteral("%1 is damaged: %2").arg(QDir::toNativeSeparators(m_path), what);
+    return false;
+}
+
+void Store::rollback()
+{
+    QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+}
+
+bool Store::schemaIsOurs()
+{
+    // Ours: the record table with exactly its columns, or nothing yet.
+    QSqlQuery q(m_db);
+    if (!q.exec(QStringLiteral("SELECT type FROM sqlite_master WHERE name = 'archive_record'")))
+        return failedOn(QStringLiteral("cannot open %1"), q.lastError());
+    if (!q.next()) {
+        QSqlQuery other(m_db);
+        if (other.exec(QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 1")) && other.next())
+            return damaged(QStringLiteral("it is another program's database"));
+        return true;
+    }
+    if (q.value(0).toString() != QLatin1String("table"))
+        return damaged(QStringLiteral("its archive_record is a %1, not a table").arg(q.value(0).toString()));
+    QSqlQuery columns(m_db);
+    QStringList names;
+    if (columns.exec(QStringLiteral("PRAGMA table_info(archive_record)")))
+        while (columns.next())
+            names << columns.value(1).toString();
+    if (names != recordColumns())
+        return damaged(QStringLiteral("its archive_record has other columns"));
+    return true;
+}
+
+bool Store::failedOn(const QString &what, const QSqlError &error)
+{
+    return isDamage(error) ? damaged(error.databaseText())
+                           : fail(what.arg(QDir::toNativeSeparators(m_path)), error);
+}
+
 bool Store::exec(const QString &sql)
 {
     QSqlQuery q(m_db);
-    return q.exec(sql) ||
-           fail(QStringLiteral("cannot write %1").arg(QDir::toNativeSeparators(m_path)), q.lastError());
+    return q.exec(sql) || failedOn(QStringLiteral("cannot write %1"), q.lastError());
 }
 
 bool Store::createSchema()
@@ -203,16 +259,16 @@ bool Store::createSchema()
     {
         // WAL: readers never wait for the writer, and a write torn by a crash
         // is dropped whole when the file is next opened.
+        // Looked at before anything is changed: a file that is not ours stays as it is.
+        if (!schemaIsOurs())
+            return false;
+        QSqlQuery v(m_db);
+        if (v.exec(QStringLiteral("PRAGMA user_version")) && v.next() && v.value(0).toInt() > SchemaVersion)
+            return damaged(QStringLiteral("it was written by a newer version of the program"));
+        v.finish(); // no read may be open while the journal mode changes
         QSqlQuery q(m_db);
         if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !q.next())
-            return fail(QStringLiteral("cannot open %1").arg(QDir::toNativeSeparators(m_path)),
-                        q.lastError());
-        QSqlQuery v(m_db);
-        if (v.exec(QStringLiteral("PRAGMA user_version")) && v.next() && v.value(0).toInt() > SchemaVersion) {
-            m_error = QStringLiteral("%1 was written by a newer version of the program")
-                          .arg(QDir::toNativeSeparators(m_path));
-            return false;
-        }
+            return failedOn(QStringLiteral("cannot open %1"), q.lastError());
     }
     // Each commit on the disk itself before it counts: records survive a power cut too.
     if (!exec(QStringLiteral("PRAGMA synchronous=FULL")) || !exec(QStringLiteral("BEGIN IMMEDIATE")))
@@ -247,7 +303,7 @@ bool Store::createSchema()
         QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion)};
     for (const QString &sql : statements)
         if (!exec(sql)) {
-            exec(QStringLiteral("ROLLBACK"));
+            rollback();
             return false;
         }
     // Free text: the words of every record, found by how they begin, in any
@@ -258,7 +314,7 @@ bool Store::createSchema()
         "CREATE VIRTUAL TABLE IF NOT EXISTS archive_search USING fts5(body, "
         "tokenize = \"unicode61 remove_diacritics 2 tokenchars '.'\", content = '', columnsize = 0)"));
     if (!exec(QStringLiteral("COMMIT"))) {
-        exec(QStringLiteral("ROLLBACK"));
+        rollback();
         return false;
     }
     return true;
@@ -269,8 +325,8 @@ bool Store::append(QList<NewRecord> &records)
     if (!exec(QStringLiteral("BEGIN IMMEDIATE")))
         return false;
     const auto rollback = [this](const QSqlQuery &failed) {
-        fail(QStringLiteral("cannot write %1").arg(QDir::toNativeSeparators(m_path)), failed.lastError());
-        QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+        failedOn(QStringLiteral("cannot write %1"), failed.lastError());
+        Store::rollback();
         // A chain begun in this transaction is gone with it.
         m_chains.clear();
         return false;

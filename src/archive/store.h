@@ -62,6 +62,11 @@ public:
     [[nodiscard]] bool isOpen() const { return m_open; }
     // Why the file could not be opened or the last operation failed.
     [[nodiscard]] const QString &error() const { return m_error; }
+    // Set when the file is no archive this program can write and never will
+    // be (not a database, malformed, another schema, a newer version, a
+    // folder, read-only by its mode): what is wrong with it. A lock, a full
+    // disk or an I/O error may pass and sets nothing.
+    [[nodiscard]] const QString &damage() const { return m_damage; }
     // The file, or the server's address.
     [[nodiscard]] const QString &path() const { return m_path; }
     [[nodiscard]] bool isServer() const { return m_server; }
@@ -122,6 +127,13 @@ public:
 
 private:
     bool exec(const QString &sql);
+    // Ends a failed transaction, keeping the error that failed it.
+    void rollback();
+    bool damaged(const QString &what);
+    // fail() or, for a file that no wait mends, damaged(); `what` takes the file's name.
+    bool failedOn(const QString &what, const QSqlError &error);
+    // Whether the file holds this program's schema or is new; else damage().
+    bool schemaIsOurs();
     bool createSchema();
     bool fail(const QString &what, const QSqlError &error);
     bool readFailed(const QSqlError &error);
@@ -132,6 +144,7 @@ private:
     QString m_connection;
     QSqlDatabase m_db;
     QString m_error;
+    QString m_damage;
     bool m_open = false;
     bool m_server = false;
     bool m_searchIndex = false;

@@ -1,14 +1,22 @@
 #include "writer.h"
 
+#include "privatefiles.h"
+#include "record.h"
 #include "store.h"
 #include "version.h"
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QSysInfo>
 #include <QUuid>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #if defined(Q_OS_UNIX)
 #include <pwd.h>
@@ -60,6 +68,39 @@ NewRecord recordOf(const Event &e, const Station &station)
     return n;
 }
 
+// Moves a damaged archive out of the way with its -wal and -shm (a WAL left
+// behind would be played into the new file); the event that names it, or
+// nullopt and `error` says why.
+std::optional<Event> setAsideArchive(const QString &path, const QString &damage, QString *error)
+{
+    const QString aside = setAside(path, error);
+    if (aside.isEmpty())
+        return std::nullopt;
+    for (const QString &suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        if (!QFileInfo::exists(path + suffix))
+            continue;
+        if (!QFile::rename(path + suffix, aside + suffix)) {
+            *error = QStringLiteral("cannot rename %1").arg(QDir::toNativeSeparators(path + suffix));
+            return std::nullopt;
+        }
+    }
+    Event e;
+    e.kind = kind::File;
+    e.time = QDateTime::currentDateTimeUtc();
+    e.data = {{QStringLiteral("action"), QStringLiteral("set aside")},
+              {QStringLiteral("path"), QDir::toNativeSeparators(aside)},
+              {QStringLiteral("reason"), damage}};
+    // Read a piece at a time: an archive may be large.
+    if (QFile f(aside); f.open(QIODevice::ReadOnly) && !QFileInfo(aside).isDir()) {
+        QCryptographicHash sha(QCryptographicHash::Sha256);
+        if (sha.addData(&f)) {
+            e.data.insert(QStringLiteral("bytes"), f.size());
+            e.data.insert(QStringLiteral("sha256"), QString::fromLatin1(sha.result().toHex()));
+        }
+    }
+    return e;
+}
+
 } // namespace
 
 Station Station::ofThisProgram()
@@ -69,7 +110,12 @@ Station Station::ofThisProgram()
 
 QString stateText(const WriterState &state)
 {
-    return state.problem.isEmpty() ? QString() : QStringLiteral("Archive: %1 waiting").arg(state.waiting);
+    if (state.problem.isEmpty())
+        return {};
+    // They wait in vain: said as it is.
+    if (state.damaged)
+        return QStringLiteral("Archive: file damaged, %1 not kept").arg(state.waiting);
+    return QStringLiteral("Archive: %1 waiting").arg(state.waiting);
 }
 
 Writer::Writer(QString path, Station station, QObject *parent)
@@ -105,7 +151,13 @@ void Writer::append(Event event)
 WriterState Writer::state() const
 {
     const std::lock_guard lock(m_mutex);
-    return {m_waiting.load(), m_problem};
+    return {m_waiting.load(), m_problem, m_damaged};
+}
+
+QStringList Writer::takeNotices()
+{
+    const std::lock_guard lock(m_mutex);
+    return std::exchange(m_notices, QStringList());
 }
 
 bool Writer::flush(std::chrono::milliseconds timeout)
@@ -125,6 +177,55 @@ void Writer::run()
     Clock::time_point retryAt = Clock::now();
     Clock::time_point lastEvents = retryAt;
     bool stopping = false;
+    bool damaged = false; // the file is damaged and could not be set aside
+    QString told;         // the last damage the operator was told of
+    const auto notice = [this](const QString &text) {
+        const std::lock_guard lock(m_mutex);
+        m_notices << text;
+    };
+    // After damage(): the file goes aside and a new one is begun, whose first
+    // record names it. The problem when it could not go.
+    const auto setAsideDamaged = [&](const QString &damage, const QString &error) -> QString {
+        QString why;
+        const std::optional<Event> aside = setAsideArchive(m_path, damage, &why);
+        if (!aside) {
+            damaged = true;
+            const QString problem = QStringLiteral("%1; it cannot be set aside: %2").arg(error, why);
+            if (std::exchange(told, problem) != problem)
+                notice(
+                    QStringLiteral("The results archive %1 cannot be used: %2.\nIt cannot be set aside "
+                                   "either (%3), so the records of this session wait in memory and are lost "
+                                   "when the program ends. Tell the lab administrator.")
+                        .arg(QDir::toNativeSeparators(m_path), damage, why));
+            return problem;
+        }
+        pending.prepend(recordOf(*aside, m_station));
+        ++m_waiting;
+        told.clear();
+        notice(QStringLiteral("The results archive %1 was damaged (%2).\nIt is kept as %3, and a new archive "
+                              "was begun in its place. Tell the lab administrator.")
+                   .arg(QDir::toNativeSeparators(m_path), damage,
+                        aside->data.value(QStringLiteral("path")).toString()));
+        return {};
+    };
+    // The problem when the file cannot be opened.
+    const auto open = [&]() -> QString {
+        store = std::make_unique<Store>(m_path);
+        if (!store->isOpen() && !store->damage().isEmpty()) {
+            const QString damage = store->damage();
+            const QString error = store->error();
+            store.reset();
+            if (const QString problem = setAsideDamaged(damage, error); !problem.isEmpty())
+                return problem;
+            store = std::make_unique<Store>(m_path);
+        }
+        damaged = false;
+        if (store->isOpen())
+            return {};
+        const QString problem = store->error();
+        store.reset();
+        return problem;
+    };
     for (;;) {
         {
             std::unique_lock lock(m_mutex);
@@ -150,35 +251,35 @@ void Writer::run()
             pending.append(recordOf(e, m_station));
         taken.clear();
         QString problem;
-        const bool any = !pending.isEmpty();
-        while (!pending.isEmpty()) {
-            if (!store || !store->isOpen())
-                store = std::make_unique<Store>(m_path);
+        bool any = false;
+        // Nothing to write yet: the file is opened at once all the same, so a
+        // fault shows before the first event and the first write is quick.
+        if (!store)
+            problem = open();
+        while (problem.isEmpty() && !pending.isEmpty()) {
+            if (!store && !(problem = open()).isEmpty())
+                break;
             QList<NewRecord> chunk = pending.mid(0, Chunk);
-            if (!store->isOpen() || !store->append(chunk)) {
+            if (!store->append(chunk)) {
+                const QString damage = store->damage();
                 problem = store->error();
                 // Opened afresh next time: the file may have been replaced or repaired.
                 store.reset();
-                break;
+                if (!damage.isEmpty())
+                    problem = setAsideDamaged(damage, problem);
+                continue;
             }
+            any = true;
             pending.remove(0, chunk.size());
             m_waiting -= chunk.size();
-        }
-        if (!store && problem.isEmpty()) {
-            // Nothing to write yet: the file is opened at once all the same, so a
-            // fault shows before the first event and the first write is quick.
-            store = std::make_unique<Store>(m_path);
-            if (!store->isOpen()) {
-                problem = store->error();
-                store.reset();
-            }
         }
         bool changed = false;
         {
             const std::lock_guard lock(m_mutex);
             // While the file cannot be written, each attempt tells the count.
-            changed = problem != m_problem || !problem.isEmpty();
+            changed = problem != m_problem || !problem.isEmpty() || !m_notices.isEmpty();
             m_problem = problem;
+            m_damaged = damaged && !problem.isEmpty();
         }
         if (problem.isEmpty()) {
             backoff = std::chrono::milliseconds(0);

@@ -2,9 +2,12 @@
 // The archive's writer: takes events from any thread without making it wait
 // (a queue push), and writes them, in the order handed over, into the archive
 // file on a thread of its own, within milliseconds. When the file cannot be
-// written (disk full, read-only, locked, gone) the events wait in memory and
-// go in, still in order, once it can be written again; nothing handed over
-// is lost while the program runs.
+// written (disk full, read-only folder, locked, gone) the events wait in
+// memory and go in, still in order, once it can be written again; nothing
+// handed over is lost while the program runs. A file that is damaged for good
+// (Store::damage()) is set aside with its -wal and -shm, as a journal that
+// cannot be read is, and a new one begun whose first record names it with
+// its SHA-256.
 #include <QDateTime>
 #include <QJsonObject>
 #include <QObject>
@@ -42,10 +45,12 @@ struct Event {
 };
 
 // What the main window shows: nothing while records go in, "Archive: 12
-// waiting" while the file cannot be written; `problem` says why.
+// waiting" while the file cannot be written; `problem` says why. A damaged
+// file that cannot be set aside is said as such.
 struct WriterState {
     qsizetype waiting = 0;
     QString problem;
+    bool damaged = false;
 };
 [[nodiscard]] QString stateText(const WriterState &state);
 
@@ -65,6 +70,9 @@ public:
     // Events handed over and not yet in the file.
     [[nodiscard]] qsizetype waiting() const { return m_waiting.load(); }
     [[nodiscard]] WriterState state() const;
+    // What the operator is to be told once (a damaged file set aside, or one
+    // that cannot be), oldest first; each is given out once.
+    [[nodiscard]] QStringList takeNotices();
     // Waits until everything handed over so far is in the file, or `timeout`
     // passed; true when it is all in.
     [[nodiscard]] bool flush(std::chrono::milliseconds timeout);
@@ -87,6 +95,8 @@ private:
     std::deque<Event> m_queue;
     std::atomic<qsizetype> m_waiting{0};
     QString m_problem;
+    bool m_damaged = false;
+    QStringList m_notices;
     bool m_stop = false;
     bool m_asleep = false; // the writer waits to be woken, not for its next look
     std::thread m_thread;

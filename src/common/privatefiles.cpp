@@ -46,17 +46,16 @@ bool makePrivateFile(const QString &path)
 
 QString setAside(const QString &path, QString *error)
 {
-    const QString aside = path + QStringLiteral(".unreadable");
-    const auto failed = [error](const QString &why) {
+    // A name no earlier one holds: what was set aside before is kept too.
+    QString aside = path + QStringLiteral(".unreadable");
+    for (int n = 2; QFileInfo::exists(aside) || QFileInfo::exists(aside + QStringLiteral("-wal")); ++n)
+        aside = path + QStringLiteral(".unreadable-%1").arg(n);
+    if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0) {
         if (error)
-            *error = why;
-        return QString();
-    };
-    if (QFileInfo(aside).isFile() && !QFile::remove(aside))
-        return failed(QStringLiteral("cannot remove %1").arg(QDir::toNativeSeparators(aside)));
-    if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0)
-        return failed(QStringLiteral("cannot rename it to %1: %2")
-                          .arg(QDir::toNativeSeparators(aside), qt_error_string(errno)));
+            *error = QStringLiteral("cannot rename it to %1: %2")
+                         .arg(QDir::toNativeSeparators(aside), qt_error_string(errno));
+        return {};
+    }
     return aside;
 }
 

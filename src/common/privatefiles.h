@@ -13,8 +13,9 @@ namespace varnoket {
 // Creates `path` empty and 0600 when it is not there; true when it is there.
 [[nodiscard]] bool makePrivateFile(const QString &path);
 
-// Moves a damaged file out of the way, to "<path>.unreadable" (replacing an
-// earlier one there); the new name, or an empty text and `error` says why.
+// Moves a damaged file out of the way, to "<path>.unreadable" (or, when an
+// earlier one is there, "<path>.unreadable-2" and so on); the new name, or an
+// empty text and `error` says why.
 [[nodiscard]] QString setAside(const QString &path, QString *error = nullptr);
 
 } // namespace varnoket

@@ -285,6 +285,10 @@ void mdiform1::showArchiveState()
     const archive::SenderState server = m_sender ? m_sender->state() : archive::SenderState{};
     lblArchive->setText(archive::stateText(local, server));
     lblArchive->setToolTip(archive::problemText(local, server));
+    // A damaged archive file is told once, without waiting for an answer: measuring goes on.
+    if (m_writer)
+        for (const QString &text : m_writer->takeNotices())
+            m_dialogs.notify(Message{text, Icon::Warning, Buttons::Ok, QStringLiteral("Archive")});
 }
 
 void mdiform1::showReferenceState()

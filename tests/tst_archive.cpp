@@ -178,6 +178,9 @@ private slots:
     void damagedArchiveThatCannotBeSetAside();
     void killedAfterHandOver();
     void verifyOnTheCommandLine();
+    void verifyFindsADamagedIndex();
+    void verifyReadsOnlyTheRecordTable_data();
+    void verifyReadsOnlyTheRecordTable();
     void forwardingMark();
     void resultSets();
     void reopenTakesOnlyItsChain_data();
@@ -831,6 +834,14 @@ void tst_archive::unwritableArchiveWaits()
         writer->append(numbered(n));
     QTRY_VERIFY(!writer->state().problem.isEmpty());
     QTRY_COMPARE(writer->waiting(), fault == QLatin1String("full") ? 30 : 31);
+    if (fault == QLatin1String("full")) {
+        // The failure's own words, at the first attempt and at later ones, not the ROLLBACK's after it.
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const QString problem = writer->state().problem;
+            QVERIFY2(problem.endsWith(QStringLiteral(": disk I/O error")), qPrintable(problem));
+            QTest::qWait(600);
+        }
+    }
     QVERIFY(!writer->flush(std::chrono::milliseconds(300)));
     mendIt();
     QVERIFY(writer->flush(Patience));
@@ -1043,6 +1054,70 @@ void tst_archive::verifyOnTheCommandLine()
     QVERIFY(out.endsWith(QStringLiteral("The archive %1 is broken.\n").arg(path)));
     QCOMPARE(run(m_dir.filePath(QStringLiteral("none.sqlite")), &out), 1);
     QVERIFY2(out.contains(QStringLiteral("cannot be verified: there is no archive at")), qPrintable(out));
+}
+
+void tst_archive::verifyFindsADamagedIndex()
+{
+    // A backup as `.backup` leaves one: the file alone, in a folder of its own.
+    const QString path = newPath();
+    {
+        Store store(path);
+        appendRecords(store, 1, 30);
+        // The time index now holds another column than it says: History's list by time misses records.
+        QSqlQuery q(store.database());
+        QVERIFY(q.exec(QStringLiteral("PRAGMA writable_schema = ON")));
+        QVERIFY2(q.exec(QStringLiteral("UPDATE sqlite_master SET sql = 'CREATE INDEX archive_record_time ON "
+                                       "archive_record (data)' WHERE name = 'archive_record_time'")),
+                 qPrintable(q.lastError().text()));
+    }
+    const QDir folder = QFileInfo(path).dir();
+    QCOMPARE(folder.entryList(QDir::Files), QStringList{QStringLiteral("archive.sqlite")});
+    const Verdict v = verify(path);
+    QVERIFY(!v.whole());
+    QVERIFY(!v.damage.isEmpty());
+    QVERIFY(v.damage.size() <= Verdict::MaxDamage);
+    QVERIFY2(v.text().startsWith(QStringLiteral("The file is damaged: ")) &&
+                 v.text().contains(QStringLiteral("missing from index archive_record_time")),
+             qPrintable(v.text()));
+    // The chains are walked all the same.
+    QCOMPARE(v.chains.value(0).records, 30);
+    QVERIFY(v.text().endsWith(QStringLiteral("is broken.\n")));
+    // Looked at, not touched: nothing was made beside it.
+    QCOMPARE(folder.entryList(QDir::Files), QStringList{QStringLiteral("archive.sqlite")});
+}
+
+void tst_archive::verifyReadsOnlyTheRecordTable_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("a view without end")
+        << "CREATE VIEW archive_record AS WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL "
+           "SELECT x + 1 FROM n) SELECT x AS id, x AS chain, x AS seq FROM n"
+        << "its archive_record is a view, not a table";
+    QTest::newRow("other columns") << "CREATE TABLE archive_record (id TEXT, chain TEXT, seq BIGINT)"
+                                   << "its archive_record has other columns";
+    QTest::newRow("another program's") << "CREATE TABLE results (id TEXT)"
+                                       << "it is another program's database";
+}
+
+void tst_archive::verifyReadsOnlyTheRecordTable()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, says);
+    const QString path = newPath();
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QVERIFY2(QSqlQuery(db).exec(sql), qPrintable(db.lastError().text()));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    const Verdict v = verify(path);
+    QVERIFY(!v.whole());
+    QCOMPARE(v.text(),
+             QStringLiteral("The archive %1 cannot be verified: %1 is damaged: %2.\n").arg(path, says));
 }
 
 void tst_archive::forwardingMark()

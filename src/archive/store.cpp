@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include <algorithm>
 #include <atomic>
@@ -98,7 +99,8 @@ Store::Store(QString path, Access access) : m_path(std::move(path))
     static std::atomic<int> connections{0};
     m_connection = QStringLiteral("varnoket-archive-%1").arg(++connections);
     const QString native = QDir::toNativeSeparators(m_path);
-    if (access == Access::ReadOnly && !QFileInfo::exists(m_path)) {
+    const bool reading = access != Access::ReadWrite;
+    if (reading && !QFileInfo::exists(m_path)) {
         m_error = QStringLiteral("there is no archive at %1").arg(native);
         return;
     }
@@ -127,17 +129,35 @@ Store::Store(QString path, Access access) : m_path(std::move(path))
     }
     m_db.setDatabaseName(m_path);
     // Short waits for a lock: the writer tries again later, a reader shows what it has.
-    m_db.setConnectOptions(access == Access::ReadOnly
-                               ? QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=1000")
-                               : QStringLiteral("QSQLITE_BUSY_TIMEOUT=250"));
+    m_db.setConnectOptions(reading ? QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=1000")
+                                   : QStringLiteral("QSQLITE_BUSY_TIMEOUT=250"));
+    if (access == Access::Verify) {
+        // Without a -wal beside it no program is writing it, and nothing of
+        // its own is left there; in a folder that cannot be written SQLite
+        // could make nothing beside it anyway.
+        const QFileInfo info(m_path);
+        const bool immutable = !QFileInfo::exists(m_path + QStringLiteral("-wal")) ||
+                               !QFileInfo(info.absolutePath()).isWritable();
+        m_db.setDatabaseName(
+            QUrl::fromLocalFile(info.absoluteFilePath()).toString(QUrl::FullyEncoded) +
+            (immutable ? QStringLiteral("?mode=ro&immutable=1") : QStringLiteral("?mode=ro")));
+        m_db.setConnectOptions(
+            QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=1000"));
+    }
     if (!m_db.open()) {
         fail(QStringLiteral("cannot open %1").arg(native), m_db.lastError());
         return;
     }
+    // What the file's schema holds runs with no rights of its own: a view
+    // or trigger cannot call a function on its reader's behalf.
+    QSqlQuery(m_db).exec(QStringLiteral("PRAGMA trusted_schema = OFF"));
     if (access == Access::ReadWrite) {
         m_open = createSchema();
         return;
     }
+    // Only this program's table is read: a view in its place could run without end.
+    if (!schemaIsOurs())
+        return;
     QSqlQuery q(m_db);
     if (!q.exec(QStringLiteral(
             "SELECT name FROM sqlite_master WHERE name IN ('archive_record', 'archive_search')"))) {
@@ -458,6 +478,21 @@ QList<Store::Chain> Store::chains()
     while (q.next())
         out.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toBool(), q.value(3)});
     return out;
+}
+
+QStringList Store::integrityProblems(int most)
+{
+    QStringList problems;
+    QSqlQuery q(m_db);
+    if (!q.exec(QStringLiteral("PRAGMA integrity_check(%1)").arg(most))) {
+        failedOn(QStringLiteral("cannot check %1"), q.lastError());
+        return {m_error};
+    }
+    while (q.next())
+        problems << q.value(0).toString();
+    if (problems == QStringList{QStringLiteral("ok")})
+        problems.clear();
+    return problems;
 }
 
 std::optional<qint64> Store::chainRows(const QString &chain)

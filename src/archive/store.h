@@ -49,7 +49,9 @@ struct NewRecord {
 
 class Store {
 public:
-    enum class Access { ReadWrite, ReadOnly };
+    // Verify reads only and creates nothing beside the file, not even in a
+    // folder it could write: a backup is looked at as it lies.
+    enum class Access { ReadWrite, ReadOnly, Verify };
 
     // Opens the file; ReadWrite creates it and its folder and schema when missing.
     explicit Store(QString path, Access access = Access::ReadWrite);
@@ -97,6 +99,9 @@ public:
     // Whether the archive names the login that inserted each row (a server
     // upgraded to it).
     [[nodiscard]] bool knowsInserters() const { return m_insertedBy; }
+    // SQLite's own check of the file (its pages and indexes): what it finds
+    // wrong, at most `most` lines; empty when the file is sound.
+    [[nodiscard]] QStringList integrityProblems(int most);
     // The rows stored under a chain.
     [[nodiscard]] std::optional<qint64> chainRows(const QString &chain);
     // Walks a chain's stored columns in sequence order (`hash` last), then

@@ -172,7 +172,7 @@ QString strayText(const ChainVerdict::Stray &s)
 
 bool Verdict::whole() const
 {
-    if (!error.isEmpty() || !alarms.isEmpty())
+    if (!error.isEmpty() || !alarms.isEmpty() || !damage.isEmpty())
         return false;
     for (const ChainVerdict &c : chains)
         if (!c.breakage.isEmpty() || c.strayCount > 0)
@@ -186,6 +186,8 @@ QString Verdict::text() const
     if (!error.isEmpty())
         return QStringLiteral("The archive %1 cannot be verified: %2.\n").arg(file, error);
     QString out;
+    for (const QString &d : damage)
+        out += QStringLiteral("The file is damaged: %1.\n").arg(d);
     qint64 total = 0;
     const auto records = [](qint64 n) {
         return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? QStringLiteral("record")
@@ -218,7 +220,7 @@ QString Verdict::text() const
         strays += c.strayCount;
         broken = broken || !c.breakage.isEmpty();
     }
-    if (broken)
+    if (broken || !damage.isEmpty())
         out += QStringLiteral("The archive %1 is broken.\n").arg(file);
     else if (strays > 0)
         out += QStringLiteral("The archive %1 is not whole: %2 %3 not part of their chain.\n")
@@ -256,8 +258,13 @@ Verdict verify(Store &store)
 
 Verdict verify(const QString &path)
 {
-    Store store(path, Store::Access::ReadOnly);
-    return verify(store);
+    Store store(path, Store::Access::Verify);
+    QStringList damage;
+    if (store.isOpen())
+        damage = store.integrityProblems(Verdict::MaxDamage);
+    Verdict v = verify(store);
+    v.damage = damage;
+    return v;
 }
 
 QList<Verdict> verify(const QString &path, const std::optional<Server> &server)

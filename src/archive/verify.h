@@ -63,6 +63,10 @@ struct Verdict {
     QList<ChainVerdict> chains;
     // Records of this PC that the server holds otherwise (compareWithServer).
     QStringList alarms;
+    // What SQLite's own check finds wrong with the file (a damaged index
+    // hides records from History's searches); empty when it is sound.
+    QStringList damage;
+    static constexpr int MaxDamage = 20;
 
     [[nodiscard]] bool whole() const;
     // What `--verify-archive` prints.

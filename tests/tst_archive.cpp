@@ -120,6 +120,21 @@ int runChild(const QString &path)
     return 3;
 }
 
+// Statements on a file as another program would run them, not through a Store.
+void runSql(const QString &path, const QStringList &statements)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        for (const QString &statement : statements) {
+            QSqlQuery q(db);
+            QVERIFY2(q.exec(statement), qPrintable(q.lastError().text()));
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+}
+
 // The permission bits of a file or folder.
 int modeOf(const QString &path)
 {
@@ -880,16 +895,7 @@ void tst_archive::damagedArchiveSetAside()
     QFETCH(QString, says);
     const QString path = newPath();
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-    const auto sql = [&path](const QStringList &statements) {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("damage"));
-        db.setDatabaseName(path);
-        QVERIFY(db.open());
-        for (const QString &statement : statements)
-            QVERIFY2(QSqlQuery(db).exec(statement), qPrintable(statement));
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("damage"));
-    };
+    const auto sql = [&path](const QStringList &statements) { runSql(path, statements); };
     if (damage == QLatin1String("garbage")) {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -1106,14 +1112,7 @@ void tst_archive::verifyReadsOnlyTheRecordTable()
     QFETCH(QString, says);
     const QString path = newPath();
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
-        db.setDatabaseName(path);
-        QVERIFY(db.open());
-        QVERIFY2(QSqlQuery(db).exec(sql), qPrintable(db.lastError().text()));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    runSql(path, {sql});
     const Verdict v = verify(path);
     QVERIFY(!v.whole());
     QCOMPARE(v.text(),

@@ -179,6 +179,7 @@ private slots:
     void strayRows_data();
     void strayRows();
     void laterBreaksCounted();
+    void oversizedDataNotRead();
     void tornLastWrite_data();
     void tornLastWrite();
     void readOnlyAndAppendOnly();
@@ -570,6 +571,39 @@ void tst_archive::laterBreaksCounted()
     QVERIFY2(w.text().endsWith(QStringLiteral("is not whole: 1 row is not part of their chain.\n")),
              qPrintable(w.text()));
     QVERIFY(w.text().contains(QStringLiteral("whole, 2 records")));
+}
+
+void tst_archive::oversizedDataNotRead()
+{
+    const QString path = newPath();
+    Store store(path);
+    appendRecords(store, 1, 3);
+    // A row of the chain's next place with 2 MB of data: more than the program ever writes.
+    tamper(store,
+           QStringLiteral("INSERT INTO archive_record SELECT 'big', chain, 4, station, time_utc, os_user, "
+                          "operator, mode, wavelength, program_version, port, kind, result_set, sample, "
+                          "replace(hex(zeroblob(1000000)), '0', 'x'), hash, hash FROM archive_record "
+                          "WHERE seq = 3"));
+    appendRecords(store, 5, 1);
+    const Verdict v = verify(path);
+    QCOMPARE(v.chains.size(), 1);
+    const ChainVerdict &c = v.chains[0];
+    QCOMPARE(int(c.fault), int(ChainVerdict::Fault::Edited));
+    QCOMPARE(c.brokenSeq, 4);
+    QVERIFY2(
+        c.breakage.endsWith(QStringLiteral("was edited: its data is larger than any the program writes")),
+        qPrintable(c.breakage));
+    QCOMPARE(c.records, 5);
+    // History's list names it without reading it.
+    QList<Row> rows;
+    QCOMPARE(page(store, Filter{}, nullptr, 10, rows), QString());
+    const auto big =
+        std::find_if(rows.cbegin(), rows.cend(), [](const Row &r) { return r.record.id == "big"; });
+    QVERIFY(big != rows.cend());
+    QCOMPARE(big->record.data, QStringLiteral("{\"oversized\":2000000}"));
+    QCOMPARE(summary(big->record),
+             QStringLiteral("data of 2000000 bytes, larger than any the program writes: not read"));
+    QCOMPARE(store.record(QStringLiteral("big"))->data, big->record.data);
 }
 
 void tst_archive::tornLastWrite_data()

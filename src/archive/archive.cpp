@@ -369,6 +369,9 @@ QString summary(const Record &r)
     const auto s = [&d](const char *key) { return d.value(QLatin1String(key)).toVariant().toString(); };
     if (d.contains(QLatin1String("too_large")))
         return QStringLiteral("too large to keep: %1 bytes, SHA-256 %2").arg(s("too_large"), s("sha256"));
+    if (d.contains(QLatin1String("oversized")))
+        return QStringLiteral("data of %1 bytes, larger than any the program writes: not read")
+            .arg(s("oversized"));
     if (r.kind == kind::Result) {
         const QStringList columns = strings(d.value(QStringLiteral("columns")));
         const QStringList cells = strings(d.value(QStringLiteral("cells")));

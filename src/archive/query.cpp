@@ -180,9 +180,9 @@ QString serverPage(Store &store, const Filter &f, const Row *after, int limit, Q
     q.setForwardOnly(true);
     if (!q.prepare(
             QStringLiteral(
-                "SELECT r.position, r.%1 FROM archive_record r%2 ORDER BY r.time_utc DESC, r.position DESC "
+                "SELECT r.position, %1 FROM archive_record r%2 ORDER BY r.time_utc DESC, r.position DESC "
                 "LIMIT ?")
-                .arg(recordColumns().join(QStringLiteral(", r.")),
+                .arg(store.readColumns(QStringLiteral("r.")),
                      where.isEmpty() ? QString()
                                      : QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND ")))))
         return serverProblem(store.path(), q.lastError());
@@ -319,8 +319,8 @@ QString page(Store &store, const Filter &f, const Row *after, int limit, QList<R
     QSqlQuery q(store.database());
     q.setForwardOnly(true);
     if (!q.prepare(
-            QStringLiteral("SELECT r.rowid, r.%1 FROM %2%3 ORDER BY r.time_utc DESC, r.rowid DESC LIMIT ?")
-                .arg(recordColumns().join(QStringLiteral(", r.")), from,
+            QStringLiteral("SELECT r.rowid, %1 FROM %2%3 ORDER BY r.time_utc DESC, r.rowid DESC LIMIT ?")
+                .arg(store.readColumns(QStringLiteral("r.")), from,
                      sql.isEmpty() ? QString()
                                    : QStringLiteral(" WHERE ") + sql.join(QStringLiteral(" AND ")))))
         return q.lastError().text();

@@ -437,7 +437,7 @@ bool Store::append(QList<NewRecord> &records)
 std::optional<Record> Store::record(const QString &id)
 {
     QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT %1 FROM archive_record WHERE id = ?").arg(Columns));
+    q.prepare(QStringLiteral("SELECT %1 FROM archive_record WHERE id = ?").arg(readColumns()));
     q.addBindValue(id);
     if (!q.exec() || !q.next())
         return std::nullopt;
@@ -450,7 +450,7 @@ QList<Record> Store::resultSet(const QString &set)
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT %1 FROM archive_record WHERE result_set = ? ORDER BY %2")
-                  .arg(Columns, order()));
+                  .arg(readColumns(), order()));
     q.addBindValue(set);
     if (q.exec())
         while (q.next())
@@ -478,6 +478,26 @@ QList<Store::Chain> Store::chains()
     while (q.next())
         out.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toBool(), q.value(3)});
     return out;
+}
+
+QString Store::dataLength(const QString &alias) const
+{
+    // Measured, not read: on the server without fetching it, in the file within SQLite.
+    return (m_server ? QStringLiteral("octet_length(%1data)") : QStringLiteral("length(%1data)")).arg(alias);
+}
+
+QString Store::readColumns(const QString &alias) const
+{
+    QStringList columns;
+    for (const QString &c : recordColumns())
+        columns << (c == QLatin1String("data")
+                        ? QStringLiteral(
+                              "CASE WHEN %1 > %2 THEN '{\"oversized\":' || %1 || '}' ELSE %3data END")
+                              .arg(dataLength(alias))
+                              .arg(MaxDataBytes)
+                              .arg(alias)
+                        : alias + c);
+    return columns.join(QStringLiteral(", "));
 }
 
 QStringList Store::integrityProblems(int most)
@@ -543,13 +563,9 @@ bool Store::walkChain(const QString &chain, const std::function<bool(const QVari
     // The file is read in one go; the server a page at a time, so that a
     // long chain neither fills the memory nor outlasts a statement's time.
     const int page = m_server ? 10000 : -1;
-    // A `data` beyond what the program writes is measured, not read.
-    const QString length = m_server ? QStringLiteral("octet_length(data)") : QStringLiteral("length(data)");
-    QStringList columns = recordColumns();
-    columns[recordColumns().indexOf(QStringLiteral("data"))] =
-        QStringLiteral("CASE WHEN %1 > %2 THEN NULL ELSE data END").arg(length).arg(MaxDataBytes);
-    columns << length << (m_insertedBy ? QStringLiteral("inserted_by") : QStringLiteral("NULL"));
-    const int positionColumn = columns.size();
+    const QStringList columns = {readColumns(), dataLength(),
+                                 m_insertedBy ? QStringLiteral("inserted_by") : QStringLiteral("NULL")};
+    const int positionColumn = InsertedByColumn + 1;
     QVariant seq;
     QVariant position;
     for (;;) {

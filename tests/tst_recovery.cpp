@@ -26,6 +26,8 @@
 
 #include <csignal>
 #include <cstdio>
+#include <sys/mount.h>
+#include <unistd.h>
 
 using namespace varnoket;
 
@@ -184,6 +186,7 @@ private slots:
     void tooLargeIsSetAside();
     void cleanEndLeavesNothing();
     void journalThatCannotBeWrittenHoldsUpNoRun();
+    void fullDiskClaimsNothing();
 };
 
 void tst_recovery::killedDuringTests_data()
@@ -494,6 +497,63 @@ void tst_recovery::journalThatCannotBeWrittenHoldsUpNoRun()
     QCOMPARE(warning.icon, Icon::Warning);
     QCOMPARE(warning.title, QStringLiteral("Save"));
     QCOMPARE(gridRows(w).size(), 3);
+}
+
+// On a disk that fills up, the journal counts only the results it has on
+// the disk, and says so at the result that did not go there.
+void tst_recovery::fullDiskClaimsNothing()
+{
+    QTemporaryDir dir;
+    const QString disk = dir.filePath(QStringLiteral("small"));
+    QVERIFY(QDir().mkpath(disk));
+    if (::geteuid() != 0 ||
+        ::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=256k") != 0)
+        QSKIP("a small disk of its own needs the superuser");
+    const auto unmount = qScopeGuard([&disk] { ::umount(QFile::encodeName(disk).constData()); });
+    const QString path = disk + QStringLiteral("/unsaved-results.journal");
+    constexpr int N = 400; // lines enough to need blocks of the disk that it no longer has
+    const PhotometricFile all = someResults(N);
+    {
+        RecoveryJournal journal(path);
+        QVERIFY(journal.start(withRows(all, all.rows.mid(N - 1))).isEmpty());
+        const auto rows = [&](int n) {
+            return [&all, n, N](bool with) {
+                return withRows(all, with ? all.rows.mid(N - 1 - n) : QList<QStringList>());
+            };
+        };
+        for (int n = 1; n < 5; ++n)
+            QVERIFY(journal.add(all.rows[N - 1 - n], rows(n)).isEmpty());
+        journal.waitForDisk();
+        QCOMPARE(journal.results(), 5);
+        QCOMPARE(journal.onDisk(), 5);
+        // The rest of the disk taken by something else.
+        QFile filler(disk + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size()) {
+        }
+        QStringList errors;
+        for (int n = 5; n < N; ++n) {
+            errors << journal.add(all.rows[N - 1 - n], rows(n));
+            journal.waitForDisk();
+            const std::optional<DataFile> held = RecoveryJournal::read(path);
+            const qsizetype onDisk = held ? rowsOf(*held).size() : 0;
+            QVERIFY2(
+                journal.results() <= onDisk && journal.onDisk() <= journal.results(),
+                qPrintable(QStringLiteral("%1 counted, %2 on the disk").arg(journal.results()).arg(onDisk)));
+        }
+        errors.removeAll(QString());
+        QVERIFY(!errors.isEmpty());
+        QVERIFY2(errors.first().contains(QStringLiteral("space")), qPrintable(errors.first()));
+        // Room again: the next result starts it afresh with every result.
+        filler.close();
+        QVERIFY(filler.remove());
+        QVERIFY(journal.add(all.rows[0], rows(N - 1)).isEmpty());
+        journal.waitForDisk();
+        QCOMPARE(journal.results(), N);
+        QCOMPARE(journal.onDisk(), N);
+        QCOMPARE(rowsOf(*RecoveryJournal::read(path)), all.rows);
+    }
 }
 
 int main(int argc, char *argv[])

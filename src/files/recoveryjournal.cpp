@@ -152,10 +152,11 @@ DiskSync::~DiskSync()
     m_thread.join();
 }
 
-void DiskSync::request(int fd)
+void DiskSync::request(int fd, qsizetype count)
 {
     {
         const std::lock_guard lock(m_mutex);
+        m_pendingCount = count;
         // A sync that has not begun yet covers this write too.
         if (m_pending >= 0)
             return;
@@ -174,6 +175,19 @@ void DiskSync::wait()
     m_changed.wait(lock, [this] { return m_pending < 0 && !m_busy; });
 }
 
+qsizetype DiskSync::confirmed()
+{
+    const std::lock_guard lock(m_mutex);
+    return m_confirmed;
+}
+
+void DiskSync::reset()
+{
+    wait();
+    const std::lock_guard lock(m_mutex);
+    m_confirmed = 0;
+}
+
 QString DiskSync::takeError()
 {
     const std::lock_guard lock(m_mutex);
@@ -188,6 +202,7 @@ void DiskSync::run()
         if (m_pending < 0)
             return;
         const int fd = std::exchange(m_pending, -1);
+        const qsizetype count = m_pendingCount;
         m_busy = true;
         lock.unlock();
         const bool failed = syncAndClose(fd) != 0;
@@ -196,6 +211,8 @@ void DiskSync::run()
         m_busy = false;
         if (failed)
             m_error = error;
+        else
+            m_confirmed = count;
         m_changed.notify_all();
     }
 }
@@ -225,16 +242,26 @@ QString RecoveryJournal::start(const DataFile &file)
         bytes += resultLine(i == rows.size() - 1 ? m_head : QByteArray(), rows[i]);
     if (bytes.size() > MaxBytes)
         return tooLarge();
+    // Until the new file is on the disk, nothing is known to be there.
+    m_sync.reset();
     QSaveFile out(m_path);
     const bool made = !QFileInfo::exists(m_path);
+    // Flushed before commit(), which would put a file in place whose last
+    // bytes the full disk did not take.
     if (!out.open(QIODevice::WriteOnly) ||
         (made && !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) ||
-        out.write(bytes) != bytes.size() || !out.commit())
+        out.write(bytes) != bytes.size() || !out.flush() || !out.commit()) {
+        m_results = 0;
         return out.errorString();
+    }
     m_mode = modeOf(file);
     m_results = rows.size();
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append))
+    // Unbuffered: a line the disk does not take fails at once, with the system's reason.
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+        m_results = 0;
         return m_file.errorString();
+    }
+    m_sync.request(m_file.handle(), m_results);
     return {};
 }
 
@@ -268,8 +295,12 @@ QString RecoveryJournal::writeLine(const QByteArray &line)
         return tooLarge();
     // In the system's hands before this returns: the program's own end can
     // no longer lose it; the disk has it milliseconds later.
-    if (m_file.write(line) == line.size() && m_file.flush()) {
-        m_sync.request(m_file.handle());
+    // A short write says no reason: writing on is what brings the system's.
+    qint64 written = 0;
+    for (qint64 n = 0; written < line.size() && (n = m_file.write(line.mid(written))) > 0;)
+        written += n;
+    if (written == line.size()) {
+        m_sync.request(m_file.handle(), m_results + 1);
         return {};
     }
     // A line may be half written: the next result starts the journal afresh.
@@ -286,6 +317,7 @@ void RecoveryJournal::discard()
     QFile::remove(m_path);
     m_mode = 0;
     m_results = 0;
+    m_sync.reset();
     m_head.clear();
 }
 

@@ -19,6 +19,7 @@
 // waits for.
 #include "datafile.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -40,8 +41,13 @@ public:
     DiskSync(const DiskSync &) = delete;
     DiskSync &operator=(const DiskSync &) = delete;
 
-    // Syncs everything written to `fd` so far (a sync already waiting covers it).
-    void request(int fd);
+    // Syncs everything written to `fd` so far (a sync already waiting covers
+    // it): the first `count` results, which confirmed() gives once it is done.
+    void request(int fd, qsizetype count);
+    // How many results the last sync that succeeded put on the disk.
+    [[nodiscard]] qsizetype confirmed();
+    // Nothing is confirmed any more (the journal was started afresh or removed).
+    void reset();
     // Returns once every sync asked for is done.
     void wait();
     // What went wrong with a sync since the last call, or an empty text.
@@ -53,6 +59,8 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     int m_pending = -1; // a duplicate of the file's descriptor, waiting to be synced
+    qsizetype m_pendingCount = 0;
+    qsizetype m_confirmed = 0;
     bool m_busy = false;
     bool m_stop = false;
     QString m_error;
@@ -78,8 +86,10 @@ public:
     [[nodiscard]] const QString &path() const { return m_path; }
     // The mode of the results this program run keeps in the journal, 0 for none.
     [[nodiscard]] int mode() const { return m_mode; }
-    // How many results it holds.
+    // How many results it holds: written whole to the file.
     [[nodiscard]] qsizetype results() const { return m_results; }
+    // How many of them the disk itself is known to hold (written and synced).
+    [[nodiscard]] qsizetype onDisk() { return std::min(m_sync.confirmed(), m_results); }
 
     // Starts the journal afresh with every result `file` holds; an earlier
     // journal is replaced whole or not at all. The reason when it failed.
@@ -95,6 +105,9 @@ public:
     void waitForDisk() { m_sync.wait(); }
     // The results were saved or dropped: the journal this run keeps goes.
     void discard();
+    // The next add() writes the journal afresh with every result, replacing
+    // this one whole or, when it cannot be written, leaving it as it is.
+    void renew() { m_file.close(); }
 
     // What a journal holds: its last header with every complete result, or
     // nullopt and the reason (no file, larger than MaxBytes, or not one

@@ -367,10 +367,11 @@ void mdiform1::keepSafe(MeasurementWindow &window, MeasurementWindow::Results wh
         journal.discard();
         return;
     }
-    // Results that went from the screen without a word: the journal starts
-    // afresh with what the window shows.
+    // Results that went from the screen without a word, or that the journal
+    // could not take: it starts afresh with what the window shows, and the
+    // file it has stays until the new one replaces it.
     if (journal.results() != qsizetype(TextValue(window.Text6->text())) - 2)
-        journal.discard();
+        journal.renew();
     QStringList newest;
     QStringList columns;
     for (int c = 0; c < 4; ++c) {

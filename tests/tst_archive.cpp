@@ -600,9 +600,8 @@ void tst_archive::oversizedDataNotRead()
     const auto big =
         std::find_if(rows.cbegin(), rows.cend(), [](const Row &r) { return r.record.id == "big"; });
     QVERIFY(big != rows.cend());
-    QCOMPARE(big->record.data, QStringLiteral("{\"oversized\":2000000}"));
-    QCOMPARE(summary(big->record),
-             QStringLiteral("data of 2000000 bytes, larger than any the program writes: not read"));
+    QCOMPARE(big->record.data, OversizedData);
+    QCOMPARE(summary(big->record), QStringLiteral("data larger than any the program writes: not read"));
     QCOMPARE(store.record(QStringLiteral("big"))->data, big->record.data);
 }
 

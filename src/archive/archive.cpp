@@ -297,7 +297,7 @@ std::optional<DataFile> rebuildResultSet(Store &store, const QString &set, QStri
             const Record r = Record::fromValues(v.mid(0, recordColumns().size()));
             if (r.seq != expected)
                 problem = QStringLiteral("record %1 of its chain is missing").arg(expected);
-            else if (v[Store::DataBytesColumn].toLongLong() > MaxDataBytes || recordHash(v) != r.hash)
+            else if (recordHash(v) != r.hash)
                 problem = QStringLiteral("record %1 (%2) was edited").arg(r.seq).arg(r.id);
             else if (!previous.isNull() && r.prevHash != previous)
                 problem = QStringLiteral("record %1 (%2) is not chained to the record before it")
@@ -369,9 +369,8 @@ QString summary(const Record &r)
     const auto s = [&d](const char *key) { return d.value(QLatin1String(key)).toVariant().toString(); };
     if (d.contains(QLatin1String("too_large")))
         return QStringLiteral("too large to keep: %1 bytes, SHA-256 %2").arg(s("too_large"), s("sha256"));
-    if (d.contains(QLatin1String("oversized")))
-        return QStringLiteral("data of %1 bytes, larger than any the program writes: not read")
-            .arg(s("oversized"));
+    if (r.data == OversizedData)
+        return QStringLiteral("data larger than any the program writes: not read");
     if (r.kind == kind::Result) {
         const QStringList columns = strings(d.value(QStringLiteral("columns")));
         const QStringList cells = strings(d.value(QStringLiteral("cells")));

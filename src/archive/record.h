@@ -51,8 +51,10 @@ inline const QString Restore = QStringLiteral("restore");
 } // namespace kind
 
 // The largest `data` a record holds: far beyond any event's (a time-scan
-// run's is under 1 kB). A stored row with more is not read whole.
+// run's is under 1 kB). A stored row with more is not read whole: reads give
+// OversizedData in its place.
 constexpr qint64 MaxDataBytes = 1 << 20;
+inline const QString OversizedData = QStringLiteral("{\"oversized\":true}");
 
 // The hash before the first record of a chain.
 inline const QString &chainStart()

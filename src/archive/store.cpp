@@ -480,23 +480,17 @@ QList<Store::Chain> Store::chains()
     return out;
 }
 
-QString Store::dataLength(const QString &alias) const
-{
-    // Measured, not read: on the server without fetching it, in the file within SQLite.
-    return (m_server ? QStringLiteral("octet_length(%1data)") : QStringLiteral("length(%1data)")).arg(alias);
-}
-
 QString Store::readColumns(const QString &alias) const
 {
+    // Its length taken once: SQLite reads a text whole to measure it, and
+    // would read it again for each time it is named.
+    const QString data = QStringLiteral("CASE WHEN %1(%2data) > %3 THEN '%4' ELSE %2data END")
+                             .arg(m_server ? QStringLiteral("octet_length") : QStringLiteral("length"), alias)
+                             .arg(MaxDataBytes)
+                             .arg(OversizedData);
     QStringList columns;
     for (const QString &c : recordColumns())
-        columns << (c == QLatin1String("data")
-                        ? QStringLiteral(
-                              "CASE WHEN %1 > %2 THEN '{\"oversized\":' || %1 || '}' ELSE %3data END")
-                              .arg(dataLength(alias))
-                              .arg(MaxDataBytes)
-                              .arg(alias)
-                        : alias + c);
+        columns << (c == QLatin1String("data") ? data : alias + c);
     return columns.join(QStringLiteral(", "));
 }
 
@@ -563,7 +557,7 @@ bool Store::walkChain(const QString &chain, const std::function<bool(const QVari
     // The file is read in one go; the server a page at a time, so that a
     // long chain neither fills the memory nor outlasts a statement's time.
     const int page = m_server ? 10000 : -1;
-    const QStringList columns = {readColumns(), dataLength(),
+    const QStringList columns = {readColumns(),
                                  m_insertedBy ? QStringLiteral("inserted_by") : QStringLiteral("NULL")};
     const int positionColumn = InsertedByColumn + 1;
     QVariant seq;

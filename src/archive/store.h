@@ -104,15 +104,14 @@ public:
     [[nodiscard]] QStringList integrityProblems(int most);
     // The record columns for a SELECT, each prefixed by `alias` ("r." say),
     // in column order: a `data` longer than MaxDataBytes is not read but
-    // comes as {"oversized":<its bytes>}, so that no read loads such a row whole.
+    // comes as OversizedData, so that no read loads such a row whole.
     [[nodiscard]] QString readColumns(const QString &alias = QString()) const;
     // The rows stored under a chain.
     [[nodiscard]] std::optional<qint64> chainRows(const QString &chain);
     // Walks a chain's stored columns in sequence order (`hash` last), then
-    // two more: the byte length of `data` and the login that inserted the
-    // row (null when not known). A `data` longer than MaxDataBytes is not
-    // read (readColumns()). Stops when `visit` returns false; false when the
-    // read failed.
+    // one more: the login that inserted the row (null when not known). A
+    // `data` longer than MaxDataBytes is not read (readColumns()). Stops when
+    // `visit` returns false; false when the read failed.
     [[nodiscard]] bool walkChain(const QString &chain, const std::function<bool(const QVariantList &)> &visit,
                                  qint64 from = std::numeric_limits<qint64>::min(),
                                  qint64 to = std::numeric_limits<qint64>::max());
@@ -125,8 +124,7 @@ public:
         qint64 last = 0;
     };
     [[nodiscard]] std::optional<Span> resultSetSpan(const QString &set);
-    static constexpr int DataBytesColumn = 17;
-    static constexpr int InsertedByColumn = 18;
+    static constexpr int InsertedByColumn = 17;
 
     // Forwarding to another archive: how far each chain has gone to `target`
     // (0 for nothing yet), the records after that, and moving the mark on.
@@ -146,8 +144,6 @@ private:
     bool createSchema();
     bool fail(const QString &what, const QSqlError &error);
     bool readFailed(const QSqlError &error);
-    // The byte length of `data`, as SQL.
-    [[nodiscard]] QString dataLength(const QString &alias = QString()) const;
     // The column that keeps the order records were stored in.
     [[nodiscard]] QString order() const;
 

@@ -19,6 +19,7 @@ constexpr int IdColumn = 0;
 constexpr int SeqColumn = 2;
 constexpr int StationColumn = 3;
 constexpr int TimeColumn = 4;
+constexpr int DataColumn = 14;
 constexpr int PrevColumn = 15;
 constexpr int HashColumn = 16;
 // Rows with a bad hash whose place is searched for; later ones are taken as
@@ -88,8 +89,9 @@ bool verifyChain(Store &store, const Store::Chain &c, ChainVerdict &out)
             return stray(seq, v, QStringLiteral("its number is below 1"));
         if (byInserter && v[Store::InsertedByColumn] != c.insertedBy)
             return stray(seq, v, QStringLiteral("another login than the chain's first record inserted it"));
-        const bool tooLarge = v[Store::DataBytesColumn].toLongLong() > MaxDataBytes;
-        const bool hashed = !tooLarge && recordHash(v) == v[HashColumn].toString();
+        const bool hashed = recordHash(v) == v[HashColumn].toString();
+        // What the read gives in place of a data it would not load.
+        const bool tooLarge = !hashed && v[DataColumn].toString() == OversizedData;
         if (hashed && v[StationColumn].toString() != c.station)
             return stray(seq, v, QStringLiteral("it is a record of another station"));
         qint64 place = 0;

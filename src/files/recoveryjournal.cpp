@@ -115,6 +115,10 @@ int duplicate(int fd)
 {
     return _dup(fd);
 }
+void closeOnly(int fd)
+{
+    _close(fd);
+}
 int syncAndClose(int fd)
 {
     const int r = _commit(fd);
@@ -125,6 +129,10 @@ int syncAndClose(int fd)
 int duplicate(int fd)
 {
     return ::dup(fd);
+}
+void closeOnly(int fd)
+{
+    ::close(fd);
 }
 int syncAndClose(int fd)
 {
@@ -156,8 +164,12 @@ void DiskSync::request(int fd, qsizetype count)
 {
     {
         const std::lock_guard lock(m_mutex);
+        // A sync that has not begun yet covers this write too, unless it is
+        // of the file the journal had before.
+        if (m_pending >= 0 && m_pendingGeneration != m_generation)
+            closeOnly(std::exchange(m_pending, -1));
         m_pendingCount = count;
-        // A sync that has not begun yet covers this write too.
+        m_pendingGeneration = m_generation;
         if (m_pending >= 0)
             return;
         m_pending = duplicate(fd);
@@ -183,8 +195,8 @@ qsizetype DiskSync::confirmed()
 
 void DiskSync::reset()
 {
-    wait();
     const std::lock_guard lock(m_mutex);
+    ++m_generation;
     m_confirmed = 0;
 }
 
@@ -203,6 +215,7 @@ void DiskSync::run()
             return;
         const int fd = std::exchange(m_pending, -1);
         const qsizetype count = m_pendingCount;
+        const int generation = m_pendingGeneration;
         m_busy = true;
         lock.unlock();
         const bool failed = syncAndClose(fd) != 0;
@@ -211,7 +224,7 @@ void DiskSync::run()
         m_busy = false;
         if (failed)
             m_error = error;
-        else
+        else if (generation == m_generation)
             m_confirmed = count;
         m_changed.notify_all();
     }

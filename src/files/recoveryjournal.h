@@ -61,6 +61,9 @@ private:
     int m_pending = -1; // a duplicate of the file's descriptor, waiting to be synced
     qsizetype m_pendingCount = 0;
     qsizetype m_confirmed = 0;
+    // Moved on by reset(): a sync asked for before it confirms nothing.
+    int m_generation = 0;
+    int m_pendingGeneration = 0;
     bool m_busy = false;
     bool m_stop = false;
     QString m_error;

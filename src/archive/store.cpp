@@ -277,8 +277,6 @@ bool Store::exec(const QString &sql)
 bool Store::createSchema()
 {
     {
-        // WAL: readers never wait for the writer, and a write torn by a crash
-        // is dropped whole when the file is next opened.
         // Looked at before anything is changed: a file that is not ours stays as it is.
         if (!schemaIsOurs())
             return false;
@@ -286,6 +284,8 @@ bool Store::createSchema()
         if (v.exec(QStringLiteral("PRAGMA user_version")) && v.next() && v.value(0).toInt() > SchemaVersion)
             return damaged(QStringLiteral("it was written by a newer version of the program"));
         v.finish(); // no read may be open while the journal mode changes
+        // WAL: readers never wait for the writer, and a write torn by a crash
+        // is dropped whole when the file is next opened.
         QSqlQuery q(m_db);
         if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !q.next())
             return failedOn(QStringLiteral("cannot open %1"), q.lastError());

@@ -185,7 +185,10 @@ void Writer::run()
     };
     // After damage(): the file goes aside and a new one is begun, whose first
     // record names it. The problem when it could not go.
+    int asides = 0; // in this attempt: a new file found damaged as well is only tried again later
     const auto setAsideDamaged = [&](const QString &damage, const QString &error) -> QString {
+        if (asides++ > 0)
+            return error;
         QString why;
         const std::optional<Event> aside = setAsideArchive(m_path, damage, &why);
         if (!aside) {
@@ -252,6 +255,7 @@ void Writer::run()
         taken.clear();
         QString problem;
         bool any = false;
+        asides = 0;
         // Nothing to write yet: the file is opened at once all the same, so a
         // fault shows before the first event and the first write is quick.
         if (!store)

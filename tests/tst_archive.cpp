@@ -578,11 +578,11 @@ void tst_archive::oversizedDataNotRead()
     const QString path = newPath();
     Store store(path);
     appendRecords(store, 1, 3);
-    // A row of the chain's next place with 2 MB of data: more than the program ever writes.
+    // A row of the chain's next place with 10 MB of data: more than the program ever writes.
     tamper(store,
            QStringLiteral("INSERT INTO archive_record SELECT 'big', chain, 4, station, time_utc, os_user, "
                           "operator, mode, wavelength, program_version, port, kind, result_set, sample, "
-                          "replace(hex(zeroblob(1000000)), '0', 'x'), hash, hash FROM archive_record "
+                          "replace(hex(zeroblob(5000000)), '0', 'x'), hash, hash FROM archive_record "
                           "WHERE seq = 3"));
     appendRecords(store, 5, 1);
     const Verdict v = verify(path);

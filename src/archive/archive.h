@@ -14,6 +14,7 @@
 // follows whenever that header changes. With the set's results this rebuilds
 // the data file, so History can reopen it.
 #include "datafile.h"
+#include "record.h"
 #include "writer.h"
 
 #include <functional>
@@ -108,7 +109,7 @@ public:
     // as its size and SHA-256 instead, and `refused` is told. The largest the
     // program makes itself, a time scan of its 100000 samples as a data file
     // or as the rows dropped, takes under 5 MB.
-    static constexpr qsizetype MaxDataBytes = 8 << 20;
+    static constexpr qsizetype MaxDataBytes = archive::MaxDataBytes;
     using Refused = std::function<void(const QString &kind, qsizetype bytes)>;
 
     // `writer` may be null: then every call does nothing.

@@ -50,10 +50,10 @@ inline const QString Discard = QStringLiteral("discard");
 inline const QString Restore = QStringLiteral("restore");
 } // namespace kind
 
-// The largest `data` a record holds: far beyond any event's (a time-scan
-// run's is under 1 kB). A stored row with more is not read whole: reads give
-// OversizedData in its place.
-constexpr qint64 MaxDataBytes = 1 << 20;
+// The largest `data` a record holds, as JSON (Archive records a larger
+// event's size and SHA-256 instead). A stored row with more was not written
+// by the program and is not read whole: reads give OversizedData in its place.
+constexpr qsizetype MaxDataBytes = 8 << 20;
 inline const QString OversizedData = QStringLiteral("{\"oversized\":true}");
 
 // The hash before the first record of a chain.

@@ -801,7 +801,7 @@ void tst_server::forgeryRefused()
     Store there(server(database, PgServer::admin()));
     std::optional<Record> last;
     QVERIFY(there.walkChain(chain, [&last](const QVariantList &v) {
-        last = Record::fromValues(v);
+        last = Record::fromValues(v.mid(0, recordColumns().size()));
         return true;
     }));
     QVERIFY(last && last->seq == 3);

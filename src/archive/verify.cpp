@@ -57,6 +57,10 @@ bool verifyChain(Store &store, const Store::Chain &c, ChainVerdict &out)
     if (!rows)
         return false;
     const bool byInserter = store.knowsInserters() && c.hasFirst;
+    // The chain's login: its first record's, or for a chain older than the
+    // server's logins, the first login met along it. A row kept from before
+    // then names none and is not held against the chain.
+    QVariant login = c.insertedBy;
     qint64 expected = 1;
     QString prevHash = chainStart();
     QVariantList previous;
@@ -87,8 +91,13 @@ bool verifyChain(Store &store, const Store::Chain &c, ChainVerdict &out)
         const QString id = v[IdColumn].toString();
         if (seq < 1)
             return stray(seq, v, QStringLiteral("its number is below 1"));
-        if (byInserter && v[Store::InsertedByColumn] != c.insertedBy)
-            return stray(seq, v, QStringLiteral("another login than the chain's first record inserted it"));
+        if (byInserter && !v[Store::InsertedByColumn].isNull()) {
+            if (login.isNull())
+                login = v[Store::InsertedByColumn];
+            else if (v[Store::InsertedByColumn] != login)
+                return stray(seq, v,
+                             QStringLiteral("another login than the chain's first record inserted it"));
+        }
         const bool hashed = recordHash(v) == v[HashColumn].toString();
         // What the read gives in place of a data it would not load.
         const bool tooLarge = !hashed && v[DataColumn].toString() == OversizedData;

@@ -11,6 +11,8 @@ packages+=(libqt6sql6-sqlite)
 packages+=(libqt6sql6-psql postgresql)
 # History's CSV export, opened by a spreadsheet in the archive test to show that no field runs as a formula.
 packages+=(libreoffice-calc)
+# Signing in to sign: PAM, and a PAM stack of the tests' own (pam_wrapper with pam_matrix).
+packages+=(libpam0g-dev libpam-wrapper)
 missing=()
 for p in "${packages[@]}" "$@"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

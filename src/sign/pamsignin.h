@@ -1,0 +1,42 @@
+#pragma once
+// Signing in to sign: the signer's own account and password, checked by the
+// system's PAM stack at that moment (the lab's local accounts, LDAP or
+// Kerberos, whatever the service file names). The program keeps no password:
+// it passes it to PAM once and wipes its copy.
+//
+// authenticate() blocks for as long as the PAM modules take (a directory
+// server may take seconds), so it is called off the GUI thread.
+#include <QByteArray>
+#include <QString>
+
+namespace varnoket::sign {
+
+// The PAM service the package installs (/etc/pam.d/varnoket).
+inline const QString &pamService()
+{
+    static const QString service = QStringLiteral("varnoket");
+    return service;
+}
+
+struct SignIn {
+    enum class Outcome {
+        Accepted,
+        Refused,     // wrong password, unknown account, or an account that may not sign in now
+        Unavailable, // PAM could not be asked (no service, a module missing)
+    };
+    Outcome outcome = Outcome::Unavailable;
+    // PAM's own words when it was not accepted; never the password.
+    QString problem;
+
+    [[nodiscard]] bool accepted() const { return outcome == Outcome::Accepted; }
+};
+
+// Checks `password` for `account` through `service` (auth, then account
+// management). `password` is wiped before this returns.
+[[nodiscard]] SignIn authenticate(const QString &service, const QString &account, QByteArray &password);
+
+// The account's full name from its GECOS field (up to the first comma), or
+// an empty text when the system does not know it.
+[[nodiscard]] QString fullNameOf(const QString &account);
+
+} // namespace varnoket::sign

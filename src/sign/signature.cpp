@@ -1,0 +1,156 @@
+#include "signature.h"
+
+#include <QCryptographicHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace varnoket::sign {
+
+namespace {
+
+const QString MeasuredText = QStringLiteral("Measured by");
+const QString ReviewedText = QStringLiteral("Reviewed by");
+const QString ApprovedText = QStringLiteral("Approved by");
+
+const Signature *find(const QList<Signature> &signatures, Meaning m)
+{
+    for (const Signature &s : signatures)
+        if (s.meaning == m)
+            return &s;
+    return nullptr;
+}
+
+} // namespace
+
+QString meaningText(Meaning m)
+{
+    switch (m) {
+    case Meaning::Measured: return MeasuredText;
+    case Meaning::Reviewed: return ReviewedText;
+    case Meaning::Approved: return ApprovedText;
+    }
+    return {};
+}
+
+std::optional<Meaning> meaningOf(const QString &text)
+{
+    for (Meaning m : {Meaning::Measured, Meaning::Reviewed, Meaning::Approved})
+        if (text == meaningText(m))
+            return m;
+    return std::nullopt;
+}
+
+QList<archive::Record> signedRecords(const QList<archive::Record> &setRecords)
+{
+    QList<archive::Record> out;
+    for (const archive::Record &r : setRecords)
+        if (r.kind != kind::Signature && r.kind != kind::SigningRefused)
+            out << r;
+    return out;
+}
+
+QString setDigest(const QList<archive::Record> &records)
+{
+    QCryptographicHash sha(QCryptographicHash::Sha256);
+    for (const archive::Record &r : records) {
+        sha.addData(r.id.toUtf8());
+        sha.addData(QByteArrayView(" "));
+        sha.addData(r.hash.toUtf8());
+        sha.addData(QByteArrayView("\n"));
+    }
+    return QString::fromLatin1(sha.result().toHex());
+}
+
+std::optional<Signature> signatureOf(const archive::Record &record)
+{
+    if (record.kind != kind::Signature)
+        return std::nullopt;
+    const QJsonObject d = QJsonDocument::fromJson(record.data.toUtf8()).object();
+    const std::optional<Meaning> meaning = meaningOf(d.value(QStringLiteral("meaning")).toString());
+    if (!meaning)
+        return std::nullopt;
+    Signature s;
+    s.meaning = *meaning;
+    s.account = d.value(QStringLiteral("account")).toString();
+    s.fullName = d.value(QStringLiteral("full_name")).toString();
+    s.comment = d.value(QStringLiteral("comment")).toString();
+    s.digest = d.value(QStringLiteral("set_sha256")).toString();
+    s.records = d.value(QStringLiteral("records")).toInteger();
+    s.timeUtc = record.timeUtc;
+    s.recordId = record.id;
+    return s;
+}
+
+QList<Signature> inForce(const QList<Signature> &all, const QString &digest)
+{
+    QList<Signature> out;
+    for (const Signature &s : all)
+        if (s.digest == digest && !find(out, s.meaning))
+            out << s;
+    return out;
+}
+
+QString refusal(const QList<Signature> &signatures, Meaning meaning, const QString &account,
+                const Policy &policy)
+{
+    if (const Signature *same = find(signatures, meaning))
+        return QStringLiteral("These results are signed \"%1\" %2 already.")
+            .arg(meaningText(meaning), same->account);
+    const Signature *measured = find(signatures, Meaning::Measured);
+    const Signature *reviewed = find(signatures, Meaning::Reviewed);
+    switch (meaning) {
+    case Meaning::Measured: return {};
+    case Meaning::Reviewed:
+        if (!measured)
+            return QStringLiteral("Results are reviewed once they are signed \"Measured by\".");
+        if (measured->account == account)
+            return QStringLiteral("%1 measured these results and may not review them.").arg(account);
+        return {};
+    case Meaning::Approved:
+        if (!reviewed)
+            return QStringLiteral("Results are approved once they are signed \"Reviewed by\".");
+        if (measured && measured->account == account)
+            return QStringLiteral("%1 measured these results and may not approve them.").arg(account);
+        if (reviewed->account == account && !policy.reviewerMayApprove)
+            return QStringLiteral("%1 reviewed these results; another person approves them.").arg(account);
+        return {};
+    }
+    return {};
+}
+
+QString stateText(const QList<Signature> &signatures)
+{
+    for (Meaning m : {Meaning::Approved, Meaning::Reviewed, Meaning::Measured})
+        if (const Signature *s = find(signatures, m))
+            return QStringLiteral("%1 %2").arg(meaningText(m).toLower(), s->account);
+    return {};
+}
+
+QDateTime lockedUntil(const QList<Attempt> &attempts, const QString &account, const QDateTime &now,
+                      const Policy &policy)
+{
+    // Refusals in a row count from the last sign-in that was accepted, or the last lock that ran out.
+    int refused = 0;
+    QDateTime until;
+    for (const Attempt &a : attempts) {
+        if (a.account != account)
+            continue;
+        if (until.isValid() && a.time >= until) {
+            until = QDateTime();
+            refused = 0;
+        }
+        if (until.isValid())
+            continue; // tried while locked: the lock stands as it was
+        if (a.accepted) {
+            refused = 0;
+            continue;
+        }
+        if (++refused >= std::max(1, policy.attempts)) {
+            until = a.time.addSecs(std::chrono::duration_cast<std::chrono::seconds>(policy.lockFor).count());
+            refused = 0;
+        }
+    }
+    return until.isValid() && now < until ? until : QDateTime();
+}
+
+} // namespace varnoket::sign

@@ -1,0 +1,82 @@
+#pragma once
+// Electronic signatures of result sets: what a signature binds, which
+// signatures hold for a set as it now stands, who may sign what next, and
+// when repeated wrong passwords lock an account out of signing.
+//
+// A signature is an archive record of its own kind. It names the SHA-256 of
+// the set's records it signs (their ids and hashes, in the order of their
+// chain), so a set that changed afterwards (results added, reopened and
+// saved again) is a new version which carries no earlier signature.
+#include "record.h"
+
+#include <chrono>
+#include <optional>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+namespace varnoket::sign {
+
+namespace kind {
+inline const QString Signature = QStringLiteral("signature");
+// A password refused at signing: who, for which set; never the password.
+inline const QString SigningRefused = QStringLiteral("signing refused");
+} // namespace kind
+
+enum class Meaning { Measured, Reviewed, Approved };
+// "Measured by", "Reviewed by", "Approved by".
+[[nodiscard]] QString meaningText(Meaning m);
+[[nodiscard]] std::optional<Meaning> meaningOf(const QString &text);
+
+// What the lab's administrator may set (system settings, [signing]).
+struct Policy {
+    // A small lab: one person may review and approve (never review their own measurement).
+    bool reviewerMayApprove = false;
+    int attempts = 3;
+    std::chrono::minutes lockFor{5};
+};
+
+// The records of a set that a signature binds: every record of the set but
+// signatures and refused sign-ins, in chain order.
+[[nodiscard]] QList<archive::Record> signedRecords(const QList<archive::Record> &setRecords);
+// The SHA-256 (hex) over "<id> <hash>\n" of each of those records.
+[[nodiscard]] QString setDigest(const QList<archive::Record> &signedRecords);
+
+struct Signature {
+    Meaning meaning = Meaning::Measured;
+    QString account;
+    QString fullName;
+    QString comment;
+    QString timeUtc;
+    QString digest;     // of the version it signs
+    qint64 records = 0; // how many records that version had
+    QString recordId;   // the signature's own record
+};
+// The signature a record holds, when it is one.
+[[nodiscard]] std::optional<Signature> signatureOf(const archive::Record &record);
+
+// The signatures that hold for the version with `digest`, in the order given.
+[[nodiscard]] QList<Signature> inForce(const QList<Signature> &all, const QString &digest);
+
+// Why `account` may not sign `meaning` now, given the signatures in force;
+// empty when it may.
+[[nodiscard]] QString refusal(const QList<Signature> &inForce, Meaning meaning, const QString &account,
+                              const Policy &policy);
+
+// The set's state in a few words: "measured by ann", "reviewed by bob", ...,
+// or "" for a set nobody signed.
+[[nodiscard]] QString stateText(const QList<Signature> &inForce);
+
+// A sign-in at signing, as the lock counts them.
+struct Attempt {
+    QDateTime time;
+    QString account;
+    bool accepted = false;
+};
+// Until when `account` may not sign (after `policy.attempts` refused in a row,
+// for `policy.lockFor` from the last of them), or a null time when it may.
+// `attempts` oldest first.
+[[nodiscard]] QDateTime lockedUntil(const QList<Attempt> &attempts, const QString &account,
+                                    const QDateTime &now, const Policy &policy);
+
+} // namespace varnoket::sign

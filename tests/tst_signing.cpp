@@ -1,0 +1,196 @@
+// Signing: the system's PAM stack asked for the signer's own password
+// (pam_wrapper with pam_matrix: a PAM stack and accounts of the test's own),
+// the rules of who signs what and in which order, what a signature binds,
+// and the lock after repeated wrong passwords.
+#include "pamsignin.h"
+#include "signature.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+using namespace varnoket;
+using namespace varnoket::sign;
+
+namespace {
+
+archive::Record record(const QString &id, const QString &kind = QStringLiteral("result"))
+{
+    archive::Record r;
+    r.id = id;
+    r.kind = kind;
+    r.hash = QString(64, id.front());
+    return r;
+}
+
+Signature signature(Meaning m, const QString &account, const QString &digest = QStringLiteral("d1"))
+{
+    Signature s;
+    s.meaning = m;
+    s.account = account;
+    s.digest = digest;
+    return s;
+}
+
+} // namespace
+
+class tst_signing : public QObject {
+    Q_OBJECT
+private slots:
+    void signInThroughPam_data();
+    void signInThroughPam();
+    void whoSignsWhat_data();
+    void whoSignsWhat();
+    void aChangedSetCarriesNoEarlierSignature();
+    void lockAfterRefusals_data();
+    void lockAfterRefusals();
+};
+
+void tst_signing::signInThroughPam_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QByteArray>("password");
+    QTest::addColumn<int>("outcome");
+    const auto accepted = int(SignIn::Outcome::Accepted);
+    const auto refused = int(SignIn::Outcome::Refused);
+    const auto unavailable = int(SignIn::Outcome::Unavailable);
+    QTest::newRow("the account's own password") << "varnoket"
+                                                << "ann" << QByteArray("ann-secret") << accepted;
+    QTest::newRow("another account's password") << "varnoket"
+                                                << "ann" << QByteArray("bob-secret") << refused;
+    QTest::newRow("no password") << "varnoket"
+                                 << "ann" << QByteArray() << refused;
+    QTest::newRow("an account PAM does not know") << "varnoket"
+                                                  << "mallory" << QByteArray("x") << refused;
+    QTest::newRow("a NUL cut into the password") << "varnoket"
+                                                 << "ann" << QByteArray("ann-secret\0tail", 15) << refused;
+    QTest::newRow("no such service") << "nowhere"
+                                     << "ann" << QByteArray("ann-secret") << unavailable;
+}
+
+void tst_signing::signInThroughPam()
+{
+    if (qEnvironmentVariable("PAM_WRAPPER") != QLatin1String("1"))
+        QSKIP("needs pam_wrapper preloaded (run through ctest)");
+    QFETCH(QString, service);
+    QFETCH(QString, account);
+    QFETCH(QByteArray, password);
+    QFETCH(int, outcome);
+    QByteArray typed = password;
+    const SignIn s = authenticate(service, account, typed);
+    QCOMPARE(int(s.outcome), outcome);
+    // The program's copy is gone, and PAM's words never carry it.
+    QVERIFY(typed.isEmpty());
+    if (!password.isEmpty())
+        QVERIFY2(!s.problem.toUtf8().contains(password.left(6)), qPrintable(s.problem));
+    QCOMPARE(s.problem.isEmpty(), s.accepted());
+}
+
+void tst_signing::whoSignsWhat_data()
+{
+    QTest::addColumn<QList<Signature>>("signed_");
+    QTest::addColumn<int>("meaning");
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<bool>("reviewerMayApprove");
+    QTest::addColumn<QString>("refusal");
+    const auto m = int(Meaning::Measured);
+    const auto r = int(Meaning::Reviewed);
+    const auto a = int(Meaning::Approved);
+    const Signature ann = signature(Meaning::Measured, QStringLiteral("ann"));
+    const Signature bob = signature(Meaning::Reviewed, QStringLiteral("bob"));
+    const QList<Signature> none;
+    QTest::newRow("the analyst signs first") << none << m << "ann" << false << "";
+    QTest::newRow("review before measured")
+        << none << r << "bob" << false << "Results are reviewed once they are signed \"Measured by\".";
+    QTest::newRow("another reviews") << QList{ann} << r << "bob" << false << "";
+    QTest::newRow("the analyst reviews")
+        << QList{ann} << r << "ann" << false << "ann measured these results and may not review them.";
+    QTest::newRow("the analyst reviews, small lab")
+        << QList{ann} << r << "ann" << true << "ann measured these results and may not review them.";
+    QTest::newRow("approval before review")
+        << QList{ann} << a << "cat" << false << "Results are approved once they are signed \"Reviewed by\".";
+    QTest::newRow("a third approves") << QList{ann, bob} << a << "cat" << false << "";
+    QTest::newRow("the analyst approves")
+        << QList{ann, bob} << a << "ann" << true << "ann measured these results and may not approve them.";
+    QTest::newRow("the reviewer approves") << QList{ann, bob} << a << "bob" << false
+                                           << "bob reviewed these results; another person approves them.";
+    QTest::newRow("the reviewer approves, small lab") << QList{ann, bob} << a << "bob" << true << "";
+    QTest::newRow("measured twice") << QList{ann} << m << "cat" << false
+                                    << "These results are signed \"Measured by\" ann already.";
+}
+
+void tst_signing::whoSignsWhat()
+{
+    QFETCH(QList<Signature>, signed_);
+    QFETCH(int, meaning);
+    QFETCH(QString, account);
+    QFETCH(bool, reviewerMayApprove);
+    QFETCH(QString, refusal);
+    Policy policy;
+    policy.reviewerMayApprove = reviewerMayApprove;
+    QCOMPARE(sign::refusal(signed_, Meaning(meaning), account, policy), refusal);
+}
+
+void tst_signing::aChangedSetCarriesNoEarlierSignature()
+{
+    QList<archive::Record> set{record(QStringLiteral("a"), QStringLiteral("result set")),
+                               record(QStringLiteral("b")), record(QStringLiteral("c"))};
+    const QString first = setDigest(signedRecords(set));
+    // A signature in the set changes nothing it binds.
+    archive::Record s = record(QStringLiteral("s"), kind::Signature);
+    s.data = QString::fromUtf8(
+        QJsonDocument(QJsonObject{{QStringLiteral("meaning"), QStringLiteral("Measured by")},
+                                  {QStringLiteral("account"), QStringLiteral("ann")},
+                                  {QStringLiteral("set_sha256"), first},
+                                  {QStringLiteral("records"), 3}})
+            .toJson(QJsonDocument::Compact));
+    s.timeUtc = QStringLiteral("2026-03-02T08:00:00.000Z");
+    set << s;
+    QCOMPARE(setDigest(signedRecords(set)), first);
+    const std::optional<Signature> ann = signatureOf(s);
+    QVERIFY(ann);
+    QCOMPARE(ann->account, QStringLiteral("ann"));
+    QCOMPARE(stateText(inForce({*ann}, first)), QStringLiteral("measured by ann"));
+    // One result more: a new version, which nobody signed.
+    set << record(QStringLiteral("d"));
+    const QString second = setDigest(signedRecords(set));
+    QVERIFY(second != first);
+    QVERIFY(inForce({*ann}, second).isEmpty());
+    QCOMPARE(stateText(inForce({*ann}, second)), QString());
+    // Another record's hash in place of one signed: not the version signed either.
+    QList<archive::Record> forged = signedRecords(set).mid(0, 3);
+    forged[1].hash = QString(64, QLatin1Char('f'));
+    QVERIFY(setDigest(forged) != first);
+}
+
+void tst_signing::lockAfterRefusals_data()
+{
+    QTest::addColumn<QList<int>>("attempts"); // seconds after 08:00; negative: refused
+    QTest::addColumn<int>("now");
+    QTest::addColumn<int>("lockedUntil"); // seconds after 08:00, or -1 for none
+    QTest::newRow("two refused") << QList{-1, -2} << 3 << -1;
+    QTest::newRow("three refused in a row") << QList{-1, -2, -3} << 4 << 303;
+    QTest::newRow("the lock runs out") << QList{-1, -2, -3} << 303 << -1;
+    QTest::newRow("an accepted one between") << QList{-1, -2, 3, -4} << 5 << -1;
+    QTest::newRow("tries while locked do not extend it") << QList{-1, -2, -3, -100, -200} << 250 << 303;
+    QTest::newRow("counted anew after the lock") << QList{-1, -2, -3, -400, -401} << 402 << -1;
+}
+
+void tst_signing::lockAfterRefusals()
+{
+    QFETCH(QList<int>, attempts);
+    QFETCH(int, now);
+    QFETCH(int, lockedUntil);
+    const QDateTime eight(QDate(2026, 3, 2), QTime(8, 0), Qt::UTC);
+    QList<Attempt> list;
+    for (int a : attempts)
+        list << Attempt{eight.addSecs(std::abs(a)), QStringLiteral("ann"), a > 0};
+    // Another account's refusals count for it alone.
+    list << Attempt{eight, QStringLiteral("bob"), false};
+    const QDateTime until = sign::lockedUntil(list, QStringLiteral("ann"), eight.addSecs(now), Policy{});
+    QCOMPARE(until, lockedUntil < 0 ? QDateTime() : eight.addSecs(lockedUntil));
+}
+
+QTEST_APPLESS_MAIN(tst_signing)
+#include "tst_signing.moc"

@@ -4,6 +4,7 @@
 // and the lock after repeated wrong passwords.
 #include "pamsignin.h"
 #include "signature.h"
+#include "signer.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -32,6 +33,64 @@ Signature signature(Meaning m, const QString &account, const QString &digest = Q
     return s;
 }
 
+// An archive and a PAM stack of the test's own, as the signing flow sees them.
+struct World {
+    QList<archive::Record> records;
+    QHash<QString, QByteArray> passwords{
+        {QStringLiteral("ann"), "a"}, {QStringLiteral("bob"), "b"}, {QStringLiteral("cat"), "c"}};
+    QDateTime now = QDateTime(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
+    int asked = 0; // passwords PAM was asked about
+
+    void add(const QString &kind, const QString &set, const QJsonObject &data)
+    {
+        archive::Record r = record(QString::number(records.size() + 1), kind);
+        r.resultSet = set;
+        r.timeUtc = archive::utcText(now);
+        r.data = QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact));
+        records << r;
+    }
+    SigningPorts ports()
+    {
+        return {[this](const QString &set) {
+                    QList<archive::Record> out;
+                    for (const archive::Record &r : records)
+                        if (r.resultSet == set)
+                            out << r;
+                    return out;
+                },
+                [this] { return records; },
+                [this](const QString &account, QByteArray &password) {
+                    ++asked;
+                    return SignIn{passwords.value(account) == password ? SignIn::Outcome::Accepted
+                                                                       : SignIn::Outcome::Refused,
+                                  passwords.value(account) == password
+                                      ? QString()
+                                      : QStringLiteral("Authentication failure")};
+                },
+                [](const QString &account) { return account.toUpper(); },
+                [this](const QString &kind, const QString &set, const QJsonObject &data) {
+                    add(kind, set, data);
+                },
+                [this] { return now; }};
+    }
+    SignOutcome sign(Meaning m, const QString &account, const QByteArray &password)
+    {
+        SignRequest request{QStringLiteral("set-1"), m, account, QStringLiteral("ok"), password};
+        const SignOutcome out = signSet(request, ports(), Policy{});
+        if (!request.password.isEmpty())
+            qFatal("the password was not wiped");
+        now = now.addSecs(10);
+        return out;
+    }
+    QStringList kinds() const
+    {
+        QStringList out;
+        for (const archive::Record &r : records)
+            out << r.kind;
+        return out;
+    }
+};
+
 } // namespace
 
 class tst_signing : public QObject {
@@ -44,6 +103,8 @@ private slots:
     void aChangedSetCarriesNoEarlierSignature();
     void lockAfterRefusals_data();
     void lockAfterRefusals();
+    void measuredReviewedApproved();
+    void wrongPasswordsRecordedAndLocked();
 };
 
 void tst_signing::signInThroughPam_data()
@@ -190,6 +251,61 @@ void tst_signing::lockAfterRefusals()
     list << Attempt{eight, QStringLiteral("bob"), false};
     const QDateTime until = sign::lockedUntil(list, QStringLiteral("ann"), eight.addSecs(now), Policy{});
     QCOMPARE(until, lockedUntil < 0 ? QDateTime() : eight.addSecs(lockedUntil));
+}
+
+void tst_signing::measuredReviewedApproved()
+{
+    World w;
+    w.add(QStringLiteral("result set"), QStringLiteral("set-1"), {});
+    w.add(QStringLiteral("result"), QStringLiteral("set-1"),
+          {{QStringLiteral("cells"), QStringLiteral("1")}});
+    QVERIFY(w.sign(Meaning::Measured, QStringLiteral("ann"), "a").signedIt);
+    // The analyst may not review: told so, and no password is tried or recorded.
+    const SignOutcome own = w.sign(Meaning::Reviewed, QStringLiteral("ann"), "a");
+    QCOMPARE(own.message, QStringLiteral("ann measured these results and may not review them."));
+    QCOMPARE(w.asked, 1);
+    QCOMPARE(w.sign(Meaning::Reviewed, QStringLiteral("bob"), "b").message,
+             QStringLiteral("Signed \"Reviewed by\" bob."));
+    QVERIFY(w.sign(Meaning::Approved, QStringLiteral("cat"), "c").signedIt);
+    QCOMPARE(w.kinds(), (QStringList{QStringLiteral("result set"), QStringLiteral("result"), kind::Signature,
+                                     kind::Signature, kind::Signature}));
+    // Each signature binds the two records of the set, and names its signer.
+    const std::optional<Signature> approved = signatureOf(w.records.last());
+    QVERIFY(approved);
+    QCOMPARE(approved->records, 2);
+    QCOMPARE(approved->fullName, QStringLiteral("CAT"));
+    QCOMPARE(approved->digest, setDigest(w.records.mid(0, 2)));
+    QCOMPARE(approved->comment, QStringLiteral("ok"));
+
+    // One result more: the new version carries none of them; review waits for "Measured by" again.
+    w.add(QStringLiteral("result"), QStringLiteral("set-1"),
+          {{QStringLiteral("cells"), QStringLiteral("2")}});
+    QCOMPARE(w.sign(Meaning::Reviewed, QStringLiteral("bob"), "b").message,
+             QStringLiteral("Results are reviewed once they are signed \"Measured by\"."));
+}
+
+void tst_signing::wrongPasswordsRecordedAndLocked()
+{
+    World w;
+    w.add(QStringLiteral("result"), QStringLiteral("set-1"), {});
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(w.sign(Meaning::Measured, QStringLiteral("ann"), "wrong").message,
+                 QStringLiteral("The password of ann was not accepted: nothing was signed."));
+    // Each refusal is a record, without the password.
+    QCOMPARE(w.kinds().count(kind::SigningRefused), 3);
+    for (const archive::Record &r : w.records)
+        QVERIFY(!r.data.contains(QLatin1String("wrong")));
+    // Locked now, even with the right password, which is not asked for.
+    const int asked = w.asked;
+    const SignOutcome locked = w.sign(Meaning::Measured, QStringLiteral("ann"), "a");
+    QVERIFY2(locked.message.startsWith(QStringLiteral("Signing is locked for ann until ")),
+             qPrintable(locked.message));
+    QCOMPARE(w.asked, asked);
+    QCOMPARE(w.kinds().count(kind::SigningRefused), 4);
+    // Another account signs meanwhile; five minutes later ann does too.
+    QVERIFY(w.sign(Meaning::Measured, QStringLiteral("bob"), "b").signedIt);
+    w.now = w.now.addSecs(5 * 60);
+    QVERIFY(w.sign(Meaning::Reviewed, QStringLiteral("ann"), "a").signedIt);
 }
 
 QTEST_APPLESS_MAIN(tst_signing)

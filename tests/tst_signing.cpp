@@ -5,9 +5,14 @@
 #include "pamsignin.h"
 #include "signature.h"
 #include "signer.h"
+#include "signingservice.h"
+#include "store.h"
+#include "writer.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace varnoket;
@@ -105,6 +110,7 @@ private slots:
     void lockAfterRefusals();
     void measuredReviewedApproved();
     void wrongPasswordsRecordedAndLocked();
+    void serviceSignsIntoTheArchive();
 };
 
 void tst_signing::signInThroughPam_data()
@@ -308,5 +314,47 @@ void tst_signing::wrongPasswordsRecordedAndLocked()
     QVERIFY(w.sign(Meaning::Reviewed, QStringLiteral("ann"), "a").signedIt);
 }
 
-QTEST_APPLESS_MAIN(tst_signing)
+void tst_signing::serviceSignsIntoTheArchive()
+{
+    if (qEnvironmentVariable("PAM_WRAPPER") != QLatin1String("1"))
+        QSKIP("needs pam_wrapper preloaded (run through ctest)");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("archive.sqlite"));
+    archive::Writer writer(path, {QStringLiteral("lab-pc"), QStringLiteral("ann"), QStringLiteral("1.0.0")});
+    const QString set = QStringLiteral("5e0e2f5c-0000-4000-8000-000000000001");
+    for (const char *kind : {"result set", "result", "result"}) {
+        archive::Event e;
+        e.kind = QString::fromLatin1(kind);
+        e.operatorName = QStringLiteral("Ann");
+        e.mode = 1;
+        e.sample = QStringLiteral("Tap water");
+        e.resultSet = set;
+        writer.append(e);
+    }
+    SigningService service(path, writer);
+    QSignalSpy done(&service, &SigningService::finished);
+    const auto sign = [&](Meaning m, const char *account, const char *password) {
+        service.sign({set, m, QString::fromLatin1(account), QString(), QByteArray(password)});
+        if (!done.wait(10000))
+            return QStringLiteral("no answer");
+        return done.takeFirst().at(0).value<SignOutcome>().message;
+    };
+    QCOMPARE(sign(Meaning::Measured, "ann", "ann-secret"), QStringLiteral("Signed \"Measured by\" ann."));
+    QCOMPARE(sign(Meaning::Reviewed, "bob", "ann-secret"),
+             QStringLiteral("The password of bob was not accepted: nothing was signed."));
+    QCOMPARE(sign(Meaning::Reviewed, "bob", "bob-secret"), QStringLiteral("Signed \"Reviewed by\" bob."));
+    QVERIFY(writer.flush(std::chrono::seconds(10)));
+
+    // In the file: both signatures under the set's operator and sample, the refusal without the password.
+    archive::Store store(path, archive::Store::Access::ReadOnly);
+    const QList<archive::Record> records = store.resultSet(set);
+    QCOMPARE(records.size(), 6);
+    QCOMPARE(records[3].kind, kind::Signature);
+    QCOMPARE(records[3].sample, QStringLiteral("Tap water"));
+    QCOMPARE(records[4].kind, kind::SigningRefused);
+    QVERIFY(!records[4].data.contains(QLatin1String("secret")));
+    QCOMPARE(stateText(SigningService::signaturesInForce(records)), QStringLiteral("reviewed by bob"));
+}
+
+QTEST_GUILESS_MAIN(tst_signing)
 #include "tst_signing.moc"

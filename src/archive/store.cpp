@@ -458,6 +458,23 @@ QList<Record> Store::resultSet(const QString &set)
     return out;
 }
 
+QList<Record> Store::recordsOfKinds(const QStringList &kinds, const QString &sinceUtc)
+{
+    QList<Record> out;
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    q.prepare(
+        QStringLiteral("SELECT %1 FROM archive_record WHERE time_utc >= ? AND kind IN (%2) ORDER BY %3")
+            .arg(readColumns(), QStringList(kinds.size(), QStringLiteral("?")).join(QLatin1Char(',')), order()));
+    q.addBindValue(sinceUtc);
+    for (const QString &k : kinds)
+        q.addBindValue(k);
+    if (q.exec())
+        while (q.next())
+            out << Record::fromValues(rowValues(q));
+    return out;
+}
+
 QList<Store::Chain> Store::chains()
 {
     QList<Chain> out;

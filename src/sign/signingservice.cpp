@@ -1,0 +1,86 @@
+#include "signingservice.h"
+
+#include "store.h"
+#include "writer.h"
+
+namespace varnoket::sign {
+
+SigningService::SigningService(QString archivePath, archive::Writer &writer, Policy policy, QString service,
+                               QObject *parent)
+    : QObject(parent), m_archivePath(std::move(archivePath)), m_writer(writer), m_policy(policy),
+      m_service(std::move(service))
+{
+    qRegisterMetaType<SignOutcome>();
+}
+
+SigningService::~SigningService()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+QList<Signature> SigningService::signaturesInForce(const QList<archive::Record> &setRecords)
+{
+    QList<Signature> all;
+    for (const archive::Record &r : setRecords)
+        if (const std::optional<Signature> s = signatureOf(r))
+            all << *s;
+    return inForce(all, setDigest(signedRecords(setRecords)));
+}
+
+void SigningService::sign(SignRequest request)
+{
+    if (busy()) {
+        request.password.fill('\0');
+        emit finished({false, QStringLiteral("A signing is in progress already.")});
+        return;
+    }
+    if (m_thread.joinable())
+        m_thread.join();
+    m_done = false;
+    m_thread = std::thread([this, request = std::move(request)]() mutable {
+        // Everything handed over so far is in the file, refusals included, before the lock is counted.
+        (void)m_writer.flush(std::chrono::seconds(2));
+        archive::Store store(m_archivePath, archive::Store::Access::ReadOnly);
+        QList<archive::Record> set;
+        SigningPorts ports;
+        ports.setRecords = [&](const QString &id) {
+            set = store.isOpen() ? store.resultSet(id) : QList<archive::Record>();
+            return set;
+        };
+        // A day of sign-ins is enough to count refusals in a row.
+        ports.signings = [&] {
+            return store.isOpen()
+                       ? store.recordsOfKinds({kind::Signature, kind::SigningRefused},
+                                              archive::utcText(QDateTime::currentDateTimeUtc().addDays(-1)))
+                       : QList<archive::Record>();
+        };
+        ports.signIn = [this](const QString &account, QByteArray &password) {
+            return authenticate(m_service, account, password);
+        };
+        ports.fullName = fullNameOf;
+        ports.record = [&](const QString &kind, const QString &resultSet, const QJsonObject &data) {
+            // Under the set's own operator, mode and sample, so that History finds it with the set.
+            archive::Event e;
+            e.kind = kind;
+            e.time = QDateTime::currentDateTimeUtc();
+            e.resultSet = resultSet;
+            e.data = data;
+            if (!set.isEmpty()) {
+                const archive::Record &first = set.first();
+                e.operatorName = first.operatorName;
+                e.mode = first.mode;
+                e.wavelength = first.wavelength;
+                e.port = first.port;
+                e.sample = first.sample;
+            }
+            m_writer.append(std::move(e));
+        };
+        ports.now = [] { return QDateTime::currentDateTimeUtc(); };
+        const SignOutcome outcome = signSet(request, ports, m_policy);
+        m_done = true;
+        emit finished(outcome);
+    });
+}
+
+} // namespace varnoket::sign

@@ -1,0 +1,51 @@
+#pragma once
+// Signing as the program does it: the set's records and the past signings
+// read from this PC's archive, the password asked of PAM, the records handed
+// to the archive's writer; all on a thread of its own, so that nothing on
+// the GUI thread (the poll, a time-scan run) waits for PAM or the disk.
+#include "signer.h"
+
+#include <QObject>
+
+#include <memory>
+#include <thread>
+
+namespace varnoket::archive {
+class Writer;
+}
+
+namespace varnoket::sign {
+
+class SigningService : public QObject {
+    Q_OBJECT
+public:
+    SigningService(QString archivePath, archive::Writer &writer, Policy policy = {},
+                   QString service = pamService(), QObject *parent = nullptr);
+    // Waits for a signing in progress to end (PAM's own time bounds it).
+    ~SigningService() override;
+
+    [[nodiscard]] const Policy &policy() const { return m_policy; }
+    [[nodiscard]] bool busy() const { return m_thread.joinable() && !m_done; }
+    // Starts signing; returns at once, finished() tells the outcome. A
+    // request while one is in progress is refused at once.
+    void sign(SignRequest request);
+    // The signatures that hold for a set as the archive now holds it, with
+    // the set's state; read on the caller's thread (History reads on its own).
+    [[nodiscard]] static QList<Signature> signaturesInForce(const QList<archive::Record> &setRecords);
+
+signals:
+    // From the signing thread; connect queued.
+    void finished(const varnoket::sign::SignOutcome &outcome);
+
+private:
+    const QString m_archivePath;
+    archive::Writer &m_writer;
+    const Policy m_policy;
+    const QString m_service;
+    std::thread m_thread;
+    std::atomic<bool> m_done{true};
+};
+
+} // namespace varnoket::sign
+
+Q_DECLARE_METATYPE(varnoket::sign::SignOutcome)

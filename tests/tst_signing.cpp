@@ -4,6 +4,7 @@
 // and the lock after repeated wrong passwords.
 #include "pamsignin.h"
 #include "signature.h"
+#include "signaturecheck.h"
 #include "signer.h"
 #include "signingservice.h"
 #include "store.h"
@@ -12,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -111,6 +113,7 @@ private slots:
     void measuredReviewedApproved();
     void wrongPasswordsRecordedAndLocked();
     void serviceSignsIntoTheArchive();
+    void verificationNamesBrokenSignatures();
 };
 
 void tst_signing::signInThroughPam_data()
@@ -354,6 +357,74 @@ void tst_signing::serviceSignsIntoTheArchive()
     QCOMPARE(records[4].kind, kind::SigningRefused);
     QVERIFY(!records[4].data.contains(QLatin1String("secret")));
     QCOMPARE(stateText(SigningService::signaturesInForce(records)), QStringLiteral("reviewed by bob"));
+}
+
+void tst_signing::verificationNamesBrokenSignatures()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("archive.sqlite"));
+    archive::Writer writer(path, {QStringLiteral("lab-pc"), QStringLiteral("ann"), QStringLiteral("1.0.0")});
+    const QString set = QStringLiteral("5e0e2f5c-0000-4000-8000-000000000002");
+    const auto add = [&](const QString &kind, const QJsonObject &data) {
+        archive::Event e;
+        e.kind = kind;
+        e.resultSet = set;
+        e.data = data;
+        writer.append(e);
+        QVERIFY(writer.flush(std::chrono::seconds(10)));
+    };
+    add(QStringLiteral("result set"), {});
+    add(QStringLiteral("result"), {{QStringLiteral("cells"), QStringLiteral("0.5")}});
+    // Signed as the program signs, with a PAM that accepts anyone.
+    const auto sign = [&](Meaning m, const QString &account) {
+        archive::Store store(path, archive::Store::Access::ReadOnly);
+        SigningPorts ports{
+            [&](const QString &id) { return store.resultSet(id); },
+            [] { return QList<archive::Record>(); },
+            [](const QString &, QByteArray &) {
+                return SignIn{SignIn::Outcome::Accepted, {}};
+            },
+            [](const QString &) { return QString(); },
+            [&](const QString &kind, const QString &, const QJsonObject &data) { add(kind, data); },
+            [] { return QDateTime::currentDateTimeUtc(); }};
+        SignRequest request{set, m, account, {}, "x"};
+        return signSet(request, ports, Policy{}).signedIt;
+    };
+    QVERIFY(sign(Meaning::Measured, QStringLiteral("ann")));
+    QVERIFY(sign(Meaning::Reviewed, QStringLiteral("bob")));
+    archive::Store store(path, archive::Store::Access::ReadOnly);
+    QCOMPARE(checkSignatures(store, Policy{}), QStringList());
+    // A result added later: the signatures still hold for the version they signed.
+    add(QStringLiteral("result"), {{QStringLiteral("cells"), QStringLiteral("0.6")}});
+    QCOMPARE(checkSignatures(store, Policy{}), QStringList());
+
+    // Written past the program: an approval by the analyst, and a signature over other records.
+    const QList<archive::Record> before = store.resultSet(set);
+    QJsonObject byTheAnalyst = QJsonDocument::fromJson(before[2].data.toUtf8()).object();
+    byTheAnalyst[QStringLiteral("meaning")] = QStringLiteral("Approved by");
+    add(kind::Signature, byTheAnalyst);
+    QJsonObject otherRecords = byTheAnalyst;
+    otherRecords[QStringLiteral("meaning")] = QStringLiteral("Measured by");
+    otherRecords[QStringLiteral("set_sha256")] = QString(64, QLatin1Char('0'));
+    add(kind::Signature, otherRecords);
+    const QStringList problems = checkSignatures(store, Policy{});
+    QCOMPARE(problems.size(), 2);
+    QVERIFY2(problems[0].endsWith(
+                 QStringLiteral(" breaks the rules: ann measured these results and may not approve them.")),
+             qPrintable(problems[0]));
+    QVERIFY2(problems[1].endsWith(QStringLiteral(" no longer matches the records it signed.")),
+             qPrintable(problems[1]));
+    QVERIFY(problems[1].startsWith(QStringLiteral("The signature \"Measured by\" ann of ")));
+
+    // A signed result edited and its record hashed again: the signatures over it no longer match.
+    {
+        archive::Store file(path);
+        QSqlQuery q(file.database());
+        QVERIFY(q.exec(QStringLiteral("DROP TRIGGER archive_record_no_update")));
+        QVERIFY(q.exec(QStringLiteral("UPDATE archive_record SET hash = '%1' WHERE id = '%2'")
+                           .arg(QString(64, QLatin1Char('e')), before[1].id)));
+    }
+    QCOMPARE(checkSignatures(store, Policy{}).filter(QStringLiteral("no longer matches")).size(), 4);
 }
 
 QTEST_GUILESS_MAIN(tst_signing)

@@ -1,0 +1,67 @@
+#include "signaturecheck.h"
+
+#include "store.h"
+
+#include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace varnoket::sign {
+
+namespace {
+
+QString named(const Signature &s, const QString &set)
+{
+    return QStringLiteral("The signature \"%1\" %2 of %3 (record %4)")
+               .arg(meaningText(s.meaning), s.account, s.timeUtc, s.recordId) +
+           QStringLiteral(" on the result set %1").arg(set);
+}
+
+} // namespace
+
+QStringList checkSignatures(archive::Store &store, const Policy &policy, QString *error)
+{
+    QStringList problems;
+    const QList<archive::Record> signatures = store.recordsOfKinds({kind::Signature}, QStringLiteral(""));
+    if (!store.error().isEmpty() && error)
+        *error = store.error();
+    // Each set read once, with its signatures in the order they were made.
+    QHash<QString, QList<archive::Record>> sets;
+    for (const archive::Record &r : signatures)
+        if (!sets.contains(r.resultSet))
+            sets.insert(r.resultSet, store.resultSet(r.resultSet));
+    for (auto set = sets.cbegin(); set != sets.cend(); ++set) {
+        const QList<archive::Record> records = signedRecords(set.value());
+        QList<Signature> made;
+        for (const archive::Record &r : set.value()) {
+            if (r.kind != kind::Signature)
+                continue;
+            const std::optional<Signature> s = signatureOf(r);
+            if (!s) {
+                problems << QStringLiteral(
+                                "The record %1 on the result set %2 is a signature without a meaning "
+                                "the program gives.")
+                                .arg(r.id, set.key());
+                continue;
+            }
+            const QString lastId = QJsonDocument::fromJson(r.data.toUtf8())
+                                       .object()
+                                       .value(QStringLiteral("last_record"))
+                                       .toString();
+            const QList<archive::Record> version = records.mid(0, s->records);
+            if (s->records < 1 || version.size() != s->records || version.last().id != lastId ||
+                setDigest(version) != s->digest) {
+                problems << named(*s, set.key()) +
+                                QStringLiteral(" no longer matches the records it signed.");
+            } else if (const QString why = refusal(inForce(made, s->digest), s->meaning, s->account, policy);
+                       !why.isEmpty()) {
+                problems << named(*s, set.key()) + QStringLiteral(" breaks the rules: ") + why;
+            }
+            made << *s;
+        }
+    }
+    problems.sort();
+    return problems;
+}
+
+} // namespace varnoket::sign

@@ -1,0 +1,20 @@
+#pragma once
+// Signatures checked again, as verification does: each must still match the
+// records it signed (their ids and hashes), and each must have been allowed
+// by the rules when it was made (the order of meanings, who may sign what).
+#include "signature.h"
+
+#include <QStringList>
+
+namespace varnoket::archive {
+class Store;
+}
+
+namespace varnoket::sign {
+
+// The problems found, one sentence each; empty when every signature holds.
+// `error` gets why the archive could not be read.
+[[nodiscard]] QStringList checkSignatures(archive::Store &store, const Policy &policy,
+                                          QString *error = nullptr);
+
+} // namespace varnoket::sign

@@ -5,13 +5,18 @@
 #include "pamsignin.h"
 #include "signature.h"
 #include "signaturecheck.h"
+#include "signdialog.h"
 #include "signer.h"
 #include "signingservice.h"
 #include "store.h"
 #include "writer.h"
 
+#include <QComboBox>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -114,6 +119,7 @@ private slots:
     void wrongPasswordsRecordedAndLocked();
     void serviceSignsIntoTheArchive();
     void verificationNamesBrokenSignatures();
+    void signWindow();
 };
 
 void tst_signing::signInThroughPam_data()
@@ -427,5 +433,43 @@ void tst_signing::verificationNamesBrokenSignatures()
     QCOMPARE(checkSignatures(store, Policy{}).filter(QStringLiteral("no longer matches")).size(), 4);
 }
 
-QTEST_GUILESS_MAIN(tst_signing)
+void tst_signing::signWindow()
+{
+    if (qEnvironmentVariable("PAM_WRAPPER") != QLatin1String("1"))
+        QSKIP("needs pam_wrapper preloaded (run through ctest)");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("archive.sqlite"));
+    archive::Writer writer(path, {QStringLiteral("lab-pc"), QStringLiteral("ann"), QStringLiteral("1.0.0")});
+    const QString set = QStringLiteral("5e0e2f5c-0000-4000-8000-000000000003");
+    archive::Event e;
+    e.kind = QStringLiteral("result");
+    e.resultSet = set;
+    writer.append(e);
+    SigningService service(path, writer);
+    SignDialog w(service, set, QStringLiteral("Tap water, Ann"), QStringLiteral("ann"));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.txtPassword->echoMode(), QLineEdit::Password);
+    QCOMPARE(w.cboMeaning->currentText(), QStringLiteral("Measured by"));
+    // Nothing is signed without the password.
+    QTest::mouseClick(w.cmdSign, Qt::LeftButton);
+    QCOMPARE(w.lblStatus->text(), QStringLiteral("Type the signer's account and password."));
+    // Typed and taken with Enter: the field is empty at once, the window answers while PAM is asked.
+    QTest::keyClicks(w.txtPassword, QStringLiteral("wrong"));
+    QTest::keyClick(w.txtPassword, Qt::Key_Return);
+    QCOMPARE(w.txtPassword->text(), QString());
+    QVERIFY(!w.cmdSign->isEnabled());
+    QTRY_COMPARE(w.lblStatus->text(),
+                 QStringLiteral("The password of ann was not accepted: nothing was signed."));
+    QVERIFY(w.cmdSign->isEnabled());
+    QSignalSpy signedSet(&w, &SignDialog::signedSet);
+    w.txtComment->setText(QStringLiteral("all five replicates"));
+    QTest::keyClicks(w.txtPassword, QStringLiteral("ann-secret"));
+    QTest::keyClick(w.txtPassword, Qt::Key_Return);
+    QTRY_COMPARE(w.lblStatus->text(), QStringLiteral("Signed \"Measured by\" ann."));
+    QCOMPARE(signedSet.size(), 1);
+    QCOMPARE(w.cmdCancel->text(), QStringLiteral("Close"));
+}
+
+QTEST_MAIN(tst_signing)
 #include "tst_signing.moc"

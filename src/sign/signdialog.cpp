@@ -1,0 +1,109 @@
+#include "signdialog.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace varnoket::sign {
+
+namespace {
+const QString Title = QStringLiteral("Sign results");
+}
+
+SignDialog::SignDialog(SigningService &service, QString resultSet, const QString &setSummary, QString account,
+                       QWidget *parent)
+    : QWidget(parent, Qt::Window), m_service(service), m_resultSet(std::move(resultSet))
+{
+    setWindowTitle(Title);
+    setAccessibleName(Title);
+    lblSet = new QLabel(setSummary, this);
+    lblSet->setWordWrap(true);
+    cboMeaning = new QComboBox(this);
+    for (Meaning m : {Meaning::Measured, Meaning::Reviewed, Meaning::Approved})
+        cboMeaning->addItem(meaningText(m), int(m));
+    txtAccount = new QLineEdit(std::move(account), this);
+    txtPassword = new QLineEdit(this);
+    txtPassword->setEchoMode(QLineEdit::Password);
+    txtComment = new QLineEdit(this);
+    lblStatus = new QLabel(this);
+    lblStatus->setWordWrap(true);
+    cmdSign = new QPushButton(QStringLiteral("&Sign"), this);
+    cmdSign->setDefault(true);
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+
+    auto *form = new QFormLayout;
+    const auto row = [&](const QString &caption, QWidget *field) {
+        form->addRow(caption, field);
+        field->setAccessibleName(QString(caption).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
+    };
+    row(QStringLiteral("&Meaning:"), cboMeaning);
+    row(QStringLiteral("&Account:"), txtAccount);
+    row(QStringLiteral("&Password:"), txtPassword);
+    row(QStringLiteral("C&omment:"), txtComment);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdSign);
+    buttons->addWidget(cmdCancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(lblSet);
+    layout->addLayout(form);
+    layout->addWidget(lblStatus);
+    layout->addLayout(buttons);
+
+    connect(cmdSign, &QPushButton::clicked, this, &SignDialog::cmdSign_Click);
+    connect(txtPassword, &QLineEdit::returnPressed, this, &SignDialog::cmdSign_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+    connect(&m_service, &SigningService::finished, this, &SignDialog::finished, Qt::QueuedConnection);
+    txtPassword->setFocus();
+}
+
+void SignDialog::cmdSign_Click()
+{
+    if (m_waiting)
+        return;
+    const QString account = txtAccount->text().trimmed();
+    if (account.isEmpty() || txtPassword->text().isEmpty()) {
+        lblStatus->setText(QStringLiteral("Type the signer's account and password."));
+        (account.isEmpty() ? txtAccount : txtPassword)->setFocus();
+        return;
+    }
+    SignRequest request{m_resultSet, Meaning(cboMeaning->currentData().toInt()), account,
+                        txtComment->text().trimmed(), txtPassword->text().toUtf8()};
+    // The field lets go of the password at once; the service wipes its copy.
+    txtPassword->clear();
+    setBusy(true);
+    lblStatus->setText(QStringLiteral("Checking the password…"));
+    m_service.sign(std::move(request));
+}
+
+void SignDialog::finished(const SignOutcome &outcome)
+{
+    if (!m_waiting)
+        return;
+    setBusy(false);
+    lblStatus->setText(outcome.message);
+    if (outcome.signedIt) {
+        emit signedSet(m_resultSet);
+        cmdSign->setEnabled(false);
+        cmdCancel->setText(QStringLiteral("Close"));
+        cmdCancel->setFocus();
+    } else {
+        txtPassword->setFocus();
+    }
+}
+
+void SignDialog::setBusy(bool busy)
+{
+    m_waiting = busy;
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{cboMeaning, txtAccount, txtPassword, txtComment, cmdSign})
+        w->setEnabled(!busy);
+}
+
+} // namespace varnoket::sign

@@ -113,6 +113,7 @@ private slots:
     void whoSignsWhat_data();
     void whoSignsWhat();
     void aChangedSetCarriesNoEarlierSignature();
+    void policyFromTheSettings();
     void lockAfterRefusals_data();
     void lockAfterRefusals();
     void measuredReviewedApproved();
@@ -238,6 +239,32 @@ void tst_signing::aChangedSetCarriesNoEarlierSignature()
     QList<archive::Record> forged = signedRecords(set).mid(0, 3);
     forged[1].hash = QString(64, QLatin1Char('f'));
     QVERIFY(setDigest(forged) != first);
+}
+
+void tst_signing::policyFromTheSettings()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Varnoket.conf"));
+    const auto policy = [&file](const QByteArray &text) {
+        QFile f(file);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            qFatal("cannot write %s", qPrintable(file));
+        f.write(text);
+        f.close();
+        QSettings settings(file, QSettings::IniFormat);
+        return policyOf(settings);
+    };
+    const Policy none = policy("");
+    QVERIFY(!none.reviewerMayApprove);
+    QCOMPARE(none.attempts, 3);
+    QCOMPARE(none.lockFor, std::chrono::minutes(5));
+    const Policy small = policy("[signing]\nreviewer_may_approve=true\nattempts=5\nlock_minutes=15\n");
+    QVERIFY(small.reviewerMayApprove);
+    QCOMPARE(small.attempts, 5);
+    QCOMPARE(small.lockFor, std::chrono::minutes(15));
+    const Policy odd = policy("[signing]\nattempts=0\nlock_minutes=many\n");
+    QCOMPARE(odd.attempts, 3);
+    QCOMPARE(odd.lockFor, std::chrono::minutes(5));
 }
 
 void tst_signing::lockAfterRefusals_data()

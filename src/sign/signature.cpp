@@ -40,6 +40,26 @@ std::optional<Meaning> meaningOf(const QString &text)
     return std::nullopt;
 }
 
+Policy policyOf(QSettings &settings)
+{
+    Policy p;
+    settings.beginGroup(QStringLiteral("signing"));
+    p.reviewerMayApprove = settings.value(QStringLiteral("reviewer_may_approve"), false).toBool();
+    bool ok = false;
+    if (const int n = settings.value(QStringLiteral("attempts")).toInt(&ok); ok && n >= 1 && n <= 100)
+        p.attempts = n;
+    if (const int m = settings.value(QStringLiteral("lock_minutes")).toInt(&ok); ok && m >= 0 && m <= 24 * 60)
+        p.lockFor = std::chrono::minutes(m);
+    settings.endGroup();
+    return p;
+}
+
+Policy systemPolicy()
+{
+    QSettings settings(QSettings::SystemScope, QStringLiteral("Varnoket"), QStringLiteral("Varnoket"));
+    return policyOf(settings);
+}
+
 QList<archive::Record> signedRecords(const QList<archive::Record> &setRecords)
 {
     QList<archive::Record> out;

@@ -13,6 +13,7 @@
 #include <optional>
 #include <QDateTime>
 #include <QList>
+#include <QSettings>
 #include <QString>
 
 namespace varnoket::sign {
@@ -35,6 +36,12 @@ struct Policy {
     int attempts = 3;
     std::chrono::minutes lockFor{5};
 };
+
+// The policy the settings name ([signing] reviewer_may_approve, attempts,
+// lock_minutes); what they leave out, or name out of range, stays as above.
+[[nodiscard]] Policy policyOf(QSettings &settings);
+// The administrator's: QSettings' system scope only, as the archive's server.
+[[nodiscard]] Policy systemPolicy();
 
 // The records of a set that a signature binds: every record of the set but
 // signatures and refused sign-ins, in chain order.

@@ -116,6 +116,27 @@ private slots:
         QCOMPARE(describe(reportLines(photometric(3))), expected);
     }
 
+    void signatureBlockAfterTheResults()
+    {
+        ReportInput in = photometric(1);
+        const QStringList unsigned_ = describe(reportLines(in));
+        in.signatures = {{QStringLiteral("Measured by"), QStringLiteral("Ann Smith"), QStringLiteral("ann"),
+                          QStringLiteral("2026-03-02 09:12:33 CET"), QString()},
+                         {QStringLiteral("Reviewed by"), QString(), QStringLiteral("bob"),
+                          QStringLiteral("2026-03-02 10:00:05 CET"),
+                          QStringLiteral("checked against the log")}};
+        const QStringList lines = describe(reportLines(in));
+        // The report of a set nobody signed is as it was; a signed one adds its block at the end.
+        QCOMPARE(lines.mid(0, unsigned_.size()), unsigned_);
+        QCOMPARE(
+            lines.mid(unsigned_.size()),
+            (QStringList{QStringLiteral("---"), QStringLiteral("12|"),
+                         QStringLiteral("12|>Electronic signatures"), QStringLiteral("6|"),
+                         QStringLiteral("12|>Measured by: Ann Smith (ann)>2026-03-02 09:12:33 CET"),
+                         QStringLiteral("6|"), QStringLiteral("12|>Reviewed by: bob>2026-03-02 10:00:05 CET"),
+                         QStringLiteral("12|>Comment: checked against the log")}));
+    }
+
     void ruleAfterEveryFifthRow()
     {
         const QStringList lines = describe(reportLines(photometric(12)));

@@ -121,6 +121,20 @@ QList<ReportLine> reportLines(const ReportInput &in)
         if (r % 5 == 0)
             ruleThenEmpty(SpacerFont);
     }
+    // Each signature with the signer's name, the meaning, and when, after the results it signs.
+    if (!in.signatures.isEmpty()) {
+        ruleThenEmpty(BodyFont);
+        lines.append(textLine(BodyFont, {{1, 0, QStringLiteral("Electronic signatures")}}));
+        for (const ReportSignature &s : in.signatures) {
+            spacer();
+            const QString who =
+                s.fullName.isEmpty() ? s.account : QStringLiteral("%1 (%2)").arg(s.fullName, s.account);
+            lines.append(
+                textLine(BodyFont, {{1, 0, QStringLiteral("%1: %2").arg(s.meaning, who)}, {1, 0, s.time}}));
+            if (!s.comment.isEmpty())
+                lines.append(textLine(BodyFont, {{1, 0, QStringLiteral("Comment: ") + s.comment}}));
+        }
+    }
     return lines;
 }
 

@@ -22,6 +22,15 @@ struct ReportFont {
     }
 };
 
+// A signature of the results, as the report's signature block shows it.
+struct ReportSignature {
+    QString meaning;  // "Measured by", "Reviewed by", "Approved by"
+    QString fullName; // may be empty
+    QString account;
+    QString time; // local date and time with its zone
+    QString comment;
+};
+
 // What the report shows: the header fields of the main window, the mode, the
 // result grid (row 0 the headers) and the row counter.
 struct ReportInput {
@@ -36,6 +45,8 @@ struct ReportInput {
     QStringList figures;
     // The plot goes into the report at this size; empty: no plot.
     QSizeF pictureTwips;
+    // The signatures in force for these results; none: no signature block.
+    QList<ReportSignature> signatures;
 };
 
 // One stretch of text: first `zoneSteps` moves to the next print zone, then

@@ -124,7 +124,10 @@ void tst_guide::everyPageOpensWithItsPicturesAndLinks()
     QCOMPARE(w.currentPage(), page);
     QTextDocument *doc = w.browser->document();
     QVERIFY(doc->begin().blockFormat().headingLevel() == 1);
-    QVERIFY(w.windowTitle().contains(doc->begin().text()) || page != guideContentsPage());
+    // The title names the page as the contents list it.
+    for (const GuidePage &p : guidePages(guideDir))
+        if (p.file == page)
+            QCOMPARE(w.windowTitle(), QStringLiteral("Varnoket: Operator's guide: ") + p.title);
 
     QStringList pictures, links;
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
@@ -179,6 +182,12 @@ void tst_guide::f1OpensThePageOfEachWindow()
         QCOMPARE(placeOf(*w).page, page);
         QCOMPARE(placeOf(*w).heading, heading);
         QVERIFY(headingInView(*w));
+        // The title and the highlighted entry name the page shown, not the one before.
+        QListWidgetItem *listed = w->pageList->currentItem();
+        QVERIFY2(listed, qPrintable(page));
+        QCOMPARE(listed->data(Qt::UserRole).toString(), page);
+        QVERIFY2(w->windowTitle().endsWith(QStringLiteral(": ") + listed->data(Qt::UserRole + 1).toString()),
+                 qPrintable(w->windowTitle()));
     };
     const QString start = QStringLiteral("start-and-connect.md");
     expect(rig.startup->splash.Command1, start, QStringLiteral("Start and connect"));

@@ -222,9 +222,14 @@ void HelpWindow::showPageAt(const QString &page, const QString &text)
         browser->showHeading(headingAnchor(best.text()));
 }
 
+QString HelpWindow::pageOf(const QUrl &url)
+{
+    return url.adjusted(QUrl::RemoveFragment | QUrl::RemoveQuery).fileName();
+}
+
 QString HelpWindow::currentPage() const
 {
-    return browser->source().adjusted(QUrl::RemoveFragment | QUrl::RemoveQuery).fileName();
+    return pageOf(browser->source());
 }
 
 QString HelpWindow::currentHeading() const
@@ -244,9 +249,9 @@ void HelpWindow::followLink(const QUrl &url)
     browser->setSource(target, QTextDocument::MarkdownResource);
 }
 
-void HelpWindow::pageShown()
+void HelpWindow::pageShown(const QUrl &url)
 {
-    const QString page = currentPage();
+    const QString page = pageOf(url);
     QString title;
     m_listing = true;
     for (int i = 0; i < pageList->count(); ++i) {

@@ -57,11 +57,14 @@ public:
 
 private:
     void followLink(const QUrl &url);
-    void pageShown();
+    // `url` is the page now shown: the browser's source() still names the
+    // one before while it tells of the change.
+    void pageShown(const QUrl &url);
     void openListed(QListWidgetItem *item);
     void markWords();
     void findNext();
     [[nodiscard]] QString plainText(const QString &page);
+    [[nodiscard]] static QString pageOf(const QUrl &url);
     [[nodiscard]] QStringList words() const;
 
     QString m_dir;

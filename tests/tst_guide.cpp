@@ -91,16 +91,23 @@ void tst_guide::initTestCase()
 
 void tst_guide::programFindsTheGuideInstalledOrBuilt()
 {
-    // Next to the build: build/src/app/varnoket and build/docs/guide.
-    QCOMPARE(findGuideDirectory(guideDir + QStringLiteral("/../../src/app")), QDir(guideDir).canonicalPath());
-    // Installed: PREFIX/bin/varnoket and PREFIX/share/doc/varnoket/guide.
+    // Next to the build: build/src/app/varnoket and build/docs/guide, before any other.
+    QTemporaryDir other;
+    QVERIFY(QFile::copy(guideDir + QStringLiteral("/index.md"), other.filePath(QStringLiteral("index.md"))));
+    QCOMPARE(findGuideDirectory(guideDir + QStringLiteral("/../../src/app"), {other.path()}),
+             QDir(guideDir).canonicalPath());
+    // Installed: PREFIX/bin/varnoket and PREFIX/share/doc/varnoket/guide. The
+    // system's folder is not asked, so a guide installed on this machine plays no part.
     QTemporaryDir prefix;
     QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("bin")));
     const QString installed = prefix.path() + QStringLiteral("/share/doc/varnoket/guide");
-    QCOMPARE(findGuideDirectory(prefix.path() + QStringLiteral("/bin")), QString());
+    QCOMPARE(findGuideDirectory(prefix.path() + QStringLiteral("/bin"), {}), QString());
+    QCOMPARE(findGuideDirectory(prefix.path() + QStringLiteral("/bin"),
+                                {prefix.filePath(QStringLiteral("none")), other.path()}),
+             other.path());
     QVERIFY(QDir().mkpath(installed));
     QVERIFY(QFile::copy(guideDir + QStringLiteral("/index.md"), installed + QStringLiteral("/index.md")));
-    QCOMPARE(findGuideDirectory(prefix.path() + QStringLiteral("/bin")), installed);
+    QCOMPARE(findGuideDirectory(prefix.path() + QStringLiteral("/bin"), {other.path()}), installed);
     // Without one, the help window says where it belongs instead of showing nothing.
     HelpWindow w{QString()};
     QVERIFY(w.browser->toPlainText().contains(QStringLiteral("/usr/share/doc/varnoket/guide/")));

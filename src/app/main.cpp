@@ -25,7 +25,6 @@
 
 using namespace varnoket;
 
-
 namespace {
 struct Options {
     PortMap ports;
@@ -118,7 +117,7 @@ int main(int argc, char *argv[])
     // The windows have fixed sizes; the program's own font keeps them tidy everywhere.
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
     QApplication::setQuitOnLastWindowClosed(false);
-    HelpKey help(findGuideDirectory(QCoreApplication::applicationDirPath()));
+    HelpKey help(findGuideDirectory(QCoreApplication::applicationDirPath(), systemGuideDirectories()));
     if (options.guide) {
         HelpWindow *guide = help.show({guideContentsPage(), {}, {}});
         guide->setAttribute(Qt::WA_DeleteOnClose);

@@ -8,17 +8,22 @@
 
 namespace varnoket {
 
-QString findGuideDirectory(const QString &programDir)
+QString findGuideDirectory(const QString &programDir, const QStringList &elsewhere)
 {
-    const QStringList candidates{programDir + QStringLiteral("/../share/doc/varnoket/guide"),
-                                 programDir + QStringLiteral("/../../docs/guide"),
-                                 programDir + QStringLiteral("/../docs/guide"),
-                                 QStringLiteral("/usr/share/doc/varnoket/guide")};
+    const QStringList candidates = QStringList{programDir + QStringLiteral("/../share/doc/varnoket/guide"),
+                                               programDir + QStringLiteral("/../../docs/guide"),
+                                               programDir + QStringLiteral("/../docs/guide")} +
+                                   elsewhere;
     for (const QString &dir : candidates) {
         if (QFileInfo::exists(dir + QLatin1Char('/') + guideContentsPage()))
             return QDir::cleanPath(QFileInfo(dir).absoluteFilePath());
     }
     return {};
+}
+
+QStringList systemGuideDirectories()
+{
+    return {QStringLiteral("/usr/share/doc/varnoket/guide")};
 }
 
 QList<GuidePage> guidePages(const QString &guideDir)

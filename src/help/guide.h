@@ -3,6 +3,7 @@
 // lists, and how a link names a heading. QtCore only.
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace varnoket {
 
@@ -20,8 +21,11 @@ inline const QString &guideContentsPage()
 
 // The folder holding the guide: installed with the program
 // (PREFIX/share/doc/varnoket/guide beside PREFIX/bin), the build tree's
-// docs/guide, then the system's; empty when none holds the contents page.
-[[nodiscard]] QString findGuideDirectory(const QString &programDir);
+// docs/guide, then the first of `elsewhere`; empty when none holds the
+// contents page.
+[[nodiscard]] QString findGuideDirectory(const QString &programDir, const QStringList &elsewhere);
+// Where the system's package keeps the guide, for a program started from another folder.
+[[nodiscard]] QStringList systemGuideDirectories();
 
 // The pages the contents page links to, in its order, the contents page first.
 [[nodiscard]] QList<GuidePage> guidePages(const QString &guideDir);

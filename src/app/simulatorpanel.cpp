@@ -72,23 +72,24 @@ SimulatorPanel::SimulatorPanel(sim::InstrumentSimulator &simulator, QWidget *par
         else if (kinetic->isChecked())
             simulator.setKinetic(start->value(), rate->value());
     };
-    connect(group, &QButtonGroup::buttonClicked, this, apply);
-    connect(absorbance, &QDoubleSpinBox::valueChanged, this, [=] {
-        sample->setChecked(true);
-        apply();
+    // Whatever checks a button: a click, the arrow keys, or a screen reader's "Toggle".
+    connect(group, &QButtonGroup::buttonToggled, this, [=](QAbstractButton *, bool on) {
+        if (on)
+            apply();
     });
-    connect(start, &QDoubleSpinBox::valueChanged, this, [=] {
-        kinetic->setChecked(true);
-        apply();
-    });
-    connect(rate, &QDoubleSpinBox::valueChanged, this, [=] {
-        kinetic->setChecked(true);
-        apply();
-    });
+    // A value changed puts its sample in the cell, or changes the one there.
+    const auto choose = [=](QRadioButton *b) {
+        if (b->isChecked())
+            apply();
+        else
+            b->setChecked(true);
+    };
+    connect(absorbance, &QDoubleSpinBox::valueChanged, this, [=] { choose(sample); });
+    connect(start, &QDoubleSpinBox::valueChanged, this, [=] { choose(kinetic); });
+    connect(rate, &QDoubleSpinBox::valueChanged, this, [=] { choose(kinetic); });
     connect(noise, &QSpinBox::valueChanged, this, [&simulator](int n) { simulator.setNoise(n); });
 
     reference->setChecked(true);
-    apply();
     simulator.setNoise(noise->value());
 }
 

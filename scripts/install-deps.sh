@@ -3,6 +3,8 @@
 # Extra package names given as arguments are installed the same way.
 set -euo pipefail
 packages=(build-essential cmake qt6-base-dev qt6-serialport-dev fonts-dejavu-core xvfb xauth)
+# Keys typed through the X server in the keyboard tests.
+packages+=(xdotool)
 # The report and canvas font (Liberation Sans stands in for Arial), and the PDF tools the report tests read it back with.
 packages+=(fonts-liberation poppler-utils)
 # The results archive: Qt SQL (its headers come with qt6-base-dev) and its SQLite driver, a plugin no linker asks for.

@@ -125,6 +125,8 @@ private slots:
     void standardMethodReadoutAfterTheFieldsEmptied_data();
     void standardMethodReadoutAfterTheFieldsEmptied();
     void methodChangeAsksUntilSavedOrNo();
+    void methodChangeEscKeepsResultsAndMethod_data();
+    void methodChangeEscKeepsResultsAndMethod();
     void saveWritesDataAndCompanion();
     void failedSaveIsReportedAndNothingCountsAsSaved();
     void saveFaultsKeepOldFilesAndResults_data();
@@ -898,6 +900,52 @@ void tst_photometric::methodChangeAsksUntilSavedOrNo()
     QCOMPARE(rig.w->Grid1->Rows(), 0);
     QCOMPARE(rig.main->txtTestMode->text(), QStringLiteral("Trans"));
     QVERIFY(!rig.w->cmdTest->isEnabled());
+}
+
+void tst_photometric::methodChangeEscKeepsResultsAndMethod_data()
+{
+    QTest::addColumn<bool>("yesFirst"); // Yes, a save that wrote nothing, and Esc at the question again
+    QTest::newRow("Esc") << false;
+    QTest::newRow("Yes, not written, Esc") << true;
+}
+
+// Esc at the Yes/No question keeps the results, the method they were measured
+// by and the window, as a Cancel would.
+void tst_photometric::methodChangeEscKeepsResultsAndMethod()
+{
+    QFETCH(bool, yesFirst);
+    QTemporaryDir dir;
+    AbsRig rig;
+    rig.choose(frmAbsfm1::StdConc);
+    QTest::keyClicks(rig.w->Text4, QStringLiteral("10"));
+    rig.main->Text2->setText(QStringLiteral("0.250"));
+    rig.confirm();
+    rig.test(QStringLiteral("0.100"));
+    rig.test(QStringLiteral("0.200"));
+    const QStringList results = rig.column(3);
+    rig.dialogs.messages.clear();
+    if (yesFirst) {
+        rig.dialogs.expect(Answer::Yes);
+        rig.dialogs.expectFile(dir.filePath(QStringLiteral("gone/RUN1.tst")));
+        rig.dialogs.expect(Answer::Ok); // not written
+    }
+    rig.dialogs.expectEscape();
+    QRadioButton *trans = rig.w->optMethod[frmAbsfm1::Trans];
+    QTest::mouseClick(trans, Qt::LeftButton, {}, QPoint(8, trans->height() / 2));
+    QVERIFY(rig.dialogs.allAnswersUsed());
+    QCOMPARE(rig.dialogs.texts().constLast(), QStringLiteral("Save data or not?"));
+    QCOMPARE(rig.dialogs.messages.constLast().buttons, Buttons::YesNo);
+    QCOMPARE(rig.column(3), results);
+    QVERIFY(rig.w->optMethod[frmAbsfm1::StdConc]->isChecked());
+    QVERIFY(!trans->isChecked());
+    QCOMPARE(rig.main->txtTestMode->text(), QStringLiteral("Conc"));
+    QCOMPARE(rig.main->Label9->text(), QStringLiteral("Conc."));
+    QCOMPARE(rig.w->Text4->text(), QStringLiteral("10"));
+    QVERIFY(rig.w->cmdTest->isEnabled());
+    QVERIFY(!rig.session.DataSaved);
+    // Measuring goes on with the same method.
+    rig.test(QStringLiteral("0.300"));
+    QCOMPARE(rig.column(3).size(), 3);
 }
 
 void tst_photometric::saveWritesDataAndCompanion()

@@ -58,6 +58,17 @@ private slots:
 };
 
 namespace {
+// In the tables of answers: no question expected, and Esc pressed at the question.
+constexpr int NoQuestion = -1;
+constexpr int Esc = -2;
+void answer(ScriptedDialogs &dialogs, int a)
+{
+    if (a == Esc)
+        dialogs.expectEscape();
+    else if (a != NoQuestion)
+        dialogs.expect(Answer(a));
+}
+
 // Connected, both calibrations done, and photometric results in the grid.
 void withResults(AppRig &rig, int results, bool saved)
 {
@@ -196,12 +207,13 @@ void tst_shell::mainWindowKeepsItsSize()
 void tst_shell::closeAsksOnlyWithUnsavedData_data()
 {
     QTest::addColumn<bool>("saved");
-    QTest::addColumn<int>("answer"); // -1: no question expected
+    QTest::addColumn<int>("answer"); // an Answer, NoQuestion or Esc
     QTest::addColumn<QString>(
         "file"); // the save dialog's answer: "RUN1.tst", "" cancelled, "gone/..." unwritable
     QTest::addColumn<bool>("ends");
-    QTest::newRow("saved: no question") << true << -1 << "" << true;
+    QTest::newRow("saved: no question") << true << NoQuestion << "" << true;
     QTest::newRow("unsaved, Cancel keeps running") << false << int(Answer::Cancel) << "" << false;
+    QTest::newRow("unsaved, Esc keeps running") << false << Esc << "" << false;
     QTest::newRow("unsaved, No ends") << false << int(Answer::No) << "" << true;
     QTest::newRow("unsaved, Yes saves and ends") << false << int(Answer::Yes) << "RUN1.tst" << true;
     QTest::newRow("unsaved, Yes but save cancelled keeps running")
@@ -222,8 +234,7 @@ void tst_shell::closeAsksOnlyWithUnsavedData()
     mdiform1 &m = rig.main();
     withResults(rig, 2, saved);
     rig.dialogs.messages.clear();
-    if (answer >= 0)
-        rig.dialogs.expect(Answer(answer));
+    ::answer(rig.dialogs, answer);
     if (answer == int(Answer::Yes))
         rig.dialogs.expectFile(file.isEmpty() ? QString() : dir.filePath(file));
     if (file.startsWith(QLatin1String("gone")))
@@ -233,7 +244,7 @@ void tst_shell::closeAsksOnlyWithUnsavedData()
     QCOMPARE(ended.size(), ends ? 1 : 0);
     QCOMPARE(m.isVisible(), !ends);
     QVERIFY(rig.dialogs.allAnswersUsed());
-    if (answer >= 0) {
+    if (answer != NoQuestion) {
         const Message &q = rig.dialogs.messages.first();
         QCOMPARE(q.text, QStringLiteral("Save data or not?"));
         QCOMPARE(q.icon, Icon::Question);
@@ -291,12 +302,13 @@ void tst_shell::modeChangeAsksOnlyForUnsavedResults_data()
 {
     QTest::addColumn<int>("results");
     QTest::addColumn<bool>("saved");
-    QTest::addColumn<int>("answer"); // -1: no question
+    QTest::addColumn<int>("answer"); // an Answer, NoQuestion or Esc
     QTest::addColumn<bool>("changed");
     QTest::addColumn<int>("rowsKept"); // rows left in the photometric grid, -1 when it was unloaded
-    QTest::newRow("no results, unsaved: no question") << 0 << false << -1 << true << -1;
-    QTest::newRow("results saved: no question") << 2 << true << -1 << true << -1;
+    QTest::newRow("no results, unsaved: no question") << 0 << false << NoQuestion << true << -1;
+    QTest::newRow("results saved: no question") << 2 << true << NoQuestion << true << -1;
     QTest::newRow("unsaved, Cancel changes nothing") << 2 << false << int(Answer::Cancel) << false << 4;
+    QTest::newRow("unsaved, Esc changes nothing") << 2 << false << Esc << false << 4;
     QTest::newRow("unsaved, No changes mode") << 2 << false << int(Answer::No) << true << -1;
     QTest::newRow("unsaved, Yes saves first") << 2 << false << int(Answer::Yes) << true << -1;
     QTest::newRow("unsaved, Yes but not written keeps mode") << 2 << false << int(Answer::Yes) << false << 4;
@@ -316,8 +328,7 @@ void tst_shell::modeChangeAsksOnlyForUnsavedResults()
     m.Picture1->txtOperator->setText(QStringLiteral("Ann"));
     rig.dialogs.messages.clear();
     QTemporaryDir dir;
-    if (answer >= 0)
-        rig.dialogs.expect(Answer(answer));
+    ::answer(rig.dialogs, answer);
     if (answer == int(Answer::Yes)) {
         // Written, or pointed at a folder that does not exist.
         rig.dialogs.expectFile(
@@ -328,7 +339,7 @@ void tst_shell::modeChangeAsksOnlyForUnsavedResults()
     frmAppSetup &d = chooseMode(m, 1);
 
     QVERIFY(rig.dialogs.allAnswersUsed());
-    if (answer >= 0) {
+    if (answer != NoQuestion) {
         const Message &q = rig.dialogs.messages[0];
         QCOMPARE(q.text, QStringLiteral("Save data or not?"));
         QCOMPARE(q.icon, Icon::Question);

@@ -234,22 +234,25 @@ void tst_timescan::modeChangeInThePlotViewUnfoldsThePanel()
 }
 
 // "Save data or not?", Yes, and then a save dialog cancelled or a save that
-// failed: the question ends there, as with Cancel, and the run's samples,
-// the window and the mode stay.
+// failed, or Esc at the question (Yes/No only at Start): the question ends
+// there, as with Cancel, and the run's samples, the window and the mode stay.
 void tst_timescan::cancelledSaveKeepsTheRun_data()
 {
     QTest::addColumn<QString>("action");
-    QTest::addColumn<bool>("fails");
+    QTest::addColumn<int>("how");
     for (const char *action : {"Start", "Reset", "Open", "App. -> Std. Curve", "Quit"}) {
-        QTest::addRow("%s, save cancelled", action) << QString::fromLatin1(action) << false;
-        QTest::addRow("%s, save failed", action) << QString::fromLatin1(action) << true;
+        QTest::addRow("%s, save cancelled", action)
+            << QString::fromLatin1(action) << int(NothingSaved::SaveCancelled);
+        QTest::addRow("%s, save failed", action)
+            << QString::fromLatin1(action) << int(NothingSaved::SaveFailed);
+        QTest::addRow("%s, Esc", action) << QString::fromLatin1(action) << int(NothingSaved::Esc);
     }
 }
 
 void tst_timescan::cancelledSaveKeepsTheRun()
 {
     QFETCH(QString, action);
-    QFETCH(bool, fails);
+    QFETCH(int, how);
     AppRig rig;
     QVERIFY(rig.connectAndCalibrate());
     mdiform1 &m = rig.main();
@@ -257,7 +260,7 @@ void tst_timescan::cancelledSaveKeepsTheRun()
     const QStringList samples = column(w, 3);
     QCOMPARE(samples, (QStringList{"Conc.", "1.500", "1.500", "1.500", "1.500", "1.500"}));
 
-    yesButNothingSaved(rig, fails, 5, [&] {
+    keptAtTheQuestion(rig, NothingSaved(how), 5, [&] {
         if (action == QLatin1String("Start"))
             QTest::mouseClick(w.cmdRun, Qt::LeftButton);
         else if (action == QLatin1String("Reset"))

@@ -14,6 +14,15 @@ enum class Icon { None, Information, Warning, Question, Critical };
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 enum class Answer { Ok, Cancel, Yes, No, Retry };
 
+// What Esc, or closing the box by its frame, answers: Cancel, the answer that
+// changes nothing, wherever the box asks something. A Yes/No box has no
+// Cancel button, yet Esc there chooses neither Yes nor No; a box with Ok
+// alone answers Ok.
+[[nodiscard]] constexpr Answer escapeAnswer(Buttons b)
+{
+    return b == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+}
+
 struct Message {
     QString text;
     Icon icon = Icon::None;

@@ -1,8 +1,10 @@
 #include "qtdialogs.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -38,14 +40,43 @@ QMessageBox::Icon messageIcon(Icon i)
     return QMessageBox::NoIcon;
 }
 
+// Qt's box makes No the answer of Esc where there is no Cancel button; here
+// Esc and the frame's close button answer as escapeAnswer() says, in every box.
+class MessageBox : public QMessageBox {
+public:
+    MessageBox(const Message &m, const QString &text)
+        : QMessageBox(messageIcon(m.icon), m.title.isEmpty() ? applicationTitle() : m.title, text,
+                      varnoket::standardButtons(m.buttons), QApplication::activeWindow()),
+          m_escape(escapeAnswer(m.buttons) == Answer::Ok ? QMessageBox::Ok : QMessageBox::Cancel)
+    {}
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (e->matches(QKeySequence::Cancel))
+            done(m_escape);
+        else
+            QMessageBox::keyPressEvent(e);
+    }
+    void closeEvent(QCloseEvent *e) override
+    {
+        // Also after an answer: the box closes as it hides.
+        if (isVisible())
+            done(m_escape);
+        e->accept();
+    }
+
+private:
+    QMessageBox::StandardButton m_escape;
+};
+
 // A box for `m` over the active window.
 QMessageBox *messageBox(const Message &m)
 {
     // Texts keep their CR LF line breaks; a label wants plain LF.
     QString text = m.text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return new QMessageBox(messageIcon(m.icon), m.title.isEmpty() ? applicationTitle() : m.title, text,
-                           standardButtons(m.buttons), QApplication::activeWindow());
+    return new MessageBox(m, text);
 }
 
 class ProgressWindow : public Progress {

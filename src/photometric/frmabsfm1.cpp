@@ -132,13 +132,17 @@ void frmAbsfm1::selectMethod(int index)
 void frmAbsfm1::optMethod_Click(int index)
 {
     if (Grid1->Rows() > 0) {
-        // Asked again as long as results wait and their save did not happen.
-        while (offerSave(Buttons::YesNo, QStringLiteral("Save")) == SaveOutcome::Kept) {
+        // Asked again as long as results wait and their save did not happen;
+        // Esc keeps them with the method they were measured by.
+        if (offerSave(Buttons::YesNo, QStringLiteral("Save"), true) == SaveOutcome::Kept) {
+            selectMethod(m_shown);
+            return;
         }
         discardResults(archive::DiscardReason::MethodChange);
     }
     m_main.txtFName->clear();
     selectMethod(index);
+    m_shown = index;
     wavelength->setEnabledAll(true);
     txtNo->setText(QStringLiteral("1"));
     cmdTest->setEnabled(false);

@@ -58,6 +58,8 @@ private:
     void selectMethod(int index);
 
     QButtonGroup *m_methods;
+    // The method the window's fields and results are for.
+    int m_shown = Abs;
 };
 
 } // namespace varnoket

@@ -47,21 +47,27 @@ bool MeasurementWindow::hasResults() const
     return Grid1->Rows() > 1 && TextValue(Text6->text()) > 1;
 }
 
-MeasurementWindow::SaveOutcome MeasurementWindow::offerSave(Buttons buttons, const QString &title)
+MeasurementWindow::SaveOutcome MeasurementWindow::offerSave(Buttons buttons, const QString &title,
+                                                            bool untilSaved)
 {
     if (m_session.DataSaved || !hasResults()) {
         // Nothing is lost by going on, whatever the flag said.
         m_session.DataSaved = true;
         return SaveOutcome::NotSaved;
     }
-    const Answer a = m_dialogs.message(QStringLiteral("Save data or not?"), Icon::Question, buttons, title);
-    if (a == Answer::Yes) {
+    for (;;) {
+        const Answer a =
+            m_dialogs.message(QStringLiteral("Save data or not?"), Icon::Question, buttons, title);
+        // Esc answers Cancel also where the box shows Yes and No only: the results stay.
+        if (a != Answer::Yes)
+            return a == Answer::Cancel ? SaveOutcome::Kept : SaveOutcome::NotSaved;
         Save();
+        if (m_session.SaveFinished)
+            return SaveOutcome::Saved;
         // A save that was cancelled or failed wrote nothing: the results stay, as after Cancel.
-        return m_session.SaveFinished ? SaveOutcome::Saved : SaveOutcome::Kept;
+        if (!untilSaved)
+            return SaveOutcome::Kept;
     }
-    // A Yes/No box closed some other way counts as No.
-    return a == Answer::Cancel && buttons == Buttons::YesNoCancel ? SaveOutcome::Kept : SaveOutcome::NotSaved;
 }
 
 void MeasurementWindow::discardResults(archive::DiscardReason reason)

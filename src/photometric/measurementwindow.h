@@ -47,11 +47,12 @@ public:
     enum class SaveOutcome {
         Saved,    // written to a file
         NotSaved, // the operator answered No, or no results waited to be saved
-        Kept,     // Cancel, or the save was cancelled or failed: the caller stops
+        Kept,     // Cancel or Esc, or the save was cancelled or failed: the caller stops
     };
     // Asks "Save data or not?" (question icon, `buttons`, `title`) when
-    // unsaved results exist, and saves them on Yes.
-    [[nodiscard]] SaveOutcome offerSave(Buttons buttons, const QString &title);
+    // unsaved results exist, and saves them on Yes. With `untilSaved` a Yes
+    // whose save did not come about asks again.
+    [[nodiscard]] SaveOutcome offerSave(Buttons buttons, const QString &title, bool untilSaved = false);
     // Drops the results on screen for `reason`: the grid emptied, the
     // numbering from 1 again, nothing waiting to be saved.
     void discardResults(archive::DiscardReason reason);

@@ -145,18 +145,26 @@ inline void pressMain(AppRig &rig, const QString &action)
     }
 }
 
-// `act` asks "Save data or not?": the operator answers Yes and then cancels
-// the save dialog, or (`fails`) names a folder that does not exist. The
+// How the operator leaves "Save data or not?" with nothing saved: Yes and
+// then the save dialog cancelled, Yes and a folder that does not exist, or Esc.
+enum class NothingSaved { SaveCancelled, SaveFailed, Esc };
+
+// `act` asks "Save data or not?", which the operator leaves `how` says. The
 // question ends there as its Cancel would: nothing else is asked or opened,
 // the program runs on, and the `results` results still wait to be saved and
 // are still kept safe.
-inline void yesButNothingSaved(AppRig &rig, bool fails, int results, const std::function<void()> &act)
+inline void keptAtTheQuestion(AppRig &rig, NothingSaved how, int results, const std::function<void()> &act)
 {
     QTemporaryDir dir;
     rig.dialogs.messages.clear();
     const qsizetype fileDialogs = rig.dialogs.fileRequests.size();
-    rig.dialogs.expect(Answer::Yes);
-    rig.dialogs.expectFile(fails ? dir.filePath(QStringLiteral("gone/R.tst")) : QString());
+    const bool fails = how == NothingSaved::SaveFailed;
+    if (how == NothingSaved::Esc) {
+        rig.dialogs.expectEscape();
+    } else {
+        rig.dialogs.expect(Answer::Yes);
+        rig.dialogs.expectFile(fails ? dir.filePath(QStringLiteral("gone/R.tst")) : QString());
+    }
     if (fails)
         rig.dialogs.expect(Answer::Ok); // the report that nothing was written
     QSignalSpy ended(&rig.main(), &mdiform1::programEnded);
@@ -164,12 +172,18 @@ inline void yesButNothingSaved(AppRig &rig, bool fails, int results, const std::
     QVERIFY(rig.dialogs.allAnswersUsed());
     QCOMPARE(rig.dialogs.texts().value(0), QStringLiteral("Save data or not?"));
     QCOMPARE(rig.dialogs.messages.size(), fails ? 2 : 1);
-    QCOMPARE(rig.dialogs.fileRequests.size(), fileDialogs + 1); // the save dialog alone
+    // The save dialog alone, and none after Esc.
+    QCOMPARE(rig.dialogs.fileRequests.size(), fileDialogs + (how == NothingSaved::Esc ? 0 : 1));
     QCOMPARE(ended.size(), 0);
     QVERIFY(rig.main().isVisible());
     QVERIFY(!rig.session.DataSaved);
     QCOMPARE(rig.main().journal.results(), results);
     QVERIFY(QFile::exists(rig.main().journal.path()));
+}
+
+inline void yesButNothingSaved(AppRig &rig, bool fails, int results, const std::function<void()> &act)
+{
+    keptAtTheQuestion(rig, fails ? NothingSaved::SaveFailed : NothingSaved::SaveCancelled, results, act);
 }
 
 } // namespace varnoket

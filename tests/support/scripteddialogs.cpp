@@ -16,7 +16,7 @@ Answer ScriptedDialogs::message(const Message &m)
                      __FILE__, __LINE__);
         return m.buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
     }
-    return m_answers.dequeue();
+    return m_answers.dequeue().value_or(escapeAnswer(m.buttons));
 }
 
 QString ScriptedDialogs::openFile(const FileRequest &r)

@@ -3,10 +3,11 @@
 // the running test on a box nobody expected instead of hanging on it.
 #include "dialogs.h"
 
+#include <functional>
+#include <optional>
 #include <QList>
 #include <QPair>
 #include <QQueue>
-#include <functional>
 #include <QStringList>
 
 namespace varnoket {
@@ -17,6 +18,9 @@ public:
 
     // The answer to give to the next message box.
     void expect(Answer a) { m_answers.enqueue(a); }
+    // The operator presses Esc in the next message box: it answers as Esc
+    // does in Qt's box (escapeAnswer()).
+    void expectEscape() { m_answers.enqueue(std::nullopt); }
     void expectFile(const QString &path) { m_files.enqueue(path); }
     // The printer dialog's next answer: print `copies` into the PDF file
     // `path`; copies 0 cancels. With nothing queued the dialog is cancelled.
@@ -68,7 +72,7 @@ public:
     [[nodiscard]] QStringList texts() const;
 
 private:
-    QQueue<Answer> m_answers;
+    QQueue<std::optional<Answer>> m_answers; // none: Esc
     QQueue<QString> m_files;
     QQueue<QPair<QString, int>> m_printers;
 };

@@ -2,11 +2,18 @@
 // main window's Alt letters and shortcuts, copying from a grid. CTest runs
 // it twice: headless with Qt's synthetic key events, and on an X server
 // (Xvfb) where xdotool types the keys as the keyboard does.
+#include "accessibletext.h"
+#include "apprig.h"
+#include "entryfield.h"
+#include "historywindow.h"
+#include "mainpanel.h"
 #include "qtdialogs.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -24,9 +31,12 @@ bool onX11()
 // through the X server as the keyboard does, else as a Qt key event.
 bool press(const QString &keys)
 {
-    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
-    if (!target || !QTest::qWaitForWindowActive(target->window()))
+    QWidget *window = QApplication::activeWindow();
+    QWidget *target = window && window->focusWidget() ? window->focusWidget() : window;
+    if (!target) {
+        qWarning("no active window to press %s in", qPrintable(keys));
         return false;
+    }
     if (onX11())
         return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), keys}) == 0;
     QTest::keySequence(target, QKeySequence::fromString(keys == QLatin1String("Escape") ? QStringLiteral("Esc") : keys));
@@ -95,6 +105,79 @@ private slots:
         QVERIFY(pressed);
         QCOMPARE(int(a), answer);
         QCOMPARE(a, escapeAnswer(Buttons(buttons)));
+    }
+
+    // Every button of the main window's panel by its Alt letter, the picture
+    // buttons also by Ctrl, typed in a field; a disabled button takes no key.
+    // A screen reader reads the caption, or the picture's name.
+    void mainPanelKeys_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("button"); // its accessible name
+        QTest::addColumn<bool>("enabled");
+        const std::pair<const char *, const char *> keys[] = {
+            {"alt+1", "0A / 100%T"}, {"alt+0", "0%T"},   {"alt+a", "App."}, {"alt+q", "Quit"},
+            {"alt+o", "Open"},       {"ctrl+o", "Open"}, {"alt+s", "Save"}, {"ctrl+s", "Save"},
+            {"alt+p", "Print"},      {"ctrl+p", "Print"}};
+        for (const auto &[k, b] : keys)
+            QTest::addRow("%s", k) << k << b << true;
+        QTest::newRow("ctrl+s, disabled") << "ctrl+s"
+                                          << "Save" << false;
+        QTest::newRow("alt+p, disabled") << "alt+p"
+                                         << "Print" << false;
+    }
+
+    void mainPanelKeys()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, button);
+        QFETCH(bool, enabled);
+        QWidget window;
+        auto *panel = new MainPanel(&window);
+        window.resize(panel->sizeHint().expandedTo(QSize(640, 160)));
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QPushButton *target = nullptr;
+        for (QPushButton *b : {panel->Command3, panel->Command4, panel->cmdChoose, panel->cmdOpen,
+                               panel->cmdSave, panel->cmdPrint, panel->cmdExit})
+            if (accessibleText(b) == button)
+                target = b;
+        QVERIFY2(target, qPrintable(button));
+        target->setEnabled(enabled);
+        panel->txtOperator->setFocus();
+        QTest::keyClicks(panel->txtOperator, QStringLiteral("Ann"));
+        QSignalSpy clicked(target, &QPushButton::clicked);
+        QVERIFY(press(keys));
+        if (enabled)
+            QTRY_COMPARE(clicked.size(), 1);
+        QTest::qWait(150);
+        QCOMPARE(clicked.size(), enabled ? 1 : 0);
+        QCOMPARE(panel->txtOperator->text(), QStringLiteral("Ann"));
+    }
+
+    // The keys on the whole program: Ctrl+O asks for a file to open, Alt+A
+    // shows the mode dialog, Alt+H the History window.
+    void mainWindowKeys()
+    {
+        AppRig rig;
+        QVERIFY(rig.connectAndCalibrate());
+        mdiform1 &m = rig.main();
+        m.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&m));
+        m.Picture1->txtSName->setFocus();
+        const qsizetype asked = rig.dialogs.fileRequests.size();
+        QVERIFY(press(QStringLiteral("ctrl+o")));
+        QTRY_COMPARE(rig.dialogs.fileRequests.size(), asked + 1);
+        QCOMPARE(rig.dialogs.fileRequests.constLast().title, QStringLiteral("Open"));
+        QVERIFY(press(QStringLiteral("alt+a")));
+        QTRY_VERIFY(m.appSetup().isVisible());
+        m.appSetup().cmdCancel_Click();
+        m.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &m);
+        QCOMPARE(accessibleText(m.cmdHistory), QStringLiteral("History"));
+        QVERIFY(press(QStringLiteral("alt+h")));
+        QTRY_VERIFY(m.historyWindow() && m.historyWindow()->isVisible());
     }
 };
 

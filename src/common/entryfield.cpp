@@ -196,6 +196,13 @@ void EntryField::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    // An Alt letter belongs to a button, also while that button is disabled:
+    // it types nothing. (AltGr comes without Alt on X11, as Ctrl+Alt on Windows.)
+    if ((event->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == Qt::AltModifier &&
+        !event->text().isEmpty() && event->text().at(0).isPrint()) {
+        event->accept();
+        return;
+    }
     if (event->matches(QKeySequence::Paste)) {
         if (pasteHandled(QClipboard::Clipboard, textOutsideSelection()))
             event->accept();

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleOption>
 
@@ -155,20 +156,36 @@ MainPanel::MainPanel(QWidget *parent) : QWidget(parent)
     Label5->setBuddy(Text2);
     Label9->setBuddy(Text3);
 
+    // Each caption underlines its Alt letter; a screen reader still reads the
+    // caption itself, without the "&".
     auto button = [this](const QString &caption, QRect rect) {
         auto *b = new QPushButton(caption, this);
         b->setGeometry(rect);
         return b;
     };
-    Command3 = button(QStringLiteral("0A / 100%T"), twipsRect(6060, 1005, 1380, 495));
-    Command4 = button(QStringLiteral("0%T"), twipsRect(7500, 1005, 900, 495));
-    cmdChoose = button(QStringLiteral("App."), twipsRect(8460, 1005, 1080, 495));
-    cmdOpen = pictureButton(this, style()->standardIcon(QStyle::SP_DialogOpenButton), QStringLiteral("Open"),
-                            twipsRect(6060, 1605, 720, 495));
-    cmdSave = pictureButton(this, style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Save"),
-                            twipsRect(6840, 1605, 720, 495));
-    cmdPrint = pictureButton(this, printIcon(this), QStringLiteral("Print"), twipsRect(7620, 1605, 720, 495));
-    cmdExit = button(QStringLiteral("Quit"), twipsRect(8460, 1605, 1080, 495));
+    Command3 = button(QStringLiteral("0A / &100%T"), twipsRect(6060, 1005, 1380, 495));
+    Command4 = button(QStringLiteral("&0%T"), twipsRect(7500, 1005, 900, 495));
+    cmdChoose = button(QStringLiteral("&App."), twipsRect(8460, 1005, 1080, 495));
+    // The picture buttons: an Alt letter and the usual Ctrl key, both in the tool tip.
+    auto picture = [this](const QIcon &icon, const QString &name, Qt::Key key, QRect rect) {
+        QPushButton *b = pictureButton(this, icon, name, rect);
+        b->setShortcut(QKeySequence(Qt::ALT | key));
+        auto *ctrl = new QShortcut(QKeySequence(Qt::CTRL | key), b);
+        connect(ctrl, &QShortcut::activated, b, [b] {
+            if (b->isEnabled())
+                b->animateClick();
+        });
+        b->setToolTip(QStringLiteral("%1 (%2, %3)")
+                          .arg(name, b->shortcut().toString(QKeySequence::NativeText),
+                               ctrl->key().toString(QKeySequence::NativeText)));
+        return b;
+    };
+    cmdOpen = picture(style()->standardIcon(QStyle::SP_DialogOpenButton), QStringLiteral("Open"), Qt::Key_O,
+                      twipsRect(6060, 1605, 720, 495));
+    cmdSave = picture(style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Save"), Qt::Key_S,
+                      twipsRect(6840, 1605, 720, 495));
+    cmdPrint = picture(printIcon(this), QStringLiteral("Print"), Qt::Key_P, twipsRect(7620, 1605, 720, 495));
+    cmdExit = button(QStringLiteral("&Quit"), twipsRect(8460, 1605, 1080, 495));
 
     setFixedHeight(twips(FullHeightTwips));
 }

@@ -80,9 +80,9 @@ mdiform1::mdiform1(Session &session, Dialogs &dialogs, SerialLink &comm, archive
     lblArchive = new QLabel(bar);
     lblArchive->setGeometry(twipsRect(4140, 0, 4200, ArchiveBarTwips));
     // No name or description of its own: a screen reader reads its words, and the reason from the tool tip.
-    cmdHistory = new QPushButton(QStringLiteral("History"), bar);
+    cmdHistory = new QPushButton(QStringLiteral("&History"), bar);
     cmdHistory->setGeometry(twipsRect(8460, 15, 1080, 330));
-    cmdHistory->setToolTip(QStringLiteral("Every result and action kept in the archive (Ctrl+H)"));
+    cmdHistory->setToolTip(QStringLiteral("Every result and action kept in the archive (Alt+H, Ctrl+H)"));
     connect(cmdHistory, &QPushButton::clicked, this, &mdiform1::cmdHistory_Click);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this), &QShortcut::activated, this,
             &mdiform1::cmdHistory_Click);

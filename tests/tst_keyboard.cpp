@@ -8,8 +8,10 @@
 #include "historywindow.h"
 #include "mainpanel.h"
 #include "qtdialogs.h"
+#include "resultgrid.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
@@ -178,6 +180,47 @@ private slots:
         QCOMPARE(accessibleText(m.cmdHistory), QStringLiteral("History"));
         QVERIFY(press(QStringLiteral("alt+h")));
         QTRY_VERIFY(m.historyWindow() && m.historyWindow()->isVisible());
+    }
+
+    // Ctrl+C in a result grid copies the rows picked with Shift and Ctrl,
+    // top to bottom, under their headers, with tabs between the cells: a
+    // spreadsheet pastes them as columns. The empty fifth column stays out.
+    void copyRowsFromAGrid_data()
+    {
+        QTest::addColumn<QStringList>("keys"); // after the grid took the focus on its newest row
+        QTest::addColumn<QString>("copied");
+        const QString header = QStringLiteral("No.\tSec.\tAbs.\n");
+        QTest::newRow("the current row") << QStringList{} << header + QStringLiteral("3\t3\t0.498\n");
+        QTest::newRow("three rows by Shift")
+            << QStringList{QStringLiteral("shift+Down"), QStringLiteral("shift+Down")}
+            << header + QStringLiteral("3\t3\t0.498\n2\t2\t0.503\n1\t1\t0.500\n");
+        QTest::newRow("every row") << QStringList{QStringLiteral("ctrl+a")}
+                                   << header + QStringLiteral("3\t3\t0.498\n2\t2\t0.503\n1\t1\t0.500\n");
+    }
+
+    void copyRowsFromAGrid()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, copied);
+        ResultGrid grid;
+        grid.setCols(5);
+        grid.setRows(1);
+        const QStringList header{QStringLiteral("No."), QStringLiteral("Sec."), QStringLiteral("Abs.")};
+        for (int c = 0; c < header.size(); ++c)
+            grid.setTextMatrix(0, c, header[c]);
+        for (const char *row : {"1\t1\t0.500", "2\t2\t0.503", "3\t3\t0.498"})
+            QVERIFY(grid.AddItem(QString::fromLatin1(row), 1));
+        grid.resize(400, 200);
+        grid.show();
+        grid.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&grid));
+        grid.setFocus();
+        grid.setCurrentIndex(grid.model()->index(0, 1));
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        for (const QString &k : keys)
+            QVERIFY(press(k));
+        QVERIFY(press(QStringLiteral("ctrl+c")));
+        QTRY_COMPARE(QApplication::clipboard()->text(), copied);
     }
 };
 

@@ -1,5 +1,7 @@
 #include "resultgrid.h"
 
+#include "rowcopy.h"
+
 #include <QBrush>
 #include <QHeaderView>
 #include <QPalette>
@@ -133,7 +135,10 @@ ResultGrid::ResultGrid(QWidget *parent) : QTableView(parent), m_model(this)
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     horizontalHeader()->setHighlightSections(false);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    // Whole rows, several with Shift or Ctrl: Ctrl+C copies them for a spreadsheet.
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    copyRowsOnCopyKey(this);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
     // After the header has made its sections anew.

@@ -3,6 +3,7 @@
 #include "archive.h"
 #include "dialogs.h"
 #include "historymodel.h"
+#include "rowcopy.h"
 #include "sender.h"
 
 #include <algorithm>
@@ -142,6 +143,7 @@ HistoryWindow::HistoryWindow(HistorySource source, Dialogs &dialogs, QWidget *pa
     grid->setModel(model);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    copyRowsOnCopyKey(grid);
     grid->setTabKeyNavigation(false);
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);

@@ -1,6 +1,7 @@
 #include "helpwindow.h"
 
 #include "guide.h"
+#include "screenfit.h"
 
 #include <algorithm>
 #include <QAbstractTextDocumentLayout>
@@ -93,7 +94,7 @@ HelpWindow::HelpWindow(const QString &guideDir, QWidget *parent)
     QFont reading = font();
     reading.setPointSizeF(std::max(reading.pointSizeF(), 10.0));
     setFont(reading);
-    resize(1000, 760);
+    resize(sizeOnScreen(*this, QSize(1000, 760)));
 
     backButton =
         toolButton(this, QStyle::SP_ArrowBack, QStringLiteral("&Back"), QKeySequence(Qt::ALT | Qt::Key_Left));

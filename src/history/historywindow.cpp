@@ -4,6 +4,7 @@
 #include "dialogs.h"
 #include "historymodel.h"
 #include "rowcopy.h"
+#include "screenfit.h"
 #include "sender.h"
 
 #include <algorithm>
@@ -74,7 +75,7 @@ HistoryWindow::HistoryWindow(HistorySource source, Dialogs &dialogs, QWidget *pa
 {
     setWindowTitle(Title);
     setAccessibleName(Title);
-    resize(960, 640);
+    resize(sizeOnScreen(*this, QSize(960, 640)));
 
     const QDate today = QDate::currentDate();
     chkDates = named(new QCheckBox(QStringLiteral("&Dates from"), this), QStringLiteral("Dates from"));

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using namespace varnoket;
@@ -60,6 +61,8 @@ private slots:
     void savedBeforeOpenRestartsTheNumbering();
     void droppedResultsLeaveNothingToSave_data();
     void droppedResultsLeaveNothingToSave();
+    void fileDialogsStartInDocumentsThenTheLastFolder_data();
+    void fileDialogsStartInDocumentsThenTheLastFolder();
 };
 
 void tst_datafiles::concentrationFileReadoutFollowsTheSample_data()
@@ -295,6 +298,54 @@ void tst_datafiles::droppedResultsLeaveNothingToSave()
     QTest::mouseClick(m.Picture1->cmdExit, Qt::LeftButton);
     QCOMPARE(ended.size(), 1);
     QCOMPARE(rig.dialogs.messages.size(), 1);
+}
+
+// The first save dialog starts in the user's documents folder (the desktop's,
+// as XDG names it; the home folder while there is none), never in the
+// program's own; each later dialog, open or save, where the last file went.
+// The save offers the sample's name and the date.
+void tst_datafiles::fileDialogsStartInDocumentsThenTheLastFolder_data()
+{
+    QTest::addColumn<bool>("documents");
+    QTest::newRow("documents folder") << true;
+    QTest::newRow("no documents folder: home") << false;
+}
+
+void tst_datafiles::fileDialogsStartInDocumentsThenTheLastFolder()
+{
+    QFETCH(bool, documents);
+    QTemporaryDir config, home;
+    const QString docs = home.filePath(QStringLiteral("My Documents"));
+    if (documents)
+        QVERIFY(QDir().mkpath(docs));
+    writeFile(config.filePath(QStringLiteral("user-dirs.dirs")),
+              "XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(docs) + "\"\n");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME"), oldHome = qgetenv("HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    qputenv("HOME", QFile::encodeName(home.path()));
+    const auto restore = qScopeGuard([&] {
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+        qputenv("HOME", oldHome);
+    });
+
+    AppRig rig;
+    QVERIFY(rig.connectAndCalibrate());
+    MainPanel &p = *rig.main().Picture1;
+    p.txtSName->setText(QStringLiteral("Well 3/north: \"B\""));
+    measure(rig, {0.2});
+    QTemporaryDir elsewhere;
+    const QString path = elsewhere.filePath(QStringLiteral("RUN1.tst"));
+    rig.dialogs.expectFile(path);
+    QTest::mouseClick(p.cmdSave, Qt::LeftButton);
+    QVERIFY(QFile::exists(path));
+    const FileRequest saved = rig.dialogs.fileRequests.constLast();
+    QCOMPARE(saved.initialDir, documents ? docs : home.path());
+    QCOMPARE(saved.fileName,
+             QStringLiteral("Well 3-north- -B- %1.tst").arg(QDate::currentDate().toString(Qt::ISODate)));
+
+    open(rig, QString()); // the dialog cancelled
+    QCOMPARE(rig.dialogs.fileRequests.constLast().title, QStringLiteral("Open"));
+    QCOMPARE(rig.dialogs.fileRequests.constLast().initialDir, elsewhere.path());
 }
 
 QTEST_MAIN(tst_datafiles)

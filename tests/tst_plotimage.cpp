@@ -70,16 +70,18 @@ private slots:
             QFile old(path);
             QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
         }
+        Session session;
         ScriptedDialogs dialogs;
         Canvas canvas;
         dialogs.expectFile(path);
-        QVERIFY(savePlotImage(dialogs, canvas.image(), timeScanStripImageFilter()));
+        const QString name = QStringLiteral("Serum 2026-03-02.bmp");
+        QVERIFY(savePlotImage(session, dialogs, canvas.image(), name, timeScanStripImageFilter()));
         QCOMPARE(dialogs.overwriteQuestions, existed ? 1 : 0);
         QCOMPARE(readBack(path), canvas.image());
 
         canvas.drawLine(3000);
         dialogs.expectFile(path);
-        QVERIFY(savePlotImage(dialogs, canvas.image(), timeScanStripImageFilter()));
+        QVERIFY(savePlotImage(session, dialogs, canvas.image(), name, timeScanStripImageFilter()));
         QCOMPARE(dialogs.overwriteQuestions, existed ? 2 : 1);
         QCOMPARE(readBack(path), canvas.image());
 
@@ -87,7 +89,9 @@ private slots:
         const FileRequest &r = dialogs.fileRequests.constLast();
         QCOMPARE(r.filter, QStringLiteral(" Image Files (*.bmp)"));
         QCOMPARE(r.defaultSuffix, QStringLiteral("bmp"));
-        QVERIFY(r.fileName.isEmpty() && r.initialDir.isEmpty());
+        // The name offered, in the folder of the first save.
+        QCOMPARE(r.fileName, name);
+        QCOMPARE(r.initialDir, dir.path());
     }
 
     // Before any run the white canvas is saved, at the canvas's size.
@@ -95,10 +99,11 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("empty.bmp"));
+        Session session;
         ScriptedDialogs dialogs;
         PlotCanvas canvas(8200, 6000);
         dialogs.expectFile(path);
-        QVERIFY(savePlotImage(dialogs, canvas.image()));
+        QVERIFY(savePlotImage(session, dialogs, canvas.image(), QStringLiteral("empty.bmp")));
         const QImage saved = readBack(path);
         QCOMPARE(saved.size(), canvas.size());
         QImage white(canvas.size(), QImage::Format_RGB32);
@@ -131,7 +136,7 @@ private slots:
             dialogs.expect(Answer::Ok);
         if (plotAvailable && !cancel)
             dialogs.expectFile(path);
-        saveCalibrationPlot(session, dialogs, canvas.image());
+        saveCalibrationPlot(session, dialogs, canvas.image(), QStringLiteral("curve.bmp"));
         QCOMPARE(QFile::exists(path), plotAvailable && !cancel);
         QCOMPARE(dialogs.fileRequests.size(), plotAvailable ? 1 : 0);
         if (plotAvailable) {
@@ -172,7 +177,8 @@ private slots:
         }
         dialogs.expectFile(path);
         dialogs.expect(Answer::Ok);
-        QVERIFY(!savePlotImage(dialogs, canvas.image()));
+        Session session;
+        QVERIFY(!savePlotImage(session, dialogs, canvas.image(), QStringLiteral("plot.bmp")));
         QCOMPARE(dialogs.messages.size(), 1);
         const Message &m = dialogs.messages[0];
         QVERIFY(m.text.startsWith(QStringLiteral("The image could not be saved")));

@@ -139,6 +139,9 @@ void tst_timescan::reactingSampleRunSavedAndReopened()
     rig.dialogs.expectFile(bmp);
     QTest::mouseClick(p.cmdSave, Qt::LeftButton);
     QCOMPARE(QImage(bmp).size(), w.form21->size());
+    // The image dialog starts where the data file went, under its name.
+    QCOMPARE(rig.dialogs.fileRequests.constLast().initialDir, dir.path());
+    QCOMPARE(rig.dialogs.fileRequests.constLast().fileName, QStringLiteral("RATE.bmp"));
 
     const QStringList saved = column(w, 2);
     rig.dialogs.expectFile(path);

@@ -53,6 +53,10 @@ struct Session {
     std::vector<double> PlotX = std::vector<double>(100001);
     std::vector<double> PlotY = std::vector<double>(100001);
 
+    // The folder of the last file chosen in a file dialog this run, where the
+    // next one starts; empty before the first.
+    QString LastFolder;
+
     // "q" while an opened photometric file selects the "C./Std." method.
     QString LoadingConcFile = QStringLiteral("0");
 };

@@ -4,6 +4,7 @@
 #include "calibrationplot.h"
 #include "curvefile.h"
 #include "dialogs.h"
+#include "filechoice.h"
 #include "frmksetup.h"
 #include "mainpanel.h"
 #include "plotimage.h"
@@ -628,7 +629,9 @@ void frmConcfm2::cmdReset_Click()
 
 void frmConcfm2::cmdSave_Click()
 {
-    if (const auto saved = saveCalibrationPlot(m_session, m_dialogs, form11->image()))
+    if (const auto saved =
+            saveCalibrationPlot(m_session, m_dialogs, form11->image(),
+                                suggestedName(m_main.txtSName->text()) + QStringLiteral(".bmp")))
         recordFile(archive::FileAction::ImageSaved, *saved);
 }
 

@@ -1,6 +1,7 @@
 #include "plotimage.h"
 
 #include "dialogs.h"
+#include "filechoice.h"
 #include "printcopies.h"
 #include "savefiles.h"
 #include "session.h"
@@ -40,11 +41,12 @@ QString writeBitmap(const QString &path, const QImage &image, QByteArray *writte
     return writeFiles({{path, bytes}});
 }
 
-std::optional<FileContent> savePlotImage(Dialogs &dialogs, const QImage &image, const QString &filter)
+std::optional<FileContent> savePlotImage(Session &session, Dialogs &dialogs, const QImage &image,
+                                         const QString &name, const QString &filter)
 {
     // The dialog asks before it replaces an existing file, from the first use on.
-    FileContent file{dialogs.saveFile(FileRequest{QStringLiteral("Save"), QString(), QString(),
-                                                  QStringLiteral("bmp"), filter}),
+    FileContent file{chooseFile(session, dialogs, FileDialog::Save,
+                                FileRequest{QStringLiteral("Save"), {}, name, QStringLiteral("bmp"), filter}),
                      {}};
     if (file.path.isEmpty())
         return std::nullopt;
@@ -58,13 +60,14 @@ std::optional<FileContent> savePlotImage(Dialogs &dialogs, const QImage &image, 
     return std::nullopt;
 }
 
-std::optional<FileContent> saveCalibrationPlot(const Session &session, Dialogs &dialogs, const QImage &image)
+std::optional<FileContent> saveCalibrationPlot(Session &session, Dialogs &dialogs, const QImage &image,
+                                               const QString &name)
 {
     if (!session.PlotAvailable) {
         dialogs.message(QStringLiteral("No image for save"), Icon::Information);
         return std::nullopt;
     }
-    return savePlotImage(dialogs, image);
+    return savePlotImage(session, dialogs, image, name);
 }
 
 QString printImage(QPrinter &printer, const QImage &image, int copies)

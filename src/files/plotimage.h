@@ -25,13 +25,15 @@ class Dialogs;
 // bytes written.
 [[nodiscard]] QString writeBitmap(const QString &path, const QImage &image, QByteArray *written = nullptr);
 
-// Asks where to save `image` and writes it there; a cancelled dialog ends
-// quietly, a failed write is told. The file written, if one was.
-std::optional<FileContent> savePlotImage(Dialogs &dialogs, const QImage &image,
-                                         const QString &filter = imageFilter());
+// Asks where to save `image`, offering `name`, and writes it there; a
+// cancelled dialog ends quietly, a failed write is told. The file written, if
+// one was.
+std::optional<FileContent> savePlotImage(Session &session, Dialogs &dialogs, const QImage &image,
+                                         const QString &name, const QString &filter = imageFilter());
 
 // The calibration strip's save: only a drawn curve is saved.
-std::optional<FileContent> saveCalibrationPlot(const Session &session, Dialogs &dialogs, const QImage &image);
+std::optional<FileContent> saveCalibrationPlot(Session &session, Dialogs &dialogs, const QImage &image,
+                                               const QString &name);
 
 // Prints `image` `copies` times, centred across the page and 300 twips below
 // its top, at its own size; a copy per job, or per page into a file. Returns

@@ -2,6 +2,7 @@
 
 #include "analysis.h"
 #include "entryfield.h"
+#include "filechoice.h"
 #include "form21.h"
 #include "frmtimefm5.h"
 #include "mainpanel.h"
@@ -118,7 +119,9 @@ void Form14::Form_Load()
 void Form14::cmdSave_Click()
 {
     // Works before any run too: the white canvas is saved.
-    if (const auto saved = savePlotImage(m_dialogs, m_canvas.image(), timeScanStripImageFilter()))
+    if (const auto saved = savePlotImage(m_session, m_dialogs, m_canvas.image(),
+                                         suggestedName(m_main.txtSName->text()) + QStringLiteral(".bmp"),
+                                         timeScanStripImageFilter()))
         m_setup.recordFile(archive::FileAction::ImageSaved, *saved);
 }
 

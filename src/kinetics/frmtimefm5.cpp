@@ -1,6 +1,7 @@
 #include "frmtimefm5.h"
 
 #include "dialogs.h"
+#include "filechoice.h"
 #include "form14.h"
 #include "form21.h"
 #include "mainpanel.h"
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -473,7 +475,11 @@ QStringList frmTimefm5::reportFigures() const
 
 void frmTimefm5::SavePic()
 {
-    if (const auto saved = savePlotImage(m_dialogs, form21->image()))
+    // After the data files: the image beside them, under their name.
+    const QString data = QFileInfo(QDir::fromNativeSeparators(m_main.txtFName->text())).completeBaseName();
+    const QString name = data.isEmpty() ? suggestedName(m_main.txtSName->text()) : data;
+    if (const auto saved =
+            savePlotImage(m_session, m_dialogs, form21->image(), name + QStringLiteral(".bmp")))
         recordFile(archive::FileAction::ImageSaved, *saved);
 }
 

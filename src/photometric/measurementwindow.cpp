@@ -5,17 +5,16 @@
 #include "twips.h"
 
 #include "dialogs.h"
+#include "filechoice.h"
+#include "mainpanel.h"
 #include "recordcodec.h"
 #include "savefiles.h"
 #include "textformat.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
-#include <QStandardPaths>
 
 namespace varnoket {
 
@@ -132,12 +131,12 @@ void MeasurementWindow::recordPrint(const Printout &printout)
 
 QString MeasurementWindow::askSavePath(const QString &filter)
 {
-    // The program's own folder, unless it cannot be written to (an installed
-    // program): then the operator's documents.
-    QString dir = QCoreApplication::applicationDirPath();
-    if (!QFileInfo(dir).isWritable())
-        dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return m_dialogs.saveFile(FileRequest{QStringLiteral("Save"), dir, QString(), QStringLiteral("tst"), filter});
+    return chooseFile(m_session, m_dialogs, FileDialog::Save,
+                      FileRequest{QStringLiteral("Save"),
+                                  {},
+                                  suggestedName(m_main.txtSName->text()) + QStringLiteral(".tst"),
+                                  QStringLiteral("tst"),
+                                  filter});
 }
 
 bool MeasurementWindow::writeResults(const QString &path, const QByteArray &data, const QByteArray *companion)

@@ -1,6 +1,7 @@
 #include "opendatafile.h"
 
 #include "dialogs.h"
+#include "filechoice.h"
 #include "frmabsfm1.h"
 #include "frmconcfm2.h"
 #include "frmtimefm5.h"
@@ -8,7 +9,6 @@
 #include "session.h"
 
 #include <array>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -83,8 +83,8 @@ void OpenDataFile(mdiform1 &main, Session &session, Dialogs &dialogs)
         return;
 
     const QString path =
-        dialogs.openFile(FileRequest{QStringLiteral("Open"), QCoreApplication::applicationDirPath(),
-                                     QString(), QString(), QStringLiteral(" Data Files (*.tst)")});
+        chooseFile(session, dialogs, FileDialog::Open,
+                   FileRequest{QStringLiteral("Open"), {}, {}, {}, QStringLiteral(" Data Files (*.tst)")});
     if (path.isEmpty())
         return;
     QFile file(path);

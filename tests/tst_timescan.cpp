@@ -13,6 +13,7 @@
 #include "twips.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -60,6 +61,7 @@ class tst_timescan : public QObject {
 private slots:
     void reactingSampleRunSavedAndReopened();
     void openingATimeScanFile();
+    void reopenedRunShowsItsPlot();
     void openAfterSavingResetsTheWindow();
     void modeChangeInThePlotViewUnfoldsThePanel();
     void cancelledSaveKeepsTheRun_data();
@@ -186,6 +188,86 @@ void tst_timescan::openingATimeScanFile()
     QCOMPARE(w.Text14->text(), QStringLiteral("1.0"));
     QCOMPARE(rig.main().Picture1->txtSName->text(), QStringLiteral("Enzyme"));
     QVERIFY(rig.main().Picture1->cmdPrint->isEnabled());
+}
+
+// A saved run opened again, in another start of the program: "Return"
+// shows the plot and the rate as the run left them, for the image buttons
+// and the report; "Run" waits for "Start", which asks nothing of saved samples.
+void tst_timescan::reopenedRunShowsItsPlot()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("K.tst"));
+    QImage ran;
+    QString rate;
+    QStringList printed; // the rate as the report prints it
+    {
+        AppRig rig;
+        QVERIFY(rig.connectAndCalibrate());
+        chooseMode(rig, 2);
+        MainPanel &p = *rig.main().Picture1;
+        frmTimefm5 &w = rig.main().timeWindow();
+        Form14 &strip = *w.form14;
+        w.txtTestTime[1]->setText(QStringLiteral("0"));
+        w.txtTestTime[2]->setText(QStringLiteral("5"));
+        w.Text14->setText(QStringLiteral("1.0"));
+        const auto reads = [&](double a) {
+            rig.instrument->setSample(a);
+            const QString shown = QString::number(a, 'f', 3);
+            return QTest::qWaitFor([&] { return p.Text2->text() == shown; }, 3000);
+        };
+        QVERIFY(reads(0.2));
+        QTest::mouseClick(w.cmdRun, Qt::LeftButton);
+        strip.Timer2.setInterval(3600 * 1000);
+        QTest::mouseClick(strip.Command2, Qt::LeftButton);
+        // Rising, falling back, and one reading above High, recorded as High.
+        for (double a : {0.2, 0.35, 0.5, 0.45, 1.2}) {
+            QVERIFY(reads(a));
+            strip.Timer2_Timer();
+        }
+        QVERIFY(!strip.running());
+        ran = w.form21->image();
+        rate = strip.lblRate->text();
+        printed = w.reportFigures();
+        QVERIFY(rate.contains(QStringLiteral("1 left out")));
+        QTest::mouseClick(strip.Command4, Qt::LeftButton);
+        rig.dialogs.expectFile(path);
+        rig.dialogs.expectFile(QString()); // no image
+        QTest::mouseClick(p.cmdSave, Qt::LeftButton);
+        QVERIFY(rig.session.DataSaved);
+    }
+
+    AppRig rig;
+    QVERIFY(rig.connectAndCalibrate());
+    open(rig, path);
+    frmTimefm5 &w = rig.main().timeWindow();
+    Form14 &strip = *w.form14;
+    const QStringList samples = column(w, 2);
+    QVERIFY(!rig.session.PlotAvailable);
+    QVERIFY(w.Command1->isEnabled());
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    QVERIFY(strip.isVisible() && w.form21->isVisible());
+    QCOMPARE(w.form21->image(), ran);
+    QCOMPARE(strip.lblRate->text(), rate);
+    QCOMPARE(w.reportFigures(), printed);
+    QVERIFY(!strip.Command2->isEnabled() && !strip.Command3->isEnabled());
+    QVERIFY(strip.cmdSave->isEnabled() && strip.Command1->isEnabled());
+    QVERIFY(rig.session.PlotAvailable);
+    // The rate over a part of the samples, as after the run.
+    strip.txtRateFrom->setText(QStringLiteral("2"));
+    QVERIFY(strip.lblRate->text() != rate);
+
+    QTest::mouseClick(strip.Command4, Qt::LeftButton);
+    QVERIFY(w.isVisible());
+    QCOMPARE(column(w, 2), samples);
+    QCOMPARE(w.Text6->text(), QStringLiteral("6"));
+    rig.instrument->setSample(0.3);
+    QVERIFY(
+        QTest::qWaitFor([&] { return rig.main().Picture1->Text2->text() == QStringLiteral("0.300"); }, 3000));
+    rig.dialogs.messages.clear();
+    QTest::mouseClick(w.cmdRun, Qt::LeftButton);
+    QVERIFY(rig.dialogs.messages.isEmpty());
+    QVERIFY(strip.isVisible());
+    QVERIFY(strip.Command2->isEnabled());
 }
 
 void tst_timescan::openAfterSavingResetsTheWindow()

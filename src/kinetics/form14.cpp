@@ -15,6 +15,7 @@
 #include <limits>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointF>
 #include <QPushButton>
 #include <QStyle>
 #include <tuple>
@@ -266,14 +267,7 @@ void Form14::takeSample(double interval)
         lblClipped->setText(mark + QStringLiteral(": recorded as ") + shown);
 
     m_rate.add({SampleTime, fresh && value == a ? value : qQNaN()});
-
-    std::vector<double> &x = m_session.PlotX;
-    std::vector<double> &y = m_session.PlotY;
-    y[size_t(n)] = m_plot->y(value);
-    x[size_t(n)] = m_plot->x(SampleTime);
-    // The curve starts at time 0 at the height of the first sample.
-    y[0] = y[1];
-    m_canvas.draw(TimePlot::segment(x[size_t(n) - 1], y[size_t(n) - 1], x[size_t(n)], y[size_t(n)]));
+    plotSample(n, SampleTime, value);
     RunHasSamples = true;
 
     ResultGrid &grid = *m_setup.Grid1;
@@ -302,6 +296,47 @@ void Form14::takeSample(double interval)
     m_setup.tell(MeasurementWindow::Results::Added);
     showRate();
     emit sampleTaken(n);
+}
+
+void Form14::plotSample(int n, double seconds, double value)
+{
+    std::vector<double> &x = m_session.PlotX;
+    std::vector<double> &y = m_session.PlotY;
+    y[size_t(n)] = m_plot->y(value);
+    x[size_t(n)] = m_plot->x(seconds);
+    // The curve starts at time 0 at the height of the first sample.
+    y[0] = y[1];
+    m_canvas.draw(TimePlot::segment(x[size_t(n) - 1], y[size_t(n) - 1], x[size_t(n)], y[size_t(n)]));
+}
+
+void Form14::showSamples(const QList<QPointF> &samples)
+{
+    m_testTime = std::floor(m_setup.testTime());
+    m_canvas.clear();
+    m_plot.emplace(m_setup.high(), m_setup.low(), m_testTime);
+    m_canvas.draw(m_plot->frame());
+    m_session.PlotX[0] = 0;
+    m_rate.clear();
+    const int count = int(std::min<qsizetype>(samples.size(), MaxSamples));
+    for (int n = 1; n <= count; ++n) {
+        const QPointF s = samples[n - 1];
+        plotSample(n, s.x(), s.y());
+        // A reading at a limit of the plot range may have been clipped to it: no measurement.
+        m_rate.add({s.x(), s.y() < m_setup.high() && s.y() > m_setup.low() ? s.y() : qQNaN()});
+    }
+    // The rate on screen and in the report is these samples' now; "Return" keeps their counter.
+    RunHasSamples = count > 0;
+    SampleNo = count + 1;
+    SampleTime = count > 0 ? samples[count - 1].x() : 0;
+    Countdown = 0;
+    showCountdown();
+    lblSkipped->clear();
+    lblClipped->clear();
+    for (QPushButton *b : {cmdSave, Command1})
+        b->setEnabled(true);
+    Command2->setEnabled(false);
+    Command3->setEnabled(false);
+    showRate();
 }
 
 void Form14::skipSample(double interval)

@@ -12,6 +12,8 @@
 
 #include <optional>
 #include <QDateTime>
+#include <QList>
+#include <QPointF>
 #include <QWidget>
 
 class QLabel;
@@ -77,6 +79,11 @@ public:
     using Rate = archive::TimeScanRun::Rate;
     [[nodiscard]] Rate rate() const;
 
+    // The samples of an opened file (seconds, absorbance; in the order taken)
+    // drawn as their run drew them, with their rate. The strip only shows
+    // them: "Run" waits for the setup window's "Start".
+    void showSamples(const QList<QPointF> &samples);
+
     // Whether a run is counting its delay or sampling.
     [[nodiscard]] bool running() const { return Timer1.isActive() || Timer2.isActive(); }
 
@@ -103,6 +110,8 @@ private:
     // `how` says).
     void runOver(const QString &how);
     void showCountdown();
+    // Sample n (from 1) at `seconds` with `value` drawn on from sample n - 1.
+    void plotSample(int n, double seconds, double value);
     void showRate();
     void rateWindowChanged();
 

@@ -280,6 +280,7 @@ void frmTimefm5::cmdRun_Click()
             return;
         discardResults(archive::DiscardReason::NewRun);
     }
+    m_openedUndrawn = false;
 
     Text6->setText(QStringLiteral("1"));
     form14->RunHasSamples = false;
@@ -308,6 +309,16 @@ void frmTimefm5::Command1_Click()
         Text2->setText(QStringLiteral("-0.1"));
     if (high() > HighestAbs)
         Text14->setText(QStringLiteral("2.5"));
+    if (m_openedUndrawn) {
+        // An opened file's samples, as their run drew them.
+        QList<QPointF> samples;
+        for (int r = Grid1->Rows() - 1; r >= 1; --r)
+            samples.append({TextValue(Grid1->TextMatrix(r, 1)), TextValue(Grid1->TextMatrix(r, 2))});
+        form21->Label1->clear();
+        form14->showSamples(samples);
+        m_session.PlotAvailable = true;
+        m_openedUndrawn = false;
+    }
     // The canvas shows what was drawn, also while the run went on unseen.
     showPlotView(true);
 }
@@ -337,6 +348,7 @@ void frmTimefm5::cmdReset_Click()
 
     form21->clear();
     m_session.PlotAvailable = false;
+    m_openedUndrawn = false;
 }
 
 void frmTimefm5::showPlotView(bool plot)
@@ -457,8 +469,10 @@ void frmTimefm5::refill(const TimeScanFile &file)
     m_main.Text2->setText(QStringLiteral("BLANK"));
     m_main.Text3->setText(QStringLiteral("BLANK"));
     m_main.Text1->setText(txtWL->text());
-    // No plot is drawn for an opened file: its grid is what the operator sees.
+    // The grid is what the operator sees first; "Return" offers the plot.
     showPlotView(false);
+    m_openedUndrawn = Grid1->Rows() > 1;
+    Command1->setEnabled(m_openedUndrawn);
 }
 
 QStringList frmTimefm5::reportFigures() const

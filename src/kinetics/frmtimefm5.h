@@ -74,7 +74,8 @@ public:
     // Stops a run in progress as "Stop" does (before a save or an open, or
     // when the instrument is lost); `how` tells the archive why.
     void stopRun(const QString &how);
-    // Refills the window from an opened file; no plot is drawn for it.
+    // Refills the window from an opened file; its plot is drawn when "Return"
+    // asks for the plot view.
     void refill(const TimeScanFile &file);
 
     // On leaving "High" or "Low": a value outside -0.1..2.5 is reported and
@@ -87,6 +88,9 @@ protected:
 private:
     // Test time 0:1:0, interval 0:0:1, delay 0:0:0.
     void setDefaultTimes();
+
+    // The grid holds the samples of an opened file, not drawn yet.
+    bool m_openedUndrawn = false;
 };
 
 } // namespace varnoket

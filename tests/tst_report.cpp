@@ -147,6 +147,7 @@ private slots:
                                         "003 003 0.003 6",
                                         "002 002 0.002 4",
                                         "001 001 0.001 2",
+                                        "Page 1 of 1",
                                     }));
         QVERIFY(runTool(QStringLiteral("pdffonts"), {rig.pdf}).contains(QStringLiteral("LiberationSans")));
         QCOMPARE(pdfImages(rig.pdf), 0);
@@ -179,18 +180,40 @@ private slots:
         QVERIFY(lines.contains(QStringLiteral("003 003 0.003 6")));
     }
 
-    // A table longer than a page goes on at the top of the next page.
+    // A table longer than a page goes on at the top of the next page, under
+    // its heading; every page says its number and how many there are. Two
+    // copies into one file: each copy counts its own pages.
     void longTableContinuesOnTheNextPage()
     {
         PrintRig<frmTimefm5> rig(5, 130);
-        rig.dialogs.expectPrinter(rig.pdf);
+        rig.dialogs.expectPrinter(rig.pdf, 2);
         rig.print();
-        QVERIFY(pdfPages(rig.pdf) >= 3);
+        const int pages = pdfPages(rig.pdf) / 2;
+        QVERIFY(pages >= 3);
         const QStringList lines = pdfLines(rig.pdf);
-        QCOMPARE(rowNumbers(lines), countdown(130));
-        const qsizetype second = lines.indexOf(QStringLiteral("<page>"));
-        QVERIFY(rowNumbers(lines.mid(second, 1)).isEmpty());
-        QCOMPARE(rowNumbers(lines.mid(second + 1, 1)).size(), 1);
+        QCOMPARE(rowNumbers(lines), countdown(130) + countdown(130));
+        QStringList numbers, headings;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (lines[i].startsWith(QStringLiteral("Page ")))
+                numbers.append(lines[i]);
+            if (i > 0 && lines[i - 1] == QLatin1String("<page>"))
+                headings.append(lines[i] + QStringLiteral(" | ") + rowNumbers(lines.mid(i + 1, 1)).value(0));
+        }
+        QStringList expected;
+        for (int copy = 0; copy < 2; ++copy)
+            for (int p = 1; p <= pages; ++p)
+                expected.append(QStringLiteral("Page %1 of %2").arg(p).arg(pages));
+        QCOMPARE(numbers, expected);
+        // Each page after a copy's first starts with the heading, then a row;
+        // the second copy starts with its title.
+        QCOMPARE(headings.size(), 2 * pages - 1);
+        QCOMPARE(headings.count(QStringLiteral("Varnoket | ")), 1);
+        for (const QString &h : std::as_const(headings))
+            QVERIFY2(h == QLatin1String("Varnoket | ") ||
+                         QRegularExpression(QStringLiteral("^No\\. ID Abs\\. Conc\\. \\| \\d{3}$"))
+                             .match(h)
+                             .hasMatch(),
+                     qPrintable(h));
     }
 
     void plotOnRequest_data()
@@ -360,7 +383,8 @@ private slots:
         QTest::mouseClick(p.cmdPrint, Qt::LeftButton);
         const QStringList lines = pdfLines(pdf);
         QVERIFY(lines.contains(QStringLiteral("Test WL.: 546 TestMode: A/T/C:Abs")));
-        QCOMPARE(lines.mid(lines.size() - 3), (QStringList{"No. ID Abs.", "002 002 0.500", "001 001 0.500"}));
+        QCOMPARE(lines.mid(lines.size() - 4),
+                 (QStringList{"No. ID Abs.", "002 002 0.500", "001 001 0.500", "Page 1 of 1"}));
     }
 
 private:

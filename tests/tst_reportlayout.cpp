@@ -267,7 +267,9 @@ private slots:
     }
 
     // A table longer than a page goes on on the next ones; every line stays
-    // inside the printable area and the rows keep their order.
+    // inside the printable area and the rows keep their order. Each later
+    // page begins with the table's heading and its rule, and every page has
+    // its number at its foot, centred, clear of the rest.
     void longTableContinuesOnNextPages()
     {
         const ReportInput in = photometric(130);
@@ -275,21 +277,94 @@ private slots:
         const QList<ReportPage> pages = flowReport(reportLines(in), evenMetrics(), sheet);
         QVERIFY(pages.size() >= 3);
         QStringList numbers;
-        for (const ReportPage &p : pages) {
-            QVERIFY(!p.texts.isEmpty());
-            for (const PlacedText &t : p.texts) {
-                QVERIFY(sheet.area.contains(QRectF(t.topLeft, QSizeF(t.text.size() * 100.0, 12 * 23.0))));
+        for (qsizetype p = 0; p < pages.size(); ++p) {
+            const ReportPage &page = pages[p];
+            QVERIFY(page.texts.size() > 1);
+            for (const PlacedText &t : page.texts) {
+                const QSizeF size(t.text.size() * t.font.pointSize * 100.0 / 12, t.font.pointSize * 23.0);
+                QVERIFY2(sheet.area.contains(QRectF(t.topLeft, size)), qPrintable(t.text));
                 if (t.text.size() == 3 && t.text[0].isDigit() && t.topLeft.x() == 720 + 2500)
                     numbers.append(t.text);
             }
-            for (const PlacedRule &r : p.rules)
+            for (const PlacedRule &r : page.rules)
                 QVERIFY(sheet.area.contains(r.from) && r.from.x() + r.length <= sheet.area.right());
+
+            const PlacedText &number = page.texts.constLast();
+            QCOMPARE(number.text, QStringLiteral("Page %1 of %2").arg(p + 1).arg(pages.size()));
+            QCOMPARE(number.font, PageNumberFont);
+            QCOMPARE(number.topLeft.x() + number.text.size() * 1000.0 / 12 / 2, sheet.area.center().x());
+            QCOMPARE(number.topLeft.y(), sheet.area.bottom() - 10 * 23.0);
+            for (qsizetype i = 0; i + 1 < page.texts.size(); ++i)
+                QVERIFY(page.texts[i].topLeft.y() + 12 * 23.0 <= number.topLeft.y());
+            if (p == 0)
+                continue;
+            // The heading at the top, its rule under it, then the rows.
+            QCOMPARE(page.texts[0].text, QStringLiteral("No."));
+            QCOMPARE(page.texts[1].text, QStringLiteral("ID"));
+            QCOMPARE(page.texts[2].text, QStringLiteral("Abs."));
+            QCOMPARE(page.texts[0].topLeft.y(), sheet.area.top());
+            QCOMPARE(page.rules[0].from.y(), sheet.area.top() + 12 * 23.0);
+            QVERIFY(page.texts[3].topLeft.y() > page.rules[0].from.y());
         }
         QCOMPARE(numbers.size(), 130);
         for (int i = 0; i < 130; ++i)
             QCOMPARE(numbers[i], QStringLiteral("%1").arg(130 - i, 3, 10, QLatin1Char('0')));
-        // A full page: the second one starts with a row at the top of the area.
-        QCOMPARE(pages[1].texts[0].topLeft.y(), sheet.area.top());
+    }
+
+    // A heading that would end a page without a row under it goes to the
+    // next page with the first row.
+    void headingGoesOnWithItsFirstRow()
+    {
+        const ReportInput in = photometric(3);
+        const QList<ReportLine> lines = reportLines(in);
+        // Where the heading lands on a sheet long enough for everything.
+        const QList<ReportPage> tall = flowReport(lines, evenMetrics(), a4());
+        double headingTop = -1;
+        for (const PlacedText &t : tall[0].texts)
+            if (t.text == QLatin1String("No."))
+                headingTop = t.topLeft.y() - 720;
+        QVERIFY(headingTop > 0);
+        // A sheet where the heading and its spacer fit, but no row below them.
+        ReportSheet sheet = a4();
+        const double footer = 1.5 * 10 * 23;
+        sheet.area.setHeight(headingTop + 12 * 23 + 6 * 23 + 100 + footer);
+        sheet.page.setHeight(sheet.area.height() + 1440);
+        const QList<ReportPage> pages = flowReport(lines, evenMetrics(), sheet);
+        QCOMPARE(pages.size(), 2);
+        QVERIFY(!texts({pages[0]}).contains(QStringLiteral("No.")));
+        QCOMPARE(texts({pages[1]}).mid(0, 4), (QStringList{"No.", "ID", "Abs.", "003"}));
+        QCOMPARE(texts({pages[1]}).count(QStringLiteral("No.")), 1);
+    }
+
+    // Long names stay inside the sheet and never start left of zone 1: a
+    // field that does not fit after the one before it goes below it, at
+    // zone 1, and one longer than the line wraps there, after a separator.
+    void longNamesStayInsideTheirLine()
+    {
+        ReportInput in = photometric(1);
+        in.operatorName = QStringLiteral("Annabelle Featherstonehaugh of the Clinical Lab");
+        in.sampleName = QStringLiteral("Serum_pool_ward7_batch_2026_03_02_morning_repeat_dilution_1_to_10_"
+                                       "second_aliquot_from_the_freezer");
+        const ReportSheet sheet = a4();
+        const QList<ReportPage> pages = flowReport(reportLines(in), evenMetrics(), sheet);
+        QCOMPARE(pages.size(), 1);
+        QList<PlacedText> header;
+        for (const PlacedText &t : pages[0].texts) {
+            QVERIFY2(t.topLeft.x() + t.text.size() * 100.0 <= sheet.area.right(), qPrintable(t.text));
+            if (t.font.pointSize == 12 && t.topLeft.y() < pages[0].rules[0].from.y())
+                header.append(t);
+        }
+        for (const PlacedText &t : std::as_const(header))
+            QVERIFY2(t.topLeft.x() >= sheet.area.left() + Zone, qPrintable(t.text));
+        QCOMPARE(header[0].text, QStringLiteral("Operator: ") + in.operatorName);
+        // The sample below the operator, at zone 1, broken after an underscore.
+        QVERIFY(header[1].text.startsWith(QStringLiteral("Sample: Serum_pool")));
+        QVERIFY(header[1].text.endsWith(QLatin1Char('_')));
+        QCOMPARE(header[1].topLeft, QPointF(header[0].topLeft.x(), header[0].topLeft.y() + 12 * 23));
+        QCOMPARE(header[2].topLeft.x(), header[0].topLeft.x());
+        QCOMPARE(header[1].text + header[2].text, QStringLiteral("Sample: ") + in.sampleName);
+        QCOMPARE(header[3].text, QStringLiteral("File: /data/run1.tst"));
+        QVERIFY(header[3].topLeft.y() > header[2].topLeft.y());
     }
 
     // A file path wider than the sheet goes on below, broken after a folder.

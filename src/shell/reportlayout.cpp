@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace varnoket {
 
@@ -114,8 +115,11 @@ QList<ReportLine> reportLines(const ReportInput &in)
         ruleThenEmpty(BodyFont);
     }
 
+    const qsizetype heading = lines.size();
     lines.append(textLine(BodyFont, tableRow(in.grid, 0)));
     ruleThenEmpty(SpacerFont);
+    for (qsizetype i = heading; i < lines.size(); ++i)
+        lines[i].heading = true;
     for (int r = 1; r < in.grid.size(); ++r) {
         lines.append(textLine(BodyFont, tableRow(in.grid, r)));
         if (r % 5 == 0)
@@ -145,6 +149,33 @@ class Flow {
 public:
     Flow(const ReportMetrics &m, const ReportSheet &sheet) : m_metrics(m), m_sheet(sheet) { newPage(); }
 
+    void line(const ReportLine &line)
+    {
+        switch (line.kind) {
+        case ReportLine::Kind::Text: text(line); break;
+        case ReportLine::Kind::Rule: rule(); break;
+        case ReportLine::Kind::Picture: picture(line.pictureSize); break;
+        }
+        if (line.heading && !m_repeating)
+            m_heading.append(line);
+    }
+
+    // Height the line takes in the flow (a rule or the plot takes none of its own).
+    double height(const ReportLine &line) const
+    {
+        return line.kind == ReportLine::Kind::Text ? m_metrics.lineHeight(line.font) : 0;
+    }
+
+    // Starts a new page unless `h` more fits on this one.
+    void keepTogether(double h)
+    {
+        if (m_y + h > m_sheet.area.height() && m_y > 0)
+            newPage();
+    }
+
+    QList<ReportPage> pages() const { return m_pages; }
+
+private:
     void text(const ReportLine &line)
     {
         const double h = m_metrics.lineHeight(line.font);
@@ -157,12 +188,21 @@ public:
         startLine(h);
         const double zone = ZoneColumns * m_metrics.averageCharWidth(line.font);
         double x = 0;
+        std::optional<double> start; // of the line's first text
         for (const ReportPiece &piece : line.pieces) {
             for (int i = 0; i < piece.zoneSteps; ++i)
                 x = (std::floor(x / zone + 1e-9) + 1) * zone;
             if (piece.blanks > 0)
                 x += piece.blanks * m_metrics.textWidth(QStringLiteral(" "), line.font);
-            x = place(piece.text, x, h, line.font);
+            if (!start) {
+                start = x;
+            } else if (m_metrics.textWidth(piece.text, line.font) > m_sheet.area.width() - x) {
+                // A field that does not fit after the ones before it goes below the first.
+                m_y += h;
+                startLine(h);
+                x = *start;
+            }
+            x = place(piece.text, x, *start, h, line.font);
         }
         m_y += h;
     }
@@ -185,42 +225,41 @@ public:
         double top = std::max(PictureTopTwips, m_inkBottom);
         if (top + size.height() > m_sheet.area.height() && m_y > 0) {
             newPage();
-            top = 0;
+            top = m_y;
         }
         QRectF r(QPointF((m_sheet.page.width() - size.width()) / 2, m_sheet.area.top() + top), size);
         m_pages.last().picture = r;
         m_pictureBottom = top + size.height();
     }
 
-    QList<ReportPage> pages() const { return m_pages; }
-
-private:
     QPointF at(double x, double y) const { return m_sheet.area.topLeft() + QPointF(x, y); }
 
+    // A page of its own begins with the table's heading once the table has begun.
     void newPage()
     {
         m_pages.append(ReportPage{});
         m_y = 0;
         m_inkBottom = 0;
         m_pictureBottom = 0;
+        if (m_repeating)
+            return;
+        m_repeating = true;
+        for (const ReportLine &l : std::as_const(m_heading))
+            line(l);
+        m_repeating = false;
     }
 
     // A line that would run past the bottom goes to the top of the next page.
-    void startLine(double h)
-    {
-        if (m_y + h > m_sheet.area.height() && m_y > 0)
-            newPage();
-    }
+    void startLine(double h) { keepTogether(h); }
 
     // Printed matter after the plot never runs into it.
     void clearPicture() { m_y = std::max(m_y, m_pictureBottom); }
 
-    // Writes a text at x; what does not fit on the line goes on below, from x
-    // (or from the line start when x leaves too little room). Returns the end.
-    double place(QString text, double x, double h, ReportFont font)
+    // Writes a text at x; what does not fit on the line goes on below, from
+    // `indent`. Returns where it ends.
+    double place(QString text, double x, double indent, double h, ReportFont font)
     {
         const double width = m_sheet.area.width();
-        const double indent = x < width / 2 ? x : 0;
         for (;;) {
             const double textWidth = m_metrics.textWidth(text, font);
             if (textWidth <= width - x) {
@@ -236,8 +275,7 @@ private:
                 n = 1; // a single character wider than the line still gets printed
             // Break after a separator if the part that fits has one.
             for (int i = n - 1; i > 0 && n < text.size(); --i) {
-                const QChar c = text[i];
-                if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(' ')) {
+                if (QStringLiteral("/\\ _-,").contains(text[i])) {
                     n = i + 1;
                     break;
                 }
@@ -257,6 +295,9 @@ private:
     double m_y = 0;         // from the top of the printable area
     double m_inkBottom = 0; // of the last text or rule on the page
     double m_pictureBottom = 0;
+    // The table's heading as far as it has been printed, and whether it is being printed again.
+    QList<ReportLine> m_heading;
+    bool m_repeating = false;
 };
 
 } // namespace
@@ -266,18 +307,32 @@ QList<ReportPage> flowReport(const QList<ReportLine> &lines, const ReportMetrics
 {
     if (lines.isEmpty())
         return {};
-    Flow flow(metrics, sheet);
-    int done = 0;
-    for (const ReportLine &line : lines) {
-        switch (line.kind) {
-        case ReportLine::Kind::Text: flow.text(line); break;
-        case ReportLine::Kind::Rule: flow.rule(); break;
-        case ReportLine::Kind::Picture: flow.picture(line.pictureSize); break;
+    // The foot of each page keeps room for its number.
+    const double numberHeight = metrics.lineHeight(PageNumberFont);
+    ReportSheet body = sheet;
+    body.area.setHeight(std::max(0.0, sheet.area.height() - 1.5 * numberHeight));
+    Flow flow(metrics, body);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].heading && (i == 0 || !lines[i - 1].heading)) {
+            // The heading and the first row on one page.
+            double h = 0;
+            qsizetype j = i;
+            for (; j < lines.size() && lines[j].heading; ++j)
+                h += flow.height(lines[j]);
+            flow.keepTogether(h + (j < lines.size() ? flow.height(lines[j]) : 0));
         }
-        if (advance && !advance(++done))
+        flow.line(lines[i]);
+        if (advance && !advance(int(i) + 1))
             return {};
     }
-    return flow.pages();
+    QList<ReportPage> pages = flow.pages();
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        const QString number = QStringLiteral("Page %1 of %2").arg(p + 1).arg(pages.size());
+        const double x =
+            sheet.area.left() + (sheet.area.width() - metrics.textWidth(number, PageNumberFont)) / 2;
+        pages[p].texts.append({QPointF(x, sheet.area.bottom() - numberHeight), number, PageNumberFont});
+    }
+    return pages;
 }
 
 } // namespace varnoket

@@ -68,6 +68,9 @@ struct ReportLine {
     // No pieces: an empty line of the font's height.
     QList<ReportPiece> pieces;
     QSizeF pictureSize; // of a Picture line, in twips
+    // Part of the table's heading, printed again at the top of every later
+    // page the table goes on to.
+    bool heading = false;
 };
 
 // The report's lines; empty when there is nothing to print (row counter 1).
@@ -109,10 +112,18 @@ constexpr double RuleLengthTwips = 9500;
 // Top of the plot, from the top of the printable area.
 constexpr double PictureTopTwips = 3800;
 
+// The page number at the foot of every page ("Page 2 of 5").
+constexpr ReportFont PageNumberFont{10, false};
+
 // The lines on pages: a line that does not fit below the last one starts a
-// new page, and a text too long for the line continues on the next line, so
-// nothing runs off the sheet. `advance`, when given, hears how many lines are
-// placed after each one and returns false to stop: then there are no pages.
+// new page, which begins with the table's heading once the table has begun
+// (the heading itself goes to the next page with the first row when they do
+// not fit together). A text that does not fit after the ones before it on its
+// line goes below the first of them; one too long for the line continues
+// below too, so nothing runs off the sheet or left of the line's start. Every
+// page is numbered at its foot. `advance`, when given, hears how many lines
+// are placed after each one and returns false to stop: then there are no
+// pages.
 [[nodiscard]] QList<ReportPage> flowReport(const QList<ReportLine> &lines, const ReportMetrics &metrics,
                                            const ReportSheet &sheet,
                                            const std::function<bool(int done)> &advance = {});

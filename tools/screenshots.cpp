@@ -55,18 +55,18 @@ using namespace varnoket;
 
 namespace {
 
-// Real message boxes; files go to the walk's own folder without a dialog, and
-// the printer dialog is cancelled.
+// Real message boxes; files go to the folder each file dialog starts in (the
+// walk's own documents folder) without a dialog, and the printer dialog is
+// cancelled.
 class WalkDialogs : public QtDialogs {
 public:
-    QString folder;
     QString nextFile; // the name the next file dialog answers with
-    QString openFile(const FileRequest &) override { return folder + QLatin1Char('/') + nextFile; }
+    QString openFile(const FileRequest &r) override { return r.initialDir + QLatin1Char('/') + nextFile; }
     QString saveFile(const FileRequest &r) override
     {
         if (r.defaultSuffix == QLatin1String("bmp"))
-            return folder + QStringLiteral("/kinetics.bmp");
-        return folder + QLatin1Char('/') + nextFile;
+            return r.initialDir + QStringLiteral("/kinetics.bmp");
+        return r.initialDir + QLatin1Char('/') + nextFile;
     }
     int choosePrinter(QPrinter &) override { return 0; }
 };
@@ -139,9 +139,15 @@ QImage reportPicture(const MainPanel &main, MeasurementWindow &window, int mode,
 
 int main(int argc, char *argv[])
 {
-    // A data folder of its own: the walk's unsaved results never meet the user's.
-    QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
+    // A home of its own, named as an operator's: the walk's files and unsaved
+    // results never meet the user's, and the "File:" field shows a path like
+    // an operator's.
+    QTemporaryDir root;
+    const QString home = root.filePath(QStringLiteral("home/ann"));
+    QDir().mkpath(home + QStringLiteral("/Documents"));
+    qputenv("HOME", QFile::encodeName(home));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/.config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home + QStringLiteral("/.local/share")));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varnoket"));
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
@@ -166,8 +172,6 @@ int main(int argc, char *argv[])
         return 1;
     Session session;
     WalkDialogs dialogs;
-    QDir(home.path()).mkpath(QStringLiteral("Results"));
-    dialogs.folder = home.path() + QStringLiteral("/Results");
     // The walk's own archive: History shows what the walk did.
     archive::Writer writer(archive::defaultArchivePath());
     Startup startup(session, dialogs, PortMap{instrument.devicePath(), QStringLiteral("/dev/null-port")},
@@ -233,8 +237,9 @@ int main(int argc, char *argv[])
                          };
                          p()->Command3->click();
                      }});
-    // Unsaved results of an earlier run, put back.
-    steps.push_back({"restored", [&] { return session.ReferenceDone && m()->absWindow().Grid1->Rows() > 1; },
+    // Unsaved results of an earlier run, put back, and the live readout going on.
+    steps.push_back({"restored",
+                     [&] { return session.ReferenceDone && m()->absWindow().Grid1->Rows() > 1 && live(); },
                      [&] { save(m(), QStringLiteral("crash-restored")); }});
     // Photometric tests.
     steps.push_back({"Abs.", always, [&] {
@@ -360,18 +365,21 @@ int main(int argc, char *argv[])
     steps.push_back({"print", [&] { return session.DataSaved; },
                      [&] {
                          p()->cmdPrint->click();
-                         savePicture(reportPicture(*p(), m()->concWindow(), 2, home.path()),
+                         savePicture(reportPicture(*p(), m()->concWindow(), 2, root.path()),
                                      QStringLiteral("printing-report"));
                      }});
     steps.push_back({"open", always, [&] {
                          m()->concWindow().cmdReset->click();
                          p()->cmdOpen->click();
                      }});
+    // The opened file's curve drawn again, in force.
     steps.push_back({"opened", [&] { return m()->concWindow().Grid1->Rows() > 1; },
-                     [&] { m()->concWindow().form9->Command10->click(); }});
+                     [&] {
+                         save(m(), QStringLiteral("files-opened"));
+                         m()->concWindow().form9->Command10->click();
+                     }});
     // The time scan.
     steps.push_back({"Time VS Abs.", always, [&] {
-                         save(m(), QStringLiteral("files-opened"));
                          m()->appSetup().optMode[2]->setChecked(true);
                          m()->appSetup().Command1->click();
                      }});
@@ -397,13 +405,17 @@ int main(int argc, char *argv[])
                          m()->timeWindow().form14->Command2->click();
                      }});
     steps.push_back({"running", [&] { return m()->timeWindow().Grid1->Rows() > 9; },
-                     [&] { save(m(), QStringLiteral("time-running")); }});
+                     [&] {
+                         save(m(), QStringLiteral("time-running"));
+                         // The reaction slows down: a quarter of the rate from now on.
+                         instrument.setKinetic(instrument.absorbanceNow(), 0.6);
+                     }});
     steps.push_back({"finished", [&] { return m()->timeWindow().form14->Command2->isEnabled(); },
                      [&] {
                          save(m(), QStringLiteral("time-finished"));
                          Form14 &strip = *m()->timeWindow().form14;
-                         strip.txtRateFrom->setText(QStringLiteral("5"));
-                         strip.txtRateTo->setText(QStringLiteral("15"));
+                         strip.txtRateFrom->setText(QStringLiteral("1"));
+                         strip.txtRateTo->setText(QStringLiteral("8"));
                      }});
     steps.push_back({"rate window", always, [&] {
                          save(m()->timeWindow().form14, QStringLiteral("time-rate-window"));
@@ -414,6 +426,24 @@ int main(int argc, char *argv[])
                          // Out of the plot range: a new run cannot start.
                          m()->timeWindow().Text14->setText(QStringLiteral("0.5"));
                          m()->timeWindow().cmdRun->click();
+                     }});
+    // The run saved, opened again, and its plot shown once more.
+    steps.push_back({"save the run", always, [&] {
+                         m()->timeWindow().Text14->setText(QStringLiteral("1.5"));
+                         dialogs.nextFile = QStringLiteral("kinetics.tst");
+                         p()->cmdSave->click();
+                     }});
+    steps.push_back({"open the run", [&] { return session.DataSaved; },
+                     [&] {
+                         m()->timeWindow().cmdReset->click();
+                         p()->cmdOpen->click();
+                     }});
+    steps.push_back({"run opened", [&] { return m()->timeWindow().Command1->isEnabled(); },
+                     [&] { m()->timeWindow().Command1->click(); }});
+    steps.push_back({"opened plot", [&] { return m()->timeWindow().form14->isVisible(); },
+                     [&] {
+                         save(m(), QStringLiteral("time-opened"));
+                         m()->timeWindow().form14->Command4->click();
                      }});
     // History: what the walk did, newest first; a result's whole context.
     const auto history = [&] { return m()->historyWindow(); };

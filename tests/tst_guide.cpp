@@ -77,6 +77,7 @@ private slots:
     void everyPageOpensWithItsPicturesAndLinks_data();
     void everyPageOpensWithItsPicturesAndLinks();
     void contentsListsEveryPage();
+    void everyPictureTakenIsShown();
     void f1OpensThePageOfEachWindow();
     void f1InAMessageBoxFindsItsEntry_data();
     void f1InAMessageBoxFindsItsEntry();
@@ -174,6 +175,25 @@ void tst_guide::contentsListsEveryPage()
         files << p.file;
     files.sort();
     QCOMPARE(files, QDir(guideDir).entryList({QStringLiteral("*.md")}, QDir::Files, QDir::Name));
+}
+
+// The build takes no picture that no page shows.
+void tst_guide::everyPictureTakenIsShown()
+{
+    QStringList shown;
+    static const QRegularExpression picture(QStringLiteral(R"(\]\(images/([\w-]+\.png)\))"));
+    for (const QString &page : QDir(guideDir).entryList({QStringLiteral("*.md")})) {
+        QFile f(guideDir + QLatin1Char('/') + page);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        for (auto it = picture.globalMatch(QString::fromUtf8(f.readAll())); it.hasNext();)
+            shown << it.next().captured(1);
+    }
+    QStringList unused;
+    for (const QString &taken :
+         QDir(guideDir + QStringLiteral("/images")).entryList({QStringLiteral("*.png")}))
+        if (!shown.contains(taken))
+            unused << taken;
+    QCOMPARE(unused, QStringList());
 }
 
 void tst_guide::f1OpensThePageOfEachWindow()

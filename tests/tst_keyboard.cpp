@@ -5,13 +5,18 @@
 #include "accessibletext.h"
 #include "apprig.h"
 #include "entryfield.h"
+#include "form14.h"
+#include "frmappsetup.h"
+#include "frmtimefm5.h"
 #include "historywindow.h"
 #include "mainpanel.h"
 #include "qtdialogs.h"
 #include "resultgrid.h"
+#include "textformat.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
@@ -180,6 +185,20 @@ private slots:
         QCOMPARE(accessibleText(m.cmdHistory), QStringLiteral("History"));
         QVERIFY(press(QStringLiteral("alt+h")));
         QTRY_VERIFY(m.historyWindow() && m.historyWindow()->isVisible());
+        m.historyWindow()->close();
+
+        // In a plot view the buttons are folded out of sight; their keys still
+        // work. Start enables Print before the run has taken a reading.
+        m.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &m);
+        pressMain(rig, QStringLiteral("App. -> Time VS Abs."));
+        QTRY_VERIFY(IsNumeric(m.Picture1->Text2->text()));
+        QTest::mouseClick(m.timeWindow().cmdRun, Qt::LeftButton);
+        QVERIFY(m.timeWindow().form14->isVisible() && m.Picture1->Frame1->isHidden());
+        rig.dialogs.messages.clear();
+        rig.dialogs.expect(Answer::Ok);
+        QVERIFY(press(QStringLiteral("ctrl+p")));
+        QTRY_COMPARE(rig.dialogs.texts(), QStringList{QStringLiteral("No data for print")});
     }
 
     // Ctrl+C in a result grid copies the rows picked with Shift and Ctrl,

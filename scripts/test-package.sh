@@ -43,7 +43,8 @@ head -n 1 "$doc/copyright" | grep -q '^Format: https://www.debian.org/doc/packag
   "$(dpkg-query -W -f='${Version}' varnoket)" ] || fail "the changelog's newest entry is not the package's version"
 [ -f /usr/share/varnoket/sql/archive-server.sql ] || fail "the archive server's SQL is not installed"
 guide=/usr/share/doc/varnoket/guide
-[ -f "$guide/index.md" ] && [ -f "$guide/images/start-main-window.png" ] || fail "the operator's guide is not installed"
+[ -f "$guide/index.md" ] && [ -f "$guide/images/start-main-window.png" ] && [ -f "$guide/varnoket-guide.pdf" ] ||
+  fail "the operator's guide is not installed"
 
 [ "$(command -v varnoket)" = /usr/bin/varnoket ] || fail "varnoket is not on the PATH"
 [ "$(command -v varnoket-sim)" = /usr/bin/varnoket-sim ] || fail "varnoket-sim is not on the PATH"

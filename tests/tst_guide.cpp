@@ -14,6 +14,7 @@
 #include "helpwindow.h"
 #include "historywindow.h"
 #include "mainpanel.h"
+#include "pdftools.h"
 #include "plotview.h"
 #include "simulatorpanel.h"
 #include "textformat.h"
@@ -78,6 +79,7 @@ private slots:
     void everyPageOpensWithItsPicturesAndLinks();
     void contentsListsEveryPage();
     void everyPictureTakenIsShown();
+    void printableGuideHoldsEveryPage();
     void f1OpensThePageOfEachWindow();
     void f1InAMessageBoxFindsItsEntry_data();
     void f1InAMessageBoxFindsItsEntry();
@@ -194,6 +196,47 @@ void tst_guide::everyPictureTakenIsShown()
         if (!shown.contains(taken))
             unused << taken;
     QCOMPARE(unused, QStringList());
+}
+
+// The guide as one PDF for paper, made by the build: every page in the
+// contents' order, each from a new sheet under its title, every picture,
+// none wider than the text between the margins.
+void tst_guide::printableGuideHoldsEveryPage()
+{
+    QVERIFY2(!missingPdfTool(), "poppler-utils is missing: run scripts/install-deps.sh");
+    const QString pdf = guideDir + QStringLiteral("/varnoket-guide.pdf");
+    QVERIFY(QFile::exists(pdf));
+    // The first line of each sheet.
+    QStringList tops;
+    for (const QString &sheet :
+         runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).split(QLatin1Char('\f'))) {
+        const QStringList lines = sheet.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        tops << (lines.isEmpty() ? QString() : lines.first().trimmed());
+    }
+    qsizetype at = 0;
+    int pictures = 0;
+    for (const GuidePage &p : guidePages(guideDir)) {
+        QTextDocument page;
+        QFile f(guideDir + QLatin1Char('/') + p.file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(f.readAll());
+        page.setMarkdown(text);
+        pictures += int(text.count(QStringLiteral("](images/")));
+        const qsizetype found = tops.indexOf(page.begin().text(), at);
+        QVERIFY2(found >= at, qPrintable(p.file));
+        at = found + 1;
+    }
+    // pdfimages -list: two heading lines, then a line per picture with its
+    // width in pixels (column 4) and its resolution (column 13).
+    const QStringList images = runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                   .mid(2);
+    QCOMPARE(images.size(), pictures);
+    for (const QString &line : images) {
+        const QStringList columns = line.simplified().split(QLatin1Char(' '));
+        const double inches = columns.value(3).toDouble() / columns.value(12).toDouble();
+        QVERIFY2(inches <= (21.0 - 4.0) / 2.54 + 0.01, qPrintable(line));
+    }
 }
 
 void tst_guide::f1OpensThePageOfEachWindow()

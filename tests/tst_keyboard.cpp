@@ -46,7 +46,8 @@ bool press(const QString &keys)
     }
     if (onX11())
         return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), keys}) == 0;
-    QTest::keySequence(target, QKeySequence::fromString(keys == QLatin1String("Escape") ? QStringLiteral("Esc") : keys));
+    QTest::keySequence(
+        target, QKeySequence::fromString(keys == QLatin1String("Escape") ? QStringLiteral("Esc") : keys));
     return true;
 }
 
@@ -55,10 +56,12 @@ void whenBoxUp(const std::function<void(QMessageBox &)> &act)
 {
     QTimer::singleShot(0, qApp, [act] {
         QMessageBox *box = nullptr;
-        if (QTest::qWaitFor([&] {
-                box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-                return box && box->isActiveWindow();
-            }, 5000))
+        if (QTest::qWaitFor(
+                [&] {
+                    box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                    return box && box->isActiveWindow();
+                },
+                5000))
             act(*box);
     });
 }
@@ -104,11 +107,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QtDialogs dialogs;
         bool pressed = false;
-        whenBoxUp([&](QMessageBox &box) {
-            pressed = byEsc ? press(QStringLiteral("Escape")) : box.close();
-        });
-        const Answer a = dialogs.message(QStringLiteral("Save data or not?"), Icon::Question, Buttons(buttons),
-                                         QStringLiteral("Save"));
+        whenBoxUp([&](QMessageBox &box) { pressed = byEsc ? press(QStringLiteral("Escape")) : box.close(); });
+        const Answer a = dialogs.message(QStringLiteral("Save data or not?"), Icon::Question,
+                                         Buttons(buttons), QStringLiteral("Save"));
         QVERIFY(pressed);
         QCOMPARE(int(a), answer);
         QCOMPARE(a, escapeAnswer(Buttons(buttons)));

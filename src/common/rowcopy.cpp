@@ -32,13 +32,16 @@ QString selectedRowsText(const QTableView &view)
     const auto cell = [model](int row, int col) { return model->index(row, col).data().toString(); };
     QList<int> cols;
     for (int c = 0; c < model->columnCount(); ++c) {
-        const bool used = !model->headerData(c, Qt::Horizontal).toString().isEmpty() ||
-                          std::any_of(rows.cbegin(), rows.cend(), [&](int r) { return !cell(r, c).isEmpty(); });
+        const bool used =
+            !model->headerData(c, Qt::Horizontal).toString().isEmpty() ||
+            std::any_of(rows.cbegin(), rows.cend(), [&](int r) { return !cell(r, c).isEmpty(); });
         if (used && !view.isColumnHidden(c))
             cols.append(c);
     }
     // Tabs and line ends inside a cell would split it.
-    const auto clean = [](QString t) { return t.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' ')); };
+    const auto clean = [](QString t) {
+        return t.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    };
     QStringList lines;
     QStringList header;
     for (int c : std::as_const(cols))

@@ -235,16 +235,19 @@ void tst_recovery::killedDuringTests()
 
 void tst_recovery::killedAfterAResultItIsArchived_data()
 {
-    QTest::addColumn<bool>("restore");
+    QTest::addColumn<Answer>("answer");
     QTest::addColumn<QString>("kind");
-    QTest::newRow("restored") << true << archive::kind::Restore;
-    QTest::newRow("restore declined") << false << archive::kind::Discard;
+    QTest::newRow("restored") << Answer::Yes << archive::kind::Restore;
+    // Esc or the box's frame is no "No": nothing is deleted that was not asked to be.
+    QTest::newRow("Esc: restored") << Answer::Cancel << archive::kind::Restore;
+    QTest::newRow("restore declined") << Answer::No << archive::kind::Discard;
 }
 
 void tst_recovery::killedAfterAResultItIsArchived()
 {
-    QFETCH(bool, restore);
+    QFETCH(Answer, answer);
     QFETCH(QString, kind);
+    const bool restore = answer != Answer::No;
     QTemporaryDir home;
     const QList<QStringList> announced = killChildAfter(home.path(), "archived", 1, 100);
     QCOMPARE(announced.size(), 1);
@@ -273,7 +276,7 @@ void tst_recovery::killedAfterAResultItIsArchived()
     QVERIFY(archive::verify(path).whole());
 
     // The next start hears whether the result came back.
-    QVERIFY(startAgain(rig, restore ? Answer::Yes : Answer::No));
+    QVERIFY(startAgain(rig, answer));
     QVERIFY(rig.writer->flush(std::chrono::seconds(10)));
     const QList<archive::Record> told = records(kind);
     QCOMPARE(told.size(), 1);

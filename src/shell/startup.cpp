@@ -145,7 +145,8 @@ void Startup::offerRecovery()
             .arg(count == 1 ? QStringLiteral("1 result") : QStringLiteral("%1 results").arg(count),
                  modes[file->index()], count == 1 ? QStringLiteral("was") : QStringLiteral("were")),
         Icon::Question, Buttons::YesNo, QStringLiteral("Restore"));
-    if (a != Answer::Yes) {
+    // Only a plain No deletes them: Esc or closing the box keeps them, back in their window.
+    if (a == Answer::No) {
         archive::ResultSet declined;
         m.archive.discarded(declined, archive::DiscardReason::RestoreDeclined, rowsOf(*file));
         QFile::remove(path);

@@ -86,6 +86,8 @@ void callerCost(const QString &folder)
         caller.push_back(double(t.nsecsElapsed()) / 1e3);
         (void)writer.flush(std::chrono::seconds(10));
         inFile.push_back(double(t.nsecsElapsed()) / 1e6);
+        // The next sample comes later: the writer waits for it as in a run.
+        QThread::msleep(10);
     }
     Figures c = figures(caller);
     Figures f = figures(inFile);

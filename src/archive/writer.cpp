@@ -31,10 +31,6 @@ namespace {
 constexpr int Chunk = 2000;
 constexpr std::chrono::milliseconds FirstRetry{250};
 constexpr std::chrono::milliseconds LastRetry{2000};
-// While events come, the writer looks for more this often; after a quiet
-// spell this long it sleeps until an event wakes it.
-constexpr std::chrono::milliseconds Look{10};
-constexpr std::chrono::seconds Awake{2};
 
 QString loginName()
 {
@@ -140,10 +136,11 @@ void Writer::append(Event event)
         m_queue.push_back(std::move(event));
         // Counted with the push, so the thread never takes an event not yet counted.
         ++m_waiting;
+        // Only the first event the thread waits for wakes it: those that come
+        // before it takes the queue go with that one, at no cost to their callers.
         wake = m_asleep;
+        m_asleep = false;
     }
-    // Waking a sleeping thread can cost the caller the processor for a while:
-    // only the first event after a quiet spell does.
     if (wake)
         m_wake.notify_one();
 }
@@ -175,7 +172,6 @@ void Writer::run()
     std::deque<Event> taken;
     std::chrono::milliseconds backoff{0};
     Clock::time_point retryAt = Clock::now();
-    Clock::time_point lastEvents = retryAt;
     bool stopping = false;
     bool damaged = false; // the file is damaged and could not be set aside
     QString told;         // the last damage the operator was told of
@@ -236,10 +232,8 @@ void Writer::run()
             const auto ready = [&] { return m_stop || (backoff.count() == 0 && !m_queue.empty()); };
             if (backoff.count() > 0 || !store) {
                 m_wake.wait_until(lock, retryAt, ready);
-            } else if (Clock::now() - lastEvents < Awake) {
-                // Events come: the queue is looked at every few milliseconds.
-                m_wake.wait_for(lock, Look, ready);
-            } else {
+            } else if (!ready()) {
+                // Woken by the next event: what is waiting then goes in at once, together.
                 m_asleep = true;
                 m_wake.wait(lock, ready);
                 m_asleep = false;
@@ -247,8 +241,6 @@ void Writer::run()
             stopping = m_stop;
             taken.swap(m_queue);
         }
-        if (!taken.empty())
-            lastEvents = Clock::now();
         // Made into records outside the lock: a caller never waits for that.
         for (const Event &e : taken)
             pending.append(recordOf(e, m_station));

@@ -98,7 +98,7 @@ private:
     bool m_damaged = false;
     QStringList m_notices;
     bool m_stop = false;
-    bool m_asleep = false; // the writer waits to be woken, not for its next look
+    bool m_asleep = false; // the writer waits for an event and no one has woken it yet
     std::thread m_thread;
 };
 

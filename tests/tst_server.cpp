@@ -163,6 +163,7 @@ private slots:
     void frozenServerIsCut();
     void waitingFollowsTheWriter();
     void startsBesideTheWriter();
+    void startsWhileTheFileIsWritten();
     void ownerEditNamedByVerify();
     void foreignRowsListedApart();
     void clearStateNotHang_data();
@@ -1175,6 +1176,42 @@ void tst_server::startsBesideTheWriter()
         QCOMPARE(troubles.size(), 0);
     }
     QCOMPARE(troubled.load(), 0);
+}
+
+void tst_server::startsWhileTheFileIsWritten()
+{
+    // Another program holds the file's write lock as the sender starts: the
+    // sender reads and sends all the same, and notes its mark once it can.
+    const QString database = newDatabase();
+    const QString path = newPath();
+    {
+        Writer writer(path, station(QStringLiteral("pc-busy")));
+        for (int n = 1; n <= 5; ++n)
+            writer.append(numbered(n));
+        QVERIFY(writer.flush(Patience));
+    }
+    const Server lab = server(database);
+    const QString chain = Store(path, Store::Access::ReadOnly).chains().value(0).chain;
+    const auto remove = qScopeGuard([] { QSqlDatabase::removeDatabase(QStringLiteral("busy")); });
+    QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("busy"));
+    other.setDatabaseName(path);
+    QVERIFY(other.open());
+    QSqlQuery hold(other);
+    QVERIFY(hold.exec(QStringLiteral("BEGIN IMMEDIATE")));
+    {
+        Sender sender(path, lab);
+        QVERIFY2(sender.flush(Patience), qPrintable(sender.state().problem));
+        QCOMPARE(count(database), 5);
+        QCOMPARE(Store(path, Store::Access::ReadOnly).forwardedUpTo(lab.target(), chain), 0);
+        QVERIFY(hold.exec(QStringLiteral("COMMIT")));
+        Writer writer(path, station(QStringLiteral("pc-busy")));
+        sender.follow(writer);
+        writer.append(numbered(6));
+        QVERIFY(writer.flush(Patience));
+        QVERIFY2(sender.flush(Patience), qPrintable(sender.state().problem));
+    }
+    QCOMPARE(count(database), 6);
+    QCOMPARE(Store(path, Store::Access::ReadOnly).forwardedUpTo(lab.target(), chain), 6);
 }
 
 void tst_server::ownerEditNamedByVerify()

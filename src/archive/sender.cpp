@@ -596,7 +596,7 @@ void Sender::run()
             // same time as the writer would only lock each other out.
             local.reset();
             if (Store(m_localPath, Store::Access::ReadOnly).isOpen())
-                local = std::make_unique<Store>(m_localPath);
+                local = std::make_unique<Store>(m_localPath, Store::Access::Marks);
         }
         if (!local || !local->isOpen() || !localEnds(*local, ends)) {
             // The writer shows what is wrong with the file; here it is only tried again.

@@ -129,8 +129,9 @@ Store::Store(QString path, Access access) : m_path(std::move(path))
     }
     m_db.setDatabaseName(m_path);
     // Short waits for a lock: the writer tries again later, a reader shows what it has.
-    m_db.setConnectOptions(reading ? QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=1000")
-                                   : QStringLiteral("QSQLITE_BUSY_TIMEOUT=250"));
+    m_db.setConnectOptions(reading && access != Access::Marks
+                               ? QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=1000")
+                               : QStringLiteral("QSQLITE_BUSY_TIMEOUT=250"));
     if (access == Access::Verify) {
         // Without a -wal beside it no program is writing it, and nothing of
         // its own is left there; in a folder that cannot be written SQLite

@@ -50,8 +50,10 @@ struct NewRecord {
 class Store {
 public:
     // Verify reads only and creates nothing beside the file, not even in a
-    // folder it could write: a backup is looked at as it lies.
-    enum class Access { ReadWrite, ReadOnly, Verify };
+    // folder it could write: a backup is looked at as it lies. Marks reads,
+    // and writes only forwarding marks (a sender); opening the file then
+    // takes no write lock, so it never waits for the writer.
+    enum class Access { ReadWrite, ReadOnly, Verify, Marks };
 
     // Opens the file; ReadWrite creates it and its folder and schema when missing.
     explicit Store(QString path, Access access = Access::ReadWrite);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -198,6 +199,24 @@ public:
         m_db.close();
         m_db = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_name);
+        // Gone with the session on the server; dropped after the driver, so
+        // nothing is asked of a connection that may be lost.
+        m_inserts.clear();
+    }
+
+    // The insert of `rows` records, prepared once per connection: the server
+    // parses and plans it the first time only. Null when it cannot be
+    // prepared (`error` says why).
+    QSqlQuery *insert(qsizetype rows, QSqlError &error)
+    {
+        if (const auto it = m_inserts.find(rows); it != m_inserts.end())
+            return &it->second;
+        QSqlQuery q(m_db);
+        if (!timed([&] { return q.prepare(insertStatement(rows)); })) {
+            error = q.lastError();
+            return nullptr;
+        }
+        return &m_inserts.emplace(rows, std::move(q)).first->second;
     }
 
     // A statement, answered within the deadline or cut.
@@ -243,6 +262,7 @@ private:
     Watchdog &m_watchdog;
     QString m_name;
     QSqlDatabase m_db;
+    std::map<qsizetype, QSqlQuery> m_inserts;
     bool m_cut = false;
 };
 
@@ -286,18 +306,23 @@ bool insertAll(Connection &server, const QList<Record> &records, qsizetype perSt
     }
     for (qsizetype first = 0; first < records.size(); first += perStatement) {
         const qsizetype rows = std::min<qsizetype>(perStatement, records.size() - first);
-        QSqlQuery insert(server.db());
-        insert.prepare(insertStatement(rows));
-        for (qsizetype i = first; i < first + rows; ++i)
-            for (const QVariant &v : records[i].values())
-                insert.addBindValue(v);
-        if (!server.exec(insert)) {
+        QSqlQuery *insert = server.insert(rows, error);
+        if (insert) {
+            int at = 0;
+            for (qsizetype i = first; i < first + rows; ++i)
+                for (const QVariant &v : records[i].values())
+                    insert->bindValue(at++, v);
+        }
+        if (!insert || !server.exec(*insert)) {
             failedAt = first;
-            error = insert.lastError();
-            insert = QSqlQuery();
+            if (insert) {
+                error = insert->lastError();
+                insert->finish();
+            }
             server.rollback();
             return false;
         }
+        insert->finish();
     }
     if (server.commit())
         return true;

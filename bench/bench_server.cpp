@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSqlQuery>
@@ -23,6 +24,8 @@
 #include <memory>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 using namespace varnoket;
 using namespace varnoket::bench;
@@ -41,6 +44,19 @@ qint64 countOn(QSqlDatabase db)
     QSqlQuery q(db);
     return q.exec(QStringLiteral("SELECT count(*) FROM archive_record")) && q.next() ? q.value(0).toLongLong()
                                                                                      : -1;
+}
+
+// A process's processor time so far (user and system), in seconds.
+double cpuSeconds(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (pid <= 0 || !stat.open(QIODevice::ReadOnly))
+        return 0;
+    // After the command's closing parenthesis: fields 3 on; utime and stime are 14 and 15.
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 12 ? (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK))
+                              : 0;
 }
 
 // A PC's backlog: `records` results in its archive file.
@@ -127,6 +143,14 @@ void resultToServer(const QString &folder, const Server &server, test::PgServer 
     (void)writer.flush(std::chrono::seconds(10));
     (void)sender.flush(std::chrono::seconds(30));
     qint64 expected = countOn(look);
+    // The sender's own session on the server: its processor time per record.
+    QSqlQuery backend(look);
+    const qint64 pid = backend.exec(QStringLiteral("SELECT pid FROM pg_stat_activity WHERE usename = "
+                                                   "current_user AND pid <> pg_backend_pid() LIMIT 1")) &&
+                               backend.next()
+                           ? backend.value(0).toLongLong()
+                           : 0;
+    const double cpuBefore = cpuSeconds(pid);
 
     // One result at a time, as a time scan with a long interval hands them
     // over: until its record is committed on the server (looked at every ms).
@@ -142,8 +166,10 @@ void resultToServer(const QString &folder, const Server &server, test::PgServer 
         onServer.push_back(double(t.nsecsElapsed()) / 1e6);
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
+    const double cpu = cpuSeconds(pid) - cpuBefore;
     Figures f = figures(onServer);
     Figures c = figures(caller);
+    std::printf("The server's processor time per record (the sender's session): %.0f us\n", cpu / 200 * 1e6);
     std::printf("From a result to its record on the server (committed): median %.1f ms, 99th %.1f ms, worst "
                 "%.1f ms\n",
                 f.median, f.p99, f.worst);

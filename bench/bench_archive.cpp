@@ -14,6 +14,7 @@
 #include "frmtimefm5.h"
 #include "historymodel.h"
 #include "historywindow.h"
+#include "mainwindowrun.h"
 #include "mdiform1.h"
 #include "qtdialogs.h"
 #include "seriallink.h"
@@ -136,25 +137,15 @@ void sampleTick(const QString &folder)
         for (const char *end : {"", "-wal", "-shm"})
             QFile::remove(path + QLatin1String(end));
         const std::unique_ptr<Writer> writer = wired ? std::make_unique<Writer>(path) : nullptr;
-        Session session;
-        QtDialogs dialogs;
-        SerialLink link(PortMap{QStringLiteral("/dev/null-none"), QStringLiteral("/dev/null-none")});
-        mdiform1 main(session, dialogs, link, writer.get());
-        main.show();
-        frmTimefm5 &w = main.timeWindow();
-        w.show();
-        w.txtTestTime[0]->setText(QStringLiteral("1"));
-        main.Picture1->Text2->setText(QStringLiteral("0.301"));
-        w.cmdRun_Click();
-        Form14 &strip = *w.form14;
-        strip.Timer2.setInterval(3600 * 1000); // ticks come from this loop only
+        MainWindowRun run(writer.get(), 3600);
+        Form14 &strip = run.strip;
         strip.Command2_Click();
         if (writer)
             (void)writer->flush(std::chrono::seconds(10));
         std::vector<double> tick;
         QElapsedTimer t;
         for (int i = 0; i < Samples; ++i) {
-            main.Picture1->Text2->setText(QStringLiteral("0.%1").arg(300 + i % 500));
+            run.reading(QStringLiteral("0.%1").arg(300 + i % 500));
             QCoreApplication::processEvents();
             QThread::msleep(10);
             t.start();
@@ -165,10 +156,6 @@ void sampleTick(const QString &folder)
         std::printf(
             "Time-scan sample tick in the main window, %s: median %.1f us, 99th %.1f us, worst %.1f us\n",
             wired ? "archive wired" : "no archive", f.median, f.p99, f.worst);
-        strip.Command3_Click();
-        // A clean end: nothing asked, the journal removed.
-        session.DataSaved = true;
-        main.journal.discard();
     }
 }
 

@@ -2,23 +2,31 @@
 //  1. a 100 000-sample run driven by direct sample ticks with a changing
 //     readout: cost per sample (grid row, segment, countdown) of the last 1000
 //     against the first 1000, and the memory the run takes per sample;
-//  2. the real timers: a run at one sample a second, and how far sample n's
+//  2. the same run in the main window, without the archive and with it wired:
+//     the resident memory it takes per sample;
+//  3. the real timers: a run at one sample a second, and how far sample n's
 //     wall-clock time lies from n seconds after "Run".
 //   bench_timescan [samples (100000)] [timed samples (120; 0 skips part 2)]
 #include "form14.h"
 #include "form21.h"
 #include "frmtimefm5.h"
 #include "mainpanel.h"
+#include "mainwindowrun.h"
 #include "qtdialogs.h"
 #include "session.h"
+#include "writer.h"
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <malloc.h>
+#include <memory>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
+#include <unistd.h>
 
 using namespace varnoket;
 
@@ -49,6 +57,57 @@ struct Setup {
 size_t heapInUse()
 {
     return mallinfo2().uordblks;
+}
+
+// What the process holds in memory, as the system counts it.
+size_t residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> pages = statm.readAll().split(' ');
+    return pages.size() > 1 ? size_t(pages[1].toLongLong()) * size_t(sysconf(_SC_PAGESIZE)) : 0;
+}
+
+// The run as the program runs it, in the main window, with the archive wired
+// or not: the resident memory it takes per sample. The writer is given the
+// time a real run's interval gives it every 100 samples.
+void inTheMainWindow(int samples, const QString &folder)
+{
+    for (const bool wired : {false, true}) {
+        const QString path = folder + QStringLiteral("/bench-timescan.sqlite");
+        const std::unique_ptr<archive::Writer> writer =
+            wired ? std::make_unique<archive::Writer>(path) : nullptr;
+        auto run = std::make_unique<bench::MainWindowRun>(writer.get(), samples);
+        Form14 &strip = run->strip;
+        if (writer)
+            (void)writer->flush(std::chrono::seconds(10));
+        QApplication::processEvents();
+        malloc_trim(0);
+        const size_t before = residentBytes();
+        strip.Command2_Click();
+        for (int n = 1; n <= samples; ++n) {
+            run->reading(QString::number(0.1 + 2.0 * n / samples, 'f', 3));
+            strip.Timer2_Timer();
+            if (n % 100 == 0) {
+                if (writer)
+                    (void)writer->flush(std::chrono::seconds(10));
+                QApplication::processEvents();
+            }
+        }
+        if (writer)
+            (void)writer->flush(std::chrono::seconds(60));
+        QApplication::processEvents();
+        malloc_trim(0);
+        const size_t after = residentBytes();
+        std::printf(
+            "run of %d samples in the main window, %s: resident memory %.1f MB more, %.0f bytes/sample\n",
+            samples, wired ? "archive wired" : "no archive", (double(after) - double(before)) / 1e6,
+            (double(after) - double(before)) / samples);
+        run.reset();
+        for (const char *end : {"", "-wal", "-shm"})
+            QFile::remove(path + QLatin1String(end));
+    }
 }
 
 void samplesByHand(int samples)
@@ -108,19 +167,25 @@ void realTimers(int samples)
         if (i + 10 >= count)
             lastTen = std::max(lastTen, std::abs(offsets[i]));
     }
-    std::printf("real timers, %zu samples at 1 s (%d skipped as late): largest |t(n) - n s| %.1f ms; first 10 "
-                "samples %.1f ms, last 10 %.1f ms\n",
-                count, strip.SkippedSamples, worst * 1e3, firstTen * 1e3, lastTen * 1e3);
+    std::printf(
+        "real timers, %zu samples at 1 s (%d skipped as late): largest |t(n) - n s| %.1f ms; first 10 "
+        "samples %.1f ms, last 10 %.1f ms\n",
+        count, strip.SkippedSamples, worst * 1e3, firstTen * 1e3, lastTen * 1e3);
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    // The recovery journal of the runs goes to a folder of its own.
+    QTemporaryDir dataHome;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
     QApplication app(argc, argv);
     const int samples = argc > 1 ? std::max(3000, atoi(argv[1])) : 100000;
     const int timed = argc > 2 ? atoi(argv[2]) : 120;
     samplesByHand(samples);
+    QTemporaryDir folder;
+    inTheMainWindow(samples, folder.path());
     if (timed > 0)
         realTimers(timed);
     return 0;

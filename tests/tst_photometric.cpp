@@ -115,6 +115,7 @@ private slots:
     void confirmRestartsNumberingWithoutAsking();
     void refusedConfirmKeepsResultsAndTheirNumbers();
     void gridRefusesARowWiderThanItsColumns();
+    void gridKeepsEveryCellAsWritten();
     void zeroStandardAbsorbanceIsRefused();
     void factorFieldShowsThreeDecimals();
     void parametersWithoutAUsableNumberAreRefused_data();
@@ -722,6 +723,41 @@ void tst_photometric::gridRefusesARowWiderThanItsColumns()
     QCOMPARE(grid.Rows(), 2);
     QCOMPARE(grid.TextMatrix(1, 1), QStringLiteral("001"));
     QCOMPARE(grid.TextMatrix(1, 2), QString());
+}
+
+// Each cell comes back as it went in, whatever it holds and wherever the
+// empty ones are, through every change of the grid's shape.
+void tst_photometric::gridKeepsEveryCellAsWritten()
+{
+    ResultGrid grid;
+    grid.setCols(4);
+    grid.setRows(1);
+    grid.AddItem(QStringLiteral("1\t\t0.100"), 1);
+    grid.AddItem(QStringLiteral("2\t002\t\t9"), 1);
+    const QString tabbed = QStringLiteral("a\tb");
+    const QString long_(70000, QLatin1Char('x')); // longer than one character can count
+    grid.setTextMatrix(2, 1, tabbed);
+    grid.setTextMatrix(1, 2, long_);
+    grid.setTextMatrix(1, 3, QString());
+    const auto rows = [&] {
+        QList<QStringList> out;
+        for (int r = 1; r < grid.Rows(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < grid.Cols(); ++c)
+                cells << grid.TextMatrix(r, c);
+            out << cells;
+        }
+        return out;
+    };
+    using Rows = QList<QStringList>;
+    QCOMPARE(rows(), (Rows{{"2", "002", long_, ""}, {"1", tabbed, "0.100", ""}}));
+    grid.setCols(2);
+    grid.setCols(4);
+    QCOMPARE(rows(), (Rows{{"2", "002", "", ""}, {"1", tabbed, "", ""}}));
+    grid.setRows(4);
+    QCOMPARE(rows(), (Rows{{"2", "002", "", ""}, {"1", tabbed, "", ""}, {"", "", "", ""}}));
+    grid.Clear();
+    QCOMPARE(rows(), (Rows{{"", "", "", ""}, {"", "", "", ""}, {"", "", "", ""}}));
 }
 
 void tst_photometric::zeroStandardAbsorbanceIsRefused()

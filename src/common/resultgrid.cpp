@@ -8,6 +8,60 @@
 
 namespace varnoket {
 
+namespace {
+
+// A row is kept as one string, each cell as its length (two characters) and
+// its text, the empty cells at its end left out: one allocation a row rather
+// than one a cell, which is most of what a long run's grid takes.
+qsizetype lengthAt(const QString &row, qsizetype at)
+{
+    return (qsizetype(row[at].unicode()) << 16) | row[at + 1].unicode();
+}
+
+QString cellOf(const QString &row, int col)
+{
+    for (qsizetype at = 0; at < row.size(); --col) {
+        const qsizetype n = lengthAt(row, at);
+        if (col == 0)
+            return row.mid(at + 2, n);
+        at += 2 + n;
+    }
+    return {};
+}
+
+QStringList cellsOf(const QString &row, int cols)
+{
+    QStringList cells;
+    for (qsizetype at = 0; at < row.size() && cells.size() < cols;) {
+        const qsizetype n = lengthAt(row, at);
+        cells << row.mid(at + 2, n);
+        at += 2 + n;
+    }
+    cells.resize(cols);
+    return cells;
+}
+
+QString rowOf(const QStringList &cells)
+{
+    qsizetype used = cells.size();
+    while (used > 0 && cells[used - 1].isEmpty())
+        --used;
+    qsizetype size = 0;
+    for (qsizetype i = 0; i < used; ++i)
+        size += 2 + cells[i].size();
+    QString row;
+    row.reserve(size);
+    for (qsizetype i = 0; i < used; ++i) {
+        const auto n = quint32(cells[i].size());
+        row += QChar(char16_t(n >> 16));
+        row += QChar(char16_t(n & 0xffff));
+        row += cells[i];
+    }
+    return row;
+}
+
+} // namespace
+
 void ResultGridModel::setRows(int rows)
 {
     rows = std::max(rows, 0);
@@ -22,7 +76,7 @@ void ResultGridModel::setRows(int rows)
     while (int(m_rows.size()) > shown)
         m_rows.pop_front();
     while (int(m_rows.size()) < shown)
-        m_rows.push_front(blankRow());
+        m_rows.push_front(QString());
     endResetModel();
 }
 
@@ -32,8 +86,8 @@ void ResultGridModel::setCols(int cols)
     m_cols = std::max(cols, 0);
     if (m_hasHeader)
         m_header.resize(m_cols);
-    for (QStringList &r : m_rows)
-        r.resize(m_cols);
+    for (QString &r : m_rows)
+        r = rowOf(cellsOf(r, m_cols));
     endResetModel();
 }
 
@@ -41,7 +95,7 @@ QString ResultGridModel::TextMatrix(int row, int col) const
 {
     if (row < 0 || row >= Rows() || col < 0 || col >= m_cols)
         return {};
-    return row == 0 ? m_header.value(col) : m_rows[slot(row)].value(col);
+    return row == 0 ? m_header.value(col) : cellOf(m_rows[slot(row)], col);
 }
 
 void ResultGridModel::setTextMatrix(int row, int col, const QString &text)
@@ -53,7 +107,9 @@ void ResultGridModel::setTextMatrix(int row, int col, const QString &text)
         emit headerDataChanged(Qt::Horizontal, col, col);
         return;
     }
-    m_rows[slot(row)][col] = text;
+    QStringList cells = cellsOf(m_rows[slot(row)], m_cols);
+    cells[col] = text;
+    m_rows[slot(row)] = rowOf(cells);
     const QModelIndex i = index(row - 1, col);
     emit dataChanged(i, i);
 }
@@ -72,9 +128,8 @@ bool ResultGridModel::AddItem(const QString &cells, int position)
     if (!m_hasHeader)
         setRows(1);
     position = std::clamp(position, 1, Rows());
-    row.resize(m_cols);
     beginInsertRows({}, position - 1, position - 1);
-    m_rows.insert(m_rows.end() - (position - 1), std::move(row));
+    m_rows.insert(m_rows.end() - (position - 1), rowOf(row));
     endInsertRows();
     return true;
 }
@@ -83,9 +138,8 @@ void ResultGridModel::Clear()
 {
     for (QString &h : m_header)
         h.clear();
-    for (QStringList &r : m_rows)
-        for (QString &c : r)
-            c.clear();
+    for (QString &r : m_rows)
+        r.clear();
     if (m_hasHeader)
         emit headerDataChanged(Qt::Horizontal, 0, m_cols - 1);
     if (!m_rows.empty())

@@ -3,10 +3,10 @@
 // column 0 the running number, and results are added as row 1 so the newest
 // is on top. Rows are kept oldest-first and shown reversed, so adding a row on
 // top costs the same at 100 000 rows as at 10.
+#include <deque>
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <QTableView>
-#include <deque>
 
 namespace varnoket {
 
@@ -35,12 +35,11 @@ public:
 private:
     // Storage index of shown row `row` (1 = newest).
     [[nodiscard]] size_t slot(int row) const { return m_rows.size() - size_t(row); }
-    [[nodiscard]] QStringList blankRow() const { return QStringList(m_cols); }
 
     bool m_hasHeader = false;
     int m_cols = 0;
     QStringList m_header;
-    std::deque<QStringList> m_rows; // oldest first
+    std::deque<QString> m_rows; // oldest first, each row's cells in one string
 };
 
 class ResultGrid : public QTableView {

@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -448,6 +449,15 @@ void tst_signing::verificationNamesBrokenSignatures()
     QVERIFY2(problems[1].endsWith(QStringLiteral(" no longer matches the records it signed.")),
              qPrintable(problems[1]));
     QVERIFY(problems[1].startsWith(QStringLiteral("The signature \"Measured by\" ann of ")));
+    // --verify-archive names them too, and says the archive is not whole.
+    QProcess program;
+    program.start(QStringLiteral(VARNOKET_PROGRAM),
+                  {QStringLiteral("--verify-archive"), QStringLiteral("--archive"), path});
+    QVERIFY(program.waitForFinished(60000));
+    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    QCOMPARE(program.exitCode(), 1);
+    for (const QString &problem : problems)
+        QVERIFY2(out.contains(problem + QLatin1Char('\n')), qPrintable(out));
 
     // A signed result edited and its record hashed again: the signatures over it no longer match.
     {

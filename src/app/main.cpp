@@ -6,6 +6,7 @@
 #include "qtdialogs.h"
 #include "sender.h"
 #include "session.h"
+#include "signaturecheck.h"
 #include "simulator.h"
 #include "simulatorpanel.h"
 #include "startup.h"
@@ -21,6 +22,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 
 using namespace varnoket;
@@ -99,6 +101,24 @@ Options parseCommandLine(int argc, char *argv[])
         for (const archive::Verdict &verdict : archive::verify(options.archivePath, options.server)) {
             std::fputs(verdict.text().toLocal8Bit().constData(), stdout);
             whole = whole && verdict.whole();
+        }
+        // Each signature against the records it signed and the rules it was made under.
+        const sign::Policy policy = sign::systemPolicy();
+        const auto signatures = [&](archive::Store &store) {
+            if (!store.isOpen())
+                return;
+            for (const QString &problem : sign::checkSignatures(store, policy)) {
+                std::fputs((problem + QLatin1Char('\n')).toLocal8Bit().constData(), stdout);
+                whole = false;
+            }
+        };
+        if (!options.server || QFileInfo::exists(options.archivePath)) {
+            archive::Store file(options.archivePath, archive::Store::Access::Verify);
+            signatures(file);
+        }
+        if (options.server) {
+            archive::Store server(*options.server, std::chrono::seconds(10));
+            signatures(server);
         }
         options.exitStatus = whole ? 0 : 1;
     }

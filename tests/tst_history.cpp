@@ -9,6 +9,7 @@
 #include "pgserver.h"
 #include "scripteddialogs.h"
 #include "sender.h"
+#include "signdialog.h"
 #include "store.h"
 
 #include <QAccessible>
@@ -517,7 +518,12 @@ void tst_history::reopenResultSet()
         file.rowCounter = QStringLiteral("4");
         QVERIFY(writer.flush(std::chrono::seconds(10)));
     }
-    const auto w = open(path);
+    // With signing at hand, as the main window gives it.
+    Writer signer(path);
+    sign::SigningService signing(path, signer);
+    HistorySource source(path);
+    source.signing = &signing;
+    const auto w = open(source);
     QSignalSpy reopen(w.get(), &HistoryWindow::reopenRequested);
     QCOMPARE(w->model->rowCount(), 5);
     QCOMPARE(w->model->record(0).kind, kind::Result);
@@ -527,11 +533,20 @@ void tst_history::reopenResultSet()
     const ReopenRequest request = reopen.first().first().value<ReopenRequest>();
     QCOMPARE(request.resultSet, w->model->record(0).resultSet);
     QCOMPARE(std::get<PhotometricFile>(request.file).serialise(), file.serialise());
+    // Sign opens the sign window for that set.
+    QVERIFY(w->cmdSign->isVisible() && w->cmdSign->isEnabled());
+    QTest::mouseClick(w->cmdSign, Qt::LeftButton);
+    const auto *dialog = w->findChild<sign::SignDialog *>();
+    QVERIFY(dialog && dialog->isVisible());
+    QVERIFY2(dialog->lblSet->text().contains(request.resultSet) &&
+                 dialog->lblSet->text().contains(QLatin1String("operator \"Ann\"")),
+             qPrintable(dialog->lblSet->text()));
     // A calibration belongs to no result set.
     w->grid->setFocus();
     QTest::keyClick(w->grid, Qt::Key_End, Qt::ControlModifier);
     QCOMPARE(w->model->record(w->grid->currentIndex().row()).kind, kind::Calibration);
     QVERIFY(!w->cmdReopen->isEnabled());
+    QVERIFY(!w->cmdSign->isEnabled());
 }
 
 void tst_history::keyboardAndNames()

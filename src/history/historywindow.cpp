@@ -6,6 +6,8 @@
 #include "rowcopy.h"
 #include "screenfit.h"
 #include "sender.h"
+#include "signdialog.h"
+#include "writer.h"
 
 #include <algorithm>
 #include <QCheckBox>
@@ -167,6 +169,10 @@ HistoryWindow::HistoryWindow(HistorySource source, Dialogs &dialogs, QWidget *pa
     lblStatus = new QLabel(this);
     cmdExport = named(new QPushButton(QStringLiteral("&Export CSV..."), this), QStringLiteral("Export CSV"));
     cmdReopen = named(new QPushButton(QStringLiteral("&Reopen"), this), QStringLiteral("Reopen"));
+    cmdSign = named(new QPushButton(QStringLiteral("Si&gn..."), this), QStringLiteral("Sign"));
+    cmdSign->setToolTip(QStringLiteral("Sign the selected record's result set with your own account"));
+    cmdSign->setEnabled(false);
+    cmdSign->setVisible(m_source.signing != nullptr);
     cmdClose = named(new QPushButton(QStringLiteral("Close"), this), QStringLiteral("Close"));
     cmdReopen->setToolTip(
         QStringLiteral("Put the results of the selected record's result set back into their window"));
@@ -175,6 +181,7 @@ HistoryWindow::HistoryWindow(HistorySource source, Dialogs &dialogs, QWidget *pa
     buttons->addWidget(lblStatus, 1);
     buttons->addWidget(cmdExport);
     buttons->addWidget(cmdReopen);
+    buttons->addWidget(cmdSign);
     buttons->addWidget(cmdClose);
 
     auto *layout = new QVBoxLayout(this);
@@ -184,9 +191,9 @@ HistoryWindow::HistoryWindow(HistorySource source, Dialogs &dialogs, QWidget *pa
     layout->addLayout(buttons);
 
     // Reading order, filters first.
-    const QList<QWidget *> order{chkDates,  dateFrom,   dateTo,     cboMode,   txtOperator,
-                                 txtSample, txtText,    txtStation, cmdSearch, cmdClear,
-                                 grid,      txtDetails, cmdExport,  cmdReopen, cmdClose};
+    const QList<QWidget *> order{chkDates,  dateFrom,   dateTo,    cboMode,  txtOperator, txtSample,
+                                 txtText,   txtStation, cmdSearch, cmdClear, grid,        txtDetails,
+                                 cmdExport, cmdReopen,  cmdSign,   cmdClose};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -202,6 +209,7 @@ HistoryWindow::HistoryWindow(HistorySource source, Dialogs &dialogs, QWidget *pa
     connect(cmdClear, &QPushButton::clicked, this, &HistoryWindow::clearFilters);
     connect(cmdExport, &QPushButton::clicked, this, &HistoryWindow::exportSelection);
     connect(cmdReopen, &QPushButton::clicked, this, &HistoryWindow::reopen);
+    connect(cmdSign, &QPushButton::clicked, this, &HistoryWindow::signSet);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     connect(new QShortcut(QKeySequence::Refresh, this), &QShortcut::activated, this, &HistoryWindow::search);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
@@ -315,11 +323,31 @@ void HistoryWindow::showCurrent()
     if (!current.isValid()) {
         txtDetails->clear();
         cmdReopen->setEnabled(false);
+        cmdSign->setEnabled(false);
         return;
     }
     const archive::Record &r = model->record(current.row());
     txtDetails->setPlainText(detailsOf(r));
     cmdReopen->setEnabled(!r.resultSet.isEmpty());
+    cmdSign->setEnabled(!r.resultSet.isEmpty() && m_source.signing);
+}
+
+void HistoryWindow::signSet()
+{
+    const QModelIndex current = grid->currentIndex();
+    if (!current.isValid() || !m_source.signing)
+        return;
+    const archive::Record &r = model->record(current.row());
+    if (r.resultSet.isEmpty())
+        return;
+    const QString summary =
+        QStringLiteral("Results of %1, sample \"%2\", operator \"%3\", %4 (result set %5)")
+            .arg(r.mode != 0 ? archive::modeName(r.mode) : QStringLiteral("no mode"), r.sample,
+                 r.operatorName, localTimeText(r.timeUtc), r.resultSet);
+    auto *dialog = new sign::SignDialog(*m_source.signing, r.resultSet, summary,
+                                        archive::Station::ofThisProgram().osUser, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
 }
 
 void HistoryWindow::exportSelection()

@@ -28,6 +28,9 @@ namespace archive {
 class Sender;
 struct Filter;
 } // namespace archive
+namespace sign {
+class SigningService;
+}
 class Dialogs;
 class HistoryModel;
 struct HistoryPage;
@@ -52,6 +55,8 @@ struct HistorySource {
     QString archivePath;
     std::optional<archive::Server> server;
     const archive::Sender *sender = nullptr;
+    // Signs this PC's result sets; none: History offers no signing.
+    sign::SigningService *signing = nullptr;
 };
 
 class HistoryWindow : public QWidget {
@@ -68,6 +73,8 @@ public:
     void exportSelection();
     // Asks for the result set of the current record to be reopened, once read.
     void reopen();
+    // Opens the sign window for the result set of the current record.
+    void signSet();
     [[nodiscard]] archive::Filter filter() const;
 
     QCheckBox *chkDates;
@@ -86,6 +93,7 @@ public:
     QLabel *lblStatus;
     QPushButton *cmdExport;
     QPushButton *cmdReopen;
+    QPushButton *cmdSign;
     QPushButton *cmdClose;
     HistoryModel *model;
 

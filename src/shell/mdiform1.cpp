@@ -12,6 +12,7 @@
 #include "sender.h"
 #include "seriallink.h"
 #include "session.h"
+#include "signingservice.h"
 #include "store.h"
 #include "testreport.h"
 #include "textformat.h"
@@ -241,10 +242,14 @@ void mdiform1::cmdPrint_Click()
 void mdiform1::cmdHistory_Click()
 {
     if (!m_history) {
-        m_history = new HistoryWindow(
-            HistorySource(m_writer ? m_writer->path() : archive::defaultArchivePath(),
-                          m_sender ? std::optional(m_sender->server()) : std::nullopt, m_sender),
-            m_dialogs, this);
+        HistorySource source(m_writer ? m_writer->path() : archive::defaultArchivePath(),
+                             m_sender ? std::optional(m_sender->server()) : std::nullopt, m_sender);
+        // Signing needs the archive it records into.
+        if (m_writer && !m_signing)
+            m_signing =
+                std::make_unique<sign::SigningService>(m_writer->path(), *m_writer, sign::systemPolicy());
+        source.signing = m_signing.get();
+        m_history = new HistoryWindow(std::move(source), m_dialogs, this);
         m_history->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_history, &HistoryWindow::reopenRequested, this, &mdiform1::reopen);
     } else {

@@ -9,6 +9,7 @@
 #include "readingpoll.h"
 #include "recoveryjournal.h"
 
+#include <memory>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -20,6 +21,9 @@ namespace varnoket {
 
 namespace archive {
 class Sender;
+}
+namespace sign {
+class SigningService;
 }
 
 struct Session;
@@ -130,6 +134,8 @@ private:
     archive::Writer *m_writer;
     archive::Sender *m_sender;
     QPointer<HistoryWindow> m_history;
+    // Signs result sets from History; made with the first History window.
+    std::unique_ptr<sign::SigningService> m_signing;
     // The operator has been told that the journal cannot be written.
     bool m_journalWarned = false;
 };

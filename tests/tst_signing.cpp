@@ -46,6 +46,19 @@ Signature signature(Meaning m, const QString &account, const QString &digest = Q
     return s;
 }
 
+// The station a test's archive file is written by.
+const archive::Station LabPc{QStringLiteral("lab-pc"), QStringLiteral("ann"), QStringLiteral("1.0.0")};
+
+// An event of a result set, as the windows hand one over.
+archive::Event setEvent(const QString &kind, const QString &set, const QJsonObject &data = {})
+{
+    archive::Event e;
+    e.kind = kind;
+    e.resultSet = set;
+    e.data = data;
+    return e;
+}
+
 // An archive and a PAM stack of the test's own, as the signing flow sees them.
 struct World {
     QList<archive::Record> records;
@@ -357,15 +370,13 @@ void tst_signing::serviceSignsIntoTheArchive()
         QSKIP("needs pam_wrapper preloaded (run through ctest)");
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("archive.sqlite"));
-    archive::Writer writer(path, {QStringLiteral("lab-pc"), QStringLiteral("ann"), QStringLiteral("1.0.0")});
+    archive::Writer writer(path, LabPc);
     const QString set = QStringLiteral("5e0e2f5c-0000-4000-8000-000000000001");
     for (const char *kind : {"result set", "result", "result"}) {
-        archive::Event e;
-        e.kind = QString::fromLatin1(kind);
+        archive::Event e = setEvent(QString::fromLatin1(kind), set);
         e.operatorName = QStringLiteral("Ann");
         e.mode = 1;
         e.sample = QStringLiteral("Tap water");
-        e.resultSet = set;
         writer.append(e);
     }
     SigningService service(path, writer);
@@ -397,14 +408,10 @@ void tst_signing::verificationNamesBrokenSignatures()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("archive.sqlite"));
-    archive::Writer writer(path, {QStringLiteral("lab-pc"), QStringLiteral("ann"), QStringLiteral("1.0.0")});
+    archive::Writer writer(path, LabPc);
     const QString set = QStringLiteral("5e0e2f5c-0000-4000-8000-000000000002");
     const auto add = [&](const QString &kind, const QJsonObject &data) {
-        archive::Event e;
-        e.kind = kind;
-        e.resultSet = set;
-        e.data = data;
-        writer.append(e);
+        writer.append(setEvent(kind, set, data));
         QVERIFY(writer.flush(std::chrono::seconds(10)));
     };
     add(QStringLiteral("result set"), {});
@@ -476,12 +483,9 @@ void tst_signing::signWindow()
         QSKIP("needs pam_wrapper preloaded (run through ctest)");
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("archive.sqlite"));
-    archive::Writer writer(path, {QStringLiteral("lab-pc"), QStringLiteral("ann"), QStringLiteral("1.0.0")});
+    archive::Writer writer(path, LabPc);
     const QString set = QStringLiteral("5e0e2f5c-0000-4000-8000-000000000003");
-    archive::Event e;
-    e.kind = QStringLiteral("result");
-    e.resultSet = set;
-    writer.append(e);
+    writer.append(setEvent(QStringLiteral("result"), set));
     SigningService service(path, writer);
     SignDialog w(service, set, QStringLiteral("Tap water, Ann"), QStringLiteral("ann"));
     w.show();

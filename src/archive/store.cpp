@@ -134,11 +134,11 @@ Store::Store(QString path, Access access) : m_path(std::move(path))
                                : QStringLiteral("QSQLITE_BUSY_TIMEOUT=250"));
     if (access == Access::Verify) {
         // Without a -wal beside it no program is writing it, and nothing of
-        // its own is left there; in a folder that cannot be written SQLite
-        // could make nothing beside it anyway.
+        // its own is left there. With one, its records are read too (SQLite
+        // reads a -wal and -shm read-only); a file that cannot be read so
+        // says why rather than leaving those records out.
         const QFileInfo info(m_path);
-        const bool immutable = !QFileInfo::exists(m_path + QStringLiteral("-wal")) ||
-                               !QFileInfo(info.absolutePath()).isWritable();
+        const bool immutable = !QFileInfo::exists(m_path + QStringLiteral("-wal"));
         m_db.setDatabaseName(
             QUrl::fromLocalFile(info.absoluteFilePath()).toString(QUrl::FullyEncoded) +
             (immutable ? QStringLiteral("?mode=ro&immutable=1") : QStringLiteral("?mode=ro")));
@@ -464,9 +464,9 @@ QList<Record> Store::recordsOfKinds(const QStringList &kinds, const QString &sin
     QList<Record> out;
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
-    q.prepare(
-        QStringLiteral("SELECT %1 FROM archive_record WHERE time_utc >= ? AND kind IN (%2) ORDER BY %3")
-            .arg(readColumns(), QStringList(kinds.size(), QStringLiteral("?")).join(QLatin1Char(',')), order()));
+    q.prepare(QStringLiteral("SELECT %1 FROM archive_record WHERE time_utc >= ? AND kind IN (%2) ORDER BY %3")
+                  .arg(readColumns(), QStringList(kinds.size(), QStringLiteral("?")).join(QLatin1Char(',')),
+                       order()));
     q.addBindValue(sinceUtc);
     for (const QString &k : kinds)
         q.addBindValue(k);
@@ -500,10 +500,13 @@ QList<Store::Chain> Store::chains()
 
 QString Store::readColumns(const QString &alias) const
 {
-    // Its length taken once: SQLite reads a text whole to measure it, and
-    // would read it again for each time it is named.
-    const QString data = QStringLiteral("CASE WHEN %1(%2data) > %3 THEN '%4' ELSE %2data END")
-                             .arg(m_server ? QStringLiteral("octet_length") : QStringLiteral("length"), alias)
+    // Its length taken once, in bytes: SQLite reads a text whole to measure
+    // it, would read it again for each time it is named, and its length() of
+    // a text stops at the first NUL.
+    const QString data = QStringLiteral("CASE WHEN %1 > %3 THEN '%4' ELSE %2data END")
+                             .arg(m_server ? QStringLiteral("octet_length(%1data)").arg(alias)
+                                           : QStringLiteral("length(CAST(%1data AS BLOB))").arg(alias),
+                                  alias)
                              .arg(MaxDataBytes)
                              .arg(OversizedData);
     QStringList columns;

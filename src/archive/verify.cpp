@@ -313,9 +313,10 @@ bool serverRecords(Store &server, const QString &where, const QVariant &value, Q
 {
     QSqlQuery q(server.database());
     q.setForwardOnly(true);
+    // A server older than its logins has no inserted_by.
     q.prepare(
-        QStringLiteral("SELECT id, chain, seq, hash, inserted_by FROM archive_record WHERE %1 ORDER BY seq")
-            .arg(where));
+        QStringLiteral("SELECT id, chain, seq, hash, %1 FROM archive_record WHERE %2 ORDER BY seq")
+            .arg(server.knowsInserters() ? QStringLiteral("inserted_by") : QStringLiteral("NULL"), where));
     q.addBindValue(value);
     if (!q.exec()) {
         error = q.lastError();

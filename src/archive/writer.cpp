@@ -77,6 +77,11 @@ std::optional<Event> setAsideArchive(const QString &path, const QString &damage,
             continue;
         if (!QFile::rename(path + suffix, aside + suffix)) {
             *error = QStringLiteral("cannot rename %1").arg(QDir::toNativeSeparators(path + suffix));
+            // Put back whole: a -wal left beside a new, empty file would be lost.
+            for (const QString &moved : {QStringLiteral("-wal"), QStringLiteral("-shm")})
+                if (QFileInfo::exists(aside + moved))
+                    QFile::rename(aside + moved, path + moved);
+            QFile::rename(aside, path);
             return std::nullopt;
         }
     }

@@ -401,7 +401,7 @@ void tst_signing::serviceSignsIntoTheArchive()
     QCOMPARE(records[3].sample, QStringLiteral("Tap water"));
     QCOMPARE(records[4].kind, kind::SigningRefused);
     QVERIFY(!records[4].data.contains(QLatin1String("secret")));
-    QCOMPARE(stateText(SigningService::signaturesInForce(records)), QStringLiteral("reviewed by bob"));
+    QCOMPARE(stateText(sign::signaturesInForce(records)), QStringLiteral("reviewed by bob"));
 }
 
 void tst_signing::verificationNamesBrokenSignatures()

@@ -107,8 +107,17 @@ Options parseCommandLine(int argc, char *argv[])
         const auto signatures = [&](archive::Store &store) {
             if (!store.isOpen())
                 return;
-            for (const QString &problem : sign::checkSignatures(store, policy)) {
+            QString error;
+            for (const QString &problem : sign::checkSignatures(store, policy, &error)) {
                 std::fputs((problem + QLatin1Char('\n')).toLocal8Bit().constData(), stdout);
+                whole = false;
+            }
+            if (!error.isEmpty()) {
+                std::fputs(QStringLiteral("The signatures in %1 cannot be verified: %2.\n")
+                               .arg(store.path(), error)
+                               .toLocal8Bit()
+                               .constData(),
+                           stdout);
                 whole = false;
             }
         };

@@ -459,7 +459,7 @@ QList<Record> Store::resultSet(const QString &set)
     return out;
 }
 
-QList<Record> Store::recordsOfKinds(const QStringList &kinds, const QString &sinceUtc)
+std::optional<QList<Record>> Store::recordsOfKinds(const QStringList &kinds, const QString &sinceUtc)
 {
     QList<Record> out;
     QSqlQuery q(m_db);
@@ -470,9 +470,16 @@ QList<Record> Store::recordsOfKinds(const QStringList &kinds, const QString &sin
     q.addBindValue(sinceUtc);
     for (const QString &k : kinds)
         q.addBindValue(k);
-    if (q.exec())
-        while (q.next())
-            out << Record::fromValues(rowValues(q));
+    if (!q.exec()) {
+        readFailed(q.lastError());
+        return std::nullopt;
+    }
+    while (q.next())
+        out << Record::fromValues(rowValues(q));
+    if (q.lastError().isValid()) {
+        readFailed(q.lastError());
+        return std::nullopt;
+    }
     return out;
 }
 

@@ -90,8 +90,10 @@ public:
     // Every record of a result set, oldest first.
     [[nodiscard]] QList<Record> resultSet(const QString &set);
     // The records of these kinds since a time (UTC, as records keep it), in the
-    // order they were stored; found through the time index.
-    [[nodiscard]] QList<Record> recordsOfKinds(const QStringList &kinds, const QString &sinceUtc);
+    // order they were stored; found through the time index. Nullopt when the
+    // read failed (error() says why).
+    [[nodiscard]] std::optional<QList<Record>> recordsOfKinds(const QStringList &kinds,
+                                                              const QString &sinceUtc);
     // The chains in the archive, each with the station of its first record
     // (seq 1, its id the chain's) or, when that is gone, of its lowest record.
     struct Chain {

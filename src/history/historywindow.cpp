@@ -347,6 +347,8 @@ void HistoryWindow::signSet()
     auto *dialog = new sign::SignDialog(*m_source.signing, r.resultSet, summary,
                                         archive::Station::ofThisProgram().osUser, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // The signature is a record too: the list shows it once it is in.
+    connect(dialog, &sign::SignDialog::signedSet, this, &HistoryWindow::search);
     dialog->show();
 }
 

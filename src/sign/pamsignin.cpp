@@ -57,14 +57,14 @@ int converse(int count, const pam_message **messages, pam_response **responses, 
     return PAM_SUCCESS;
 }
 
+} // namespace
+
 void wipe(QByteArray &password)
 {
     if (!password.isEmpty())
         explicit_bzero(password.data(), size_t(password.size()));
     password.clear();
 }
-
-} // namespace
 
 SignIn authenticate(const QString &service, const QString &account, QByteArray &password)
 {

@@ -35,6 +35,9 @@ struct SignIn {
 // management). `password` is wiped before this returns.
 [[nodiscard]] SignIn authenticate(const QString &service, const QString &account, QByteArray &password);
 
+// Overwrites a password's bytes before letting the array go.
+void wipe(QByteArray &password);
+
 // The account's full name from its GECOS field (up to the first comma), or
 // an empty text when the system does not know it.
 [[nodiscard]] QString fullNameOf(const QString &account);

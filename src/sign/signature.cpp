@@ -110,6 +110,15 @@ QList<Signature> inForce(const QList<Signature> &all, const QString &digest)
     return out;
 }
 
+QList<Signature> signaturesInForce(const QList<archive::Record> &setRecords)
+{
+    QList<Signature> all;
+    for (const archive::Record &r : setRecords)
+        if (const std::optional<Signature> s = signatureOf(r))
+            all << *s;
+    return inForce(all, setDigest(signedRecords(setRecords)));
+}
+
 QString refusal(const QList<Signature> &signatures, Meaning meaning, const QString &account,
                 const Policy &policy)
 {

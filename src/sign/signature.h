@@ -64,6 +64,8 @@ struct Signature {
 
 // The signatures that hold for the version with `digest`, in the order given.
 [[nodiscard]] QList<Signature> inForce(const QList<Signature> &all, const QString &digest);
+// The signatures that hold for a set as its records now stand (chain order).
+[[nodiscard]] QList<Signature> signaturesInForce(const QList<archive::Record> &setRecords);
 
 // Why `account` may not sign `meaning` now, given the signatures in force;
 // empty when it may.

@@ -22,9 +22,11 @@ QString named(const Signature &s, const QString &set)
 QStringList checkSignatures(archive::Store &store, const Policy &policy, QString *error)
 {
     QStringList problems;
-    const QList<archive::Record> signatures = store.recordsOfKinds({kind::Signature}, QStringLiteral(""));
-    if (!store.error().isEmpty() && error)
+    const std::optional<QList<archive::Record>> read =
+        store.recordsOfKinds({kind::Signature}, QStringLiteral(""));
+    if (!read && error)
         *error = store.error();
+    const QList<archive::Record> signatures = read.value_or(QList<archive::Record>());
     // Each set read once, with its signatures in the order they were made.
     QHash<QString, QList<archive::Record>> sets;
     for (const archive::Record &r : signatures)
@@ -56,8 +58,10 @@ QStringList checkSignatures(archive::Store &store, const Policy &policy, QString
             } else if (const QString why = refusal(inForce(made, s->digest), s->meaning, s->account, policy);
                        !why.isEmpty()) {
                 problems << named(*s, set.key()) + QStringLiteral(" breaks the rules: ") + why;
+            } else {
+                // Only a signature that holds lets the next ones follow it.
+                made << *s;
             }
-            made << *s;
         }
     }
     problems.sort();

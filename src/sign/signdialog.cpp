@@ -65,7 +65,7 @@ SignDialog::SignDialog(SigningService &service, QString resultSet, const QString
 
 void SignDialog::cmdSign_Click()
 {
-    if (m_waiting)
+    if (m_request != 0)
         return;
     const QString account = txtAccount->text().trimmed();
     if (account.isEmpty() || txtPassword->text().isEmpty()) {
@@ -79,13 +79,15 @@ void SignDialog::cmdSign_Click()
     txtPassword->clear();
     setBusy(true);
     lblStatus->setText(QStringLiteral("Checking the password…"));
-    m_service.sign(std::move(request));
+    m_request = m_service.sign(std::move(request));
 }
 
 void SignDialog::finished(const SignOutcome &outcome)
 {
-    if (!m_waiting)
+    // Another window's signing, or one this window no longer waits for.
+    if (outcome.request != m_request)
         return;
+    m_request = 0;
     setBusy(false);
     lblStatus->setText(outcome.message);
     if (outcome.signedIt) {
@@ -100,7 +102,6 @@ void SignDialog::finished(const SignOutcome &outcome)
 
 void SignDialog::setBusy(bool busy)
 {
-    m_waiting = busy;
     for (QWidget *w :
          std::initializer_list<QWidget *>{cboMeaning, txtAccount, txtPassword, txtComment, cmdSign})
         w->setEnabled(!busy);

@@ -42,7 +42,7 @@ private:
 
     SigningService &m_service;
     const QString m_resultSet;
-    bool m_waiting = false;
+    quint64 m_request = 0; // the signing awaited, or 0
 };
 
 } // namespace varnoket::sign

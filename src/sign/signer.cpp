@@ -12,12 +12,6 @@ QJsonObject dataOf(const archive::Record &r)
     return QJsonDocument::fromJson(r.data.toUtf8()).object();
 }
 
-void wipe(QByteArray &password)
-{
-    password.fill('\0');
-    password.clear();
-}
-
 } // namespace
 
 QList<Attempt> attemptsOf(const QList<archive::Record> &signings)
@@ -49,6 +43,8 @@ SignOutcome signSet(SignRequest &request, const SigningPorts &ports, const Polic
                       {QStringLiteral("password_checked"), passwordChecked}});
         return SignOutcome{false, message};
     };
+    // Read first: every record of this signing, a refusal too, goes with the set.
+    const QList<archive::Record> set = ports.setRecords(request.resultSet);
     const QDateTime now = ports.now();
     if (const QDateTime until = lockedUntil(attemptsOf(ports.signings()), request.account, now, policy);
         until.isValid())
@@ -57,19 +53,14 @@ SignOutcome signSet(SignRequest &request, const SigningPorts &ports, const Polic
             QStringLiteral("Signing is locked for %1 until %2: the password was wrong %3 times in a row.")
                 .arg(request.account, QLocale::c().toString(until.toLocalTime(), QStringLiteral("HH:mm:ss")))
                 .arg(policy.attempts));
-    const QList<archive::Record> set = ports.setRecords(request.resultSet);
     const QList<archive::Record> records = signedRecords(set);
     if (records.isEmpty()) {
         wipe(request.password);
         return {false, QStringLiteral("The archive holds no results of this set to sign.")};
     }
     const QString digest = setDigest(records);
-    QList<Signature> all;
-    for (const archive::Record &r : set)
-        if (const std::optional<Signature> s = signatureOf(r))
-            all << *s;
     // The rules first: a signer who may not sign is told so without a password tried.
-    if (const QString why = refusal(inForce(all, digest), request.meaning, request.account, policy);
+    if (const QString why = refusal(signaturesInForce(set), request.meaning, request.account, policy);
         !why.isEmpty()) {
         wipe(request.password);
         return {false, why};

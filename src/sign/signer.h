@@ -40,6 +40,8 @@ struct SignOutcome {
     bool signedIt = false;
     // For the signer: what was signed, or why not.
     QString message;
+    // The request it answers (SigningService numbers them).
+    quint64 request = 0;
 };
 
 // The sign-ins a lock counts, from the records of past signings and refusals.

@@ -19,26 +19,18 @@ SigningService::~SigningService()
         m_thread.join();
 }
 
-QList<Signature> SigningService::signaturesInForce(const QList<archive::Record> &setRecords)
+quint64 SigningService::sign(SignRequest request)
 {
-    QList<Signature> all;
-    for (const archive::Record &r : setRecords)
-        if (const std::optional<Signature> s = signatureOf(r))
-            all << *s;
-    return inForce(all, setDigest(signedRecords(setRecords)));
-}
-
-void SigningService::sign(SignRequest request)
-{
+    const quint64 id = ++m_requests;
     if (busy()) {
-        request.password.fill('\0');
-        emit finished({false, QStringLiteral("A signing is in progress already.")});
-        return;
+        wipe(request.password);
+        emit finished({false, QStringLiteral("A signing is in progress already."), id});
+        return id;
     }
     if (m_thread.joinable())
         m_thread.join();
     m_done = false;
-    m_thread = std::thread([this, request = std::move(request)]() mutable {
+    m_thread = std::thread([this, id, request = std::move(request)]() mutable {
         // Everything handed over so far is in the file, refusals included, before the lock is counted.
         (void)m_writer.flush(std::chrono::seconds(2));
         archive::Store store(m_archivePath, archive::Store::Access::ReadOnly);
@@ -51,8 +43,10 @@ void SigningService::sign(SignRequest request)
         // A day of sign-ins is enough to count refusals in a row.
         ports.signings = [&] {
             return store.isOpen()
-                       ? store.recordsOfKinds({kind::Signature, kind::SigningRefused},
-                                              archive::utcText(QDateTime::currentDateTimeUtc().addDays(-1)))
+                       ? store
+                             .recordsOfKinds({kind::Signature, kind::SigningRefused},
+                                             archive::utcText(QDateTime::currentDateTimeUtc().addDays(-1)))
+                             .value_or(QList<archive::Record>())
                        : QList<archive::Record>();
         };
         ports.signIn = [this](const QString &account, QByteArray &password) {
@@ -77,10 +71,12 @@ void SigningService::sign(SignRequest request)
             m_writer.append(std::move(e));
         };
         ports.now = [] { return QDateTime::currentDateTimeUtc(); };
-        const SignOutcome outcome = signSet(request, ports, m_policy);
+        SignOutcome outcome = signSet(request, ports, m_policy);
+        outcome.request = id;
         m_done = true;
         emit finished(outcome);
     });
+    return id;
 }
 
 } // namespace varnoket::sign

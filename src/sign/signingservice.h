@@ -7,6 +7,8 @@
 
 #include <QObject>
 
+#include <atomic>
+
 #include <memory>
 #include <thread>
 
@@ -26,12 +28,10 @@ public:
 
     [[nodiscard]] const Policy &policy() const { return m_policy; }
     [[nodiscard]] bool busy() const { return m_thread.joinable() && !m_done; }
-    // Starts signing; returns at once, finished() tells the outcome. A
-    // request while one is in progress is refused at once.
-    void sign(SignRequest request);
-    // The signatures that hold for a set as the archive now holds it, with
-    // the set's state; read on the caller's thread (History reads on its own).
-    [[nodiscard]] static QList<Signature> signaturesInForce(const QList<archive::Record> &setRecords);
+    // Starts signing; returns at once with the request's number, which the
+    // outcome finished() carries. A request while one is in progress is
+    // refused at once.
+    quint64 sign(SignRequest request);
 
 signals:
     // From the signing thread; connect queued.
@@ -44,6 +44,7 @@ private:
     const QString m_service;
     std::thread m_thread;
     std::atomic<bool> m_done{true};
+    quint64 m_requests = 0;
 };
 
 } // namespace varnoket::sign

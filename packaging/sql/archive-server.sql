@@ -196,7 +196,13 @@ BEGIN
                         'hashes to %', NEW.seq, NEW.chain, NEW.hash, hashed
             USING ERRCODE = 'VK001';
     END IF;
-    SELECT * INTO held FROM public.archive_chain WHERE chain = NEW.chain FOR UPDATE;
+    -- Another login's chain is refused without locking its row: an insert so
+    -- refused and left open holds up nothing of the owner's.
+    IF EXISTS (SELECT FROM public.archive_chain c WHERE c.chain = NEW.chain AND c.owner IS DISTINCT FROM login) THEN
+        SELECT * INTO held FROM public.archive_chain WHERE chain = NEW.chain;
+    ELSE
+        SELECT * INTO held FROM public.archive_chain WHERE chain = NEW.chain FOR UPDATE;
+    END IF;
     IF NOT FOUND THEN
         IF NEW.seq <> 1 OR NEW.prev_hash <> repeat('0', 64) OR NEW.chain <> NEW.id THEN
             RAISE EXCEPTION 'record % of chain % does not begin a chain, and the server holds none of it (a '

@@ -98,6 +98,9 @@ bool Server::isLocal() const
         return false;
     if (!host.isEmpty())
         return allLocal(host);
+    // A service file may name any host (and lower TLS): not this machine unless known to be.
+    if (!qEnvironmentVariable("PGSERVICE").isEmpty())
+        return false;
     const QString fromEnvironment = qEnvironmentVariable("PGHOST");
     return fromEnvironment.isEmpty() || allLocal(fromEnvironment);
 }

@@ -10,7 +10,9 @@
 #include "scripteddialogs.h"
 #include "sender.h"
 #include "signdialog.h"
+#include "signer.h"
 #include "store.h"
+#include "writer.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -173,8 +175,17 @@ private slots:
     void reopenResultSet();
     void keyboardAndNames();
     void noArchiveYet();
+    void signingState_data();
+    void signingState();
 
 private:
+    // The sets of signedArchive(), by letter: its result set's id.
+    static QString setId(QChar letter)
+    {
+        return QStringLiteral("5e0e2f5c-0000-4000-8000-00000000000%1").arg(letter);
+    }
+    // An archive of a few result sets signed so far and no further, also on the server (once).
+    void makeSignedArchive();
     // A window shown and active, over the fixture archive.
     std::unique_ptr<HistoryWindow> open(const HistorySource &source)
     {
@@ -192,6 +203,8 @@ private:
     QString m_path;
     test::PgServer m_pg;
     archive::Server m_server; // the fixture's records, sent to the lab's server
+    QString m_signedPath;
+    archive::Server m_signedServer;
     ScriptedDialogs dialogs;
 };
 
@@ -205,6 +218,7 @@ void tst_history::initTestCase()
     m_server = parseServerUrl(m_pg.url(QStringLiteral("lab"), QStringLiteral("ann")));
     Sender sender(m_path, m_server);
     QVERIFY2(sender.flush(std::chrono::seconds(60)), qPrintable(sender.state().problem));
+    makeSignedArchive();
 }
 
 namespace {
@@ -468,8 +482,9 @@ void tst_history::exportCsv()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
-    QVERIFY(bytes.startsWith("\xEF\xBB\xBFid,chain,seq,station,time_utc,os_user,operator,mode,wavelength,"
-                             "program_version,port,kind,result_set,sample,data,prev_hash,hash,summary\r\n"));
+    QVERIFY(bytes.startsWith(
+        "\xEF\xBB\xBFid,chain,seq,station,time_utc,os_user,operator,mode,wavelength,"
+        "program_version,port,kind,result_set,sample,data,prev_hash,hash,summary,signed\r\n"));
     QVERIFY(bytes.contains(",\"He said \"\"no\"\", then\nleft\","));
     QVERIFY(bytes.endsWith("\r\n"));
     const QList<QStringList> csv = readCsv(bytes.mid(3));
@@ -479,7 +494,7 @@ void tst_history::exportCsv()
         QStringList expected;
         for (const QVariant &v : r.values())
             expected << v.toString();
-        expected << summary(r);
+        expected << summary(r) << QString();
         QCOMPARE(csv[i + 1], expected);
     }
     QCOMPARE(csv[1][13], Awkward);
@@ -558,16 +573,17 @@ void tst_history::keyboardAndNames()
         if (c->isVisible() && (c->focusPolicy() & Qt::TabFocus) &&
             !c->parentWidget()->inherits("QAbstractSpinBox") && !c->parentWidget()->inherits("QComboBox"))
             controls << c;
-    const QList<QWidget *> all{w->chkDates,  w->dateFrom,   w->dateTo,     w->cboMode,   w->txtOperator,
-                               w->txtSample, w->txtText,    w->txtStation, w->cmdSearch, w->cmdClear,
-                               w->grid,      w->txtDetails, w->cmdExport,  w->cmdReopen, w->cmdClose};
+    const QList<QWidget *> all{w->chkDates,    w->dateFrom,  w->dateTo,    w->cboMode,
+                               w->txtOperator, w->txtSample, w->txtText,   w->txtStation,
+                               w->cboSigned,   w->cmdSearch, w->cmdClear,  w->grid,
+                               w->txtDetails,  w->cmdExport, w->cmdReopen, w->cmdClose};
     QCOMPARE(QSet<QWidget *>(controls.cbegin(), controls.cend()), QSet<QWidget *>(all.cbegin(), all.cend()));
     for (QWidget *c : controls)
         QVERIFY2(!accessibleName(c).isEmpty(), c->metaObject()->className());
     // Tab visits them in reading order, the disabled dates and Reopen aside.
-    QList<QWidget *> order{w->chkDates, w->cboMode,    w->txtOperator, w->txtSample,
-                           w->txtText,  w->txtStation, w->cmdSearch,   w->cmdClear,
-                           w->grid,     w->txtDetails, w->cmdExport,   w->cmdClose};
+    QList<QWidget *> order{w->chkDates,   w->cboMode,   w->txtOperator, w->txtSample, w->txtText,
+                           w->txtStation, w->cboSigned, w->cmdSearch,   w->cmdClear,  w->grid,
+                           w->txtDetails, w->cmdExport, w->cmdClose};
     QVERIFY(!w->cmdReopen->isEnabled()); // no record here belongs to a result set
     w->chkDates->setFocus();
     for (int i = 1; i < order.size(); ++i) {
@@ -579,6 +595,7 @@ void tst_history::keyboardAndNames()
                                      std::pair{Qt::Key_P, static_cast<QWidget *>(w->txtSample)},
                                      std::pair{Qt::Key_T, static_cast<QWidget *>(w->txtText)},
                                      std::pair{Qt::Key_A, static_cast<QWidget *>(w->txtStation)},
+                                     std::pair{Qt::Key_I, static_cast<QWidget *>(w->cboSigned)},
                                      std::pair{Qt::Key_M, static_cast<QWidget *>(w->cboMode)}}) {
         QTest::keyClick(w.get(), key, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(), field);
@@ -613,6 +630,149 @@ void tst_history::noArchiveYet()
     QVERIFY(settled(*w->model));
     QCOMPARE(w->model->rowCount(), 1);
     QCOMPARE(w->lblStatus->text(), QStringLiteral("1 record listed"));
+}
+
+void tst_history::makeSignedArchive()
+{
+    const QString path = m_dir.filePath(QStringLiteral("signed.sqlite"));
+    Writer writer(path);
+    const auto add = [&](const QString &kind, QChar set) {
+        Event e;
+        e.kind = kind;
+        e.resultSet = set.isNull() ? QString() : setId(set);
+        e.operatorName = QStringLiteral("Ann");
+        e.data = {{QStringLiteral("n"), QUuid::createUuid().toString()}};
+        writer.append(e);
+    };
+    // Signed as the program signs, with a PAM that accepts anyone.
+    const auto sign = [&](QChar set, sign::Meaning m, const QString &account) {
+        QVERIFY(writer.flush(std::chrono::seconds(10)));
+        Store store(path, Store::Access::ReadOnly);
+        sign::SigningPorts ports{[&](const QString &id) { return store.resultSet(id); },
+                                 [] { return QList<Record>(); },
+                                 [](const QString &, QByteArray &) {
+                                     return sign::SignIn{sign::SignIn::Outcome::Accepted, {}};
+                                 },
+                                 [](const QString &a) { return a.toUpper(); },
+                                 [&](const QString &kind, const QString &, const QJsonObject &data) {
+                                     Event e;
+                                     e.kind = kind;
+                                     e.resultSet = setId(set);
+                                     e.data = data;
+                                     writer.append(e);
+                                 },
+                                 [] { return QDateTime::currentDateTimeUtc(); }};
+        sign::SignRequest request{setId(set), m, account, QStringLiteral("checked"), "x"};
+        QVERIFY(sign::signSet(request, ports, {}).signedIt);
+    };
+    add(QStringLiteral("calibration"), QChar());
+    // A: nobody signed; B: measured; C: approved; E: reviewed.
+    for (const QChar set : {u'A', u'B', u'C', u'E'}) {
+        add(kind::ResultSet, set);
+        add(kind::Result, set);
+    }
+    sign(u'B', sign::Meaning::Measured, QStringLiteral("ann"));
+    for (const QChar set : {u'C', u'E'}) {
+        sign(set, sign::Meaning::Measured, QStringLiteral("ann"));
+        sign(set, sign::Meaning::Reviewed, QStringLiteral("bob"));
+    }
+    sign(u'C', sign::Meaning::Approved, QStringLiteral("cat"));
+    // D: measured, then changed: more results than a page after its signature, which holds for none of them.
+    add(kind::ResultSet, u'D');
+    add(kind::Result, u'D');
+    sign(u'D', sign::Meaning::Measured, QStringLiteral("ann"));
+    for (int i = 0; i < HistoryModel::PageSize + 50; ++i)
+        add(kind::Result, u'D');
+    QVERIFY(writer.flush(std::chrono::seconds(10)));
+
+    QVERIFY2(m_pg.createArchive(QStringLiteral("signed")), qPrintable(m_pg.error()));
+    QVERIFY2(m_pg.addLogin(QStringLiteral("signed"), QStringLiteral("dan"), true), qPrintable(m_pg.error()));
+    m_signedServer = parseServerUrl(m_pg.url(QStringLiteral("signed"), QStringLiteral("dan")));
+    Sender sender(path, m_signedServer);
+    QVERIFY2(sender.flush(std::chrono::seconds(60)), qPrintable(sender.state().problem));
+    m_signedPath = path;
+}
+
+void tst_history::signingState_data()
+{
+    QTest::addColumn<bool>("server");
+    QTest::addColumn<int>("downs"); // in the Signed filter
+    QTest::addColumn<QString>("sets");
+    for (const bool server : {false, true}) {
+        const char *where = server ? "server" : "file";
+        QTest::addRow("%s: any", where) << server << 0 << "-ABCDE";
+        QTest::addRow("%s: not signed", where) << server << 1 << "AD";
+        QTest::addRow("%s: measured", where) << server << 2 << "B";
+        QTest::addRow("%s: reviewed", where) << server << 3 << "E";
+        QTest::addRow("%s: approved", where) << server << 4 << "C";
+    }
+}
+
+// Each record's set as History lists it: its state in a column of its own,
+// filtered by it, and exported with it; on the file and on the server alike.
+void tst_history::signingState()
+{
+    QFETCH(bool, server);
+    QFETCH(int, downs);
+    QFETCH(QString, sets);
+    QVERIFY(!m_signedPath.isEmpty());
+    const auto w = server ? open(HistorySource(m_signedPath, m_signedServer)) : open(m_signedPath);
+    w->cboSigned->setFocus();
+    for (int i = 0; i < downs; ++i)
+        QTest::keyClick(w->cboSigned, Qt::Key_Down);
+    QTest::keyClick(w->cboSigned, Qt::Key_Return);
+    QTest::keyClick(w->txtText, Qt::Key_Return);
+    while (settled(*w->model) && w->model->canFetchMore({}))
+        w->model->fetchMore({});
+    QVERIFY(settled(*w->model));
+    QVERIFY2(w->model->error().isEmpty(), qPrintable(w->model->error()));
+
+    // The sets listed, and the state each shows.
+    const QHash<QChar, QString> states{{u'B', QStringLiteral("measured by ann")},
+                                       {u'C', QStringLiteral("approved by cat")},
+                                       {u'E', QStringLiteral("reviewed by bob")}};
+    QSet<QChar> listedSets;
+    for (int row = 0; row < w->model->rowCount(); ++row) {
+        const Record &r = w->model->record(row);
+        const QChar set = r.resultSet.isEmpty() ? u'-' : r.resultSet.back();
+        listedSets << set;
+        const QString shown = w->model->index(row, HistoryModel::Signed).data().toString();
+        const QString state = states.value(set);
+        QVERIFY2(state.isEmpty() ? shown.isEmpty() : shown.startsWith(state + QStringLiteral(", ")),
+                 qPrintable(shown));
+        if (!state.isEmpty())
+            QCOMPARE(shown.mid(state.size() + 2),
+                     localTimeText(sign::stateSignature(w->model->signatures(row))->timeUtc));
+    }
+    QCOMPARE(listedSets, QSet<QChar>(sets.cbegin(), sets.cend()));
+    QCOMPARE(w->model->headerData(HistoryModel::Signed, Qt::Horizontal).toString(), QStringLiteral("Signed"));
+    if (sets == QLatin1String("C")) {
+        const QString all = w->model->index(0, HistoryModel::Signed).data(Qt::ToolTipRole).toString();
+        QCOMPARE(all.count(QLatin1Char('\n')), 2);
+        QVERIFY2(all.contains(QStringLiteral("Approved by cat (CAT), ")) &&
+                     all.endsWith(QStringLiteral(": checked")),
+                 qPrintable(all));
+    }
+
+    // Exported: the state in a column of its own at the end, in UTC.
+    const QString path = m_dir.filePath(QStringLiteral("signed.csv"));
+    dialogs.expectFile(path);
+    QTest::keyClick(w.get(), Qt::Key_E, Qt::AltModifier);
+    QTRY_VERIFY(w->lblStatus->text().contains(QLatin1String(" exported")));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QStringList> csv = readCsv(file.readAll().mid(3));
+    QCOMPARE(csv.size(), w->model->rowCount() + 1);
+    QCOMPARE(csv[0].mid(csv[0].size() - 3),
+             (QStringList{QStringLiteral("hash"), QStringLiteral("summary"), QStringLiteral("signed")}));
+    for (int row = 0; row < w->model->rowCount(); ++row) {
+        const QList<sign::Signature> inForce = w->model->signatures(row);
+        QCOMPARE(csv[row + 1].size(), csv[0].size());
+        QCOMPARE(csv[row + 1].last(), inForce.isEmpty() ? QString()
+                                                        : sign::stateText(inForce) + QStringLiteral(", ") +
+                                                              sign::stateSignature(inForce)->timeUtc);
+    }
+    QVERIFY(QFile::remove(path));
 }
 
 QTEST_MAIN(tst_history)

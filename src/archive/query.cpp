@@ -77,6 +77,13 @@ QString likePattern(const QString &text)
     return QLatin1Char('%') + prefixPattern(text);
 }
 
+// The record data of a signature of `meaning`, as a LIKE pattern: records
+// keep their data as compact JSON, so the pair stands in it as written here.
+QString signaturePattern(const QString &meaning)
+{
+    return likePattern(QStringLiteral("\"meaning\":\"%1\"").arg(meaning));
+}
+
 // Whether a spreadsheet would read the field as a formula.
 bool formulaLike(const QString &value)
 {
@@ -130,7 +137,8 @@ namespace {
 // The server's reads: its planner picks among its indexes (time, mode,
 // lower(operator), lower(sample), lower(station), the words) by its own
 // statistics, so one query serves every filter.
-QString serverPage(Store &store, const Filter &f, const Row *after, int limit, QList<Row> &rows)
+QString serverPage(Store &store, const Filter &f, const SignedCandidates &bySigning, const Row *after,
+                   int limit, QList<Row> &rows)
 {
     QStringList where;
     QVariantList binds;
@@ -171,6 +179,14 @@ QString serverPage(Store &store, const Filter &f, const Row *after, int limit, Q
         where << QStringLiteral("r.mode = ?");
         binds << f.mode;
     }
+    if (bySigning.inResultSet)
+        where << QStringLiteral("r.result_set <> ''");
+    if (!bySigning.meaning.isEmpty()) {
+        where << QStringLiteral(
+            "r.result_set IN (SELECT s.result_set FROM archive_record s WHERE s.kind = ? AND "
+            "s.data LIKE ? ESCAPE '\\')");
+        binds << kind::Signature << signaturePattern(bySigning.meaning);
+    }
     if (after) {
         where << QStringLiteral("(r.time_utc, r.position) < (?, ?)");
         binds << after->record.timeUtc << after->position;
@@ -201,10 +217,11 @@ QString serverPage(Store &store, const Filter &f, const Row *after, int limit, Q
 
 } // namespace
 
-QString page(Store &store, const Filter &f, const Row *after, int limit, QList<Row> &rows)
+QString page(Store &store, const Filter &f, const Row *after, int limit, QList<Row> &rows,
+             const SignedCandidates &bySigning)
 {
     if (store.isServer())
-        return serverPage(store, f, after, limit, rows);
+        return serverPage(store, f, bySigning, after, limit, rows);
     // The ways to find the records each filter wants, and the conditions
     // every record must meet besides.
     QList<Way> ways;
@@ -256,6 +273,13 @@ QString page(Store &store, const Filter &f, const Row *after, int limit, QList<R
         where << Condition{QStringLiteral("r.time_utc < ?"), {utcOf(f.to.addDays(1))}};
     if (f.mode >= 0)
         where << Condition{QStringLiteral("r.mode = ?"), {f.mode}};
+    if (bySigning.inResultSet)
+        where << Condition{QStringLiteral("r.result_set <> ''"), {}};
+    // Few sets are signed: the sets holding such a signature are found once, by a pass over the records.
+    if (!bySigning.meaning.isEmpty())
+        where << Condition{QStringLiteral("r.result_set IN (SELECT s.result_set FROM archive_record s WHERE "
+                                          "s.kind = ? AND s.data LIKE ? ESCAPE '\\')"),
+                           {kind::Signature, signaturePattern(bySigning.meaning)}};
     // A file holds one station's records, or a few: no index of its own.
     if (!f.station.isEmpty())
         where << Condition{QStringLiteral("r.station LIKE ? ESCAPE '\\'"), {prefixPattern(f.station)}};
@@ -342,7 +366,7 @@ CsvExport::CsvExport(const QString &path) : m_file(path)
     if (!m_file.open(QIODevice::WriteOnly))
         return;
     m_file.write("\xEF\xBB\xBF");
-    m_file.write(recordColumns().join(QLatin1Char(',')).toUtf8() + ",summary\r\n");
+    m_file.write(recordColumns().join(QLatin1Char(',')).toUtf8() + ",summary,signed\r\n");
 }
 
 void CsvExport::write(const QString &field, char after)
@@ -369,13 +393,14 @@ void CsvExport::write(const QString &field, char after)
     m_file.putChar(after);
 }
 
-void CsvExport::add(const Record &record)
+void CsvExport::add(const Record &record, const QString &signedState)
 {
     if (!m_file.isOpen())
         return;
     for (const QVariant &v : record.values())
         write(v.toString(), ',');
-    write(summary(record), '\r');
+    write(summary(record), ',');
+    write(signedState, '\r');
     m_file.putChar('\n');
     ++m_count;
 }

@@ -28,6 +28,16 @@ struct Filter {
     QString station;
 };
 
+// Records by the signing of their result sets, as History picks its
+// candidates (it confirms each against its set's records: a signature holds
+// for the version it signed): of sets holding a signature record of this
+// meaning ("Reviewed by"), empty for any; with `inResultSet`, records of a
+// result set only.
+struct SignedCandidates {
+    QString meaning;
+    bool inResultSet = false;
+};
+
 struct Row {
     qint64 position = 0; // the order of writing in this file (rowid), or of arrival on the server
     Record record;
@@ -35,12 +45,14 @@ struct Row {
 
 // Up to `limit` records that match, newest first, from the one after `after`
 // (null: from the newest), appended to `rows`. Empty, or why the read failed.
-[[nodiscard]] QString page(Store &store, const Filter &filter, const Row *after, int limit, QList<Row> &rows);
+[[nodiscard]] QString page(Store &store, const Filter &filter, const Row *after, int limit, QList<Row> &rows,
+                           const SignedCandidates &bySigning = {});
 
 // History's export: records as CSV (RFC 4180: CR LF line ends, fields with a
 // comma, quote or line break in double quotes, quotes doubled), UTF-8 with a
 // byte order mark so that spreadsheets read the characters right: a header
-// line with every column of a record and a summary, then a line per record.
+// line with every column of a record, a summary and the signing state of its
+// result set, then a line per record.
 // A field a spreadsheet would take for a formula (one that begins with = + -
 // @, a tab or a carriage return) gets a ' before it and reads as text; one
 // that is wholly a number ("-0.123") stays as it is. Each record goes into the
@@ -49,7 +61,8 @@ struct Row {
 class CsvExport {
 public:
     explicit CsvExport(const QString &path);
-    void add(const Record &record);
+    // `signedState`: the signatures in force for the record's set, in words.
+    void add(const Record &record, const QString &signedState = QString());
     [[nodiscard]] qint64 count() const { return m_count; }
     // Empty once the file is written, or why it could not be.
     [[nodiscard]] QString finish();

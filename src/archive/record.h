@@ -48,6 +48,9 @@ inline const QString TimeScanRun = QStringLiteral("time scan run");
 inline const QString File = QStringLiteral("file");
 inline const QString Discard = QStringLiteral("discard");
 inline const QString Restore = QStringLiteral("restore");
+// A result set signed, and a password refused at signing (who, for which set; never the password).
+inline const QString Signature = QStringLiteral("signature");
+inline const QString SigningRefused = QStringLiteral("signing refused");
 } // namespace kind
 
 // The largest `data` a record holds, as JSON (Archive records a larger

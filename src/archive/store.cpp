@@ -459,6 +459,44 @@ QList<Record> Store::resultSet(const QString &set)
     return out;
 }
 
+std::optional<QHash<QString, QList<Record>>> Store::signedSets(const QStringList &sets)
+{
+    QHash<QString, QList<Record>> out;
+    if (sets.isEmpty())
+        return out;
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    const QString marks = QStringList(sets.size(), QStringLiteral("?")).join(QLatin1Char(','));
+    q.prepare(
+        QStringLiteral("SELECT r.result_set, r.id, r.kind, r.time_utc, r.hash, CASE WHEN r.kind = ? THEN %1 "
+                       "ELSE '' END FROM archive_record r WHERE r.result_set IN (SELECT s.result_set FROM "
+                       "archive_record s WHERE s.kind = ? AND s.result_set IN (%2)) ORDER BY r.%3")
+            .arg(dataColumn(QStringLiteral("r.")), marks, order()));
+    q.addBindValue(kind::Signature);
+    q.addBindValue(kind::Signature);
+    for (const QString &set : sets)
+        q.addBindValue(set);
+    if (!q.exec()) {
+        readFailed(q.lastError());
+        return std::nullopt;
+    }
+    while (q.next()) {
+        Record r;
+        r.resultSet = q.value(0).toString();
+        r.id = q.value(1).toString();
+        r.kind = q.value(2).toString();
+        r.timeUtc = q.value(3).toString();
+        r.hash = q.value(4).toString();
+        r.data = q.value(5).toString();
+        out[r.resultSet] << r;
+    }
+    if (q.lastError().isValid()) {
+        readFailed(q.lastError());
+        return std::nullopt;
+    }
+    return out;
+}
+
 std::optional<QList<Record>> Store::recordsOfKinds(const QStringList &kinds, const QString &sinceUtc)
 {
     QList<Record> out;
@@ -505,17 +543,22 @@ QList<Store::Chain> Store::chains()
     return out;
 }
 
-QString Store::readColumns(const QString &alias) const
+QString Store::dataColumn(const QString &alias) const
 {
     // Its length taken once, in bytes: SQLite reads a text whole to measure
     // it, would read it again for each time it is named, and its length() of
     // a text stops at the first NUL.
-    const QString data = QStringLiteral("CASE WHEN %1 > %3 THEN '%4' ELSE %2data END")
-                             .arg(m_server ? QStringLiteral("octet_length(%1data)").arg(alias)
-                                           : QStringLiteral("length(CAST(%1data AS BLOB))").arg(alias),
-                                  alias)
-                             .arg(MaxDataBytes)
-                             .arg(OversizedData);
+    return QStringLiteral("CASE WHEN %1 > %3 THEN '%4' ELSE %2data END")
+        .arg(m_server ? QStringLiteral("octet_length(%1data)").arg(alias)
+                      : QStringLiteral("length(CAST(%1data AS BLOB))").arg(alias),
+             alias)
+        .arg(MaxDataBytes)
+        .arg(OversizedData);
+}
+
+QString Store::readColumns(const QString &alias) const
+{
+    const QString data = dataColumn(alias);
     QStringList columns;
     for (const QString &c : recordColumns())
         columns << (c == QLatin1String("data") ? data : alias + c);

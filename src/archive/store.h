@@ -94,6 +94,11 @@ public:
     // read failed (error() says why).
     [[nodiscard]] std::optional<QList<Record>> recordsOfKinds(const QStringList &kinds,
                                                               const QString &sinceUtc);
+    // Of these result sets, those holding a signature record: each with its
+    // records in the order resultSet() gives them, in one read. Each record
+    // carries its id, kind, set, time and hash, and a signature its data too:
+    // what a signature binds and says. Nullopt when the read failed.
+    [[nodiscard]] std::optional<QHash<QString, QList<Record>>> signedSets(const QStringList &sets);
     // The chains in the archive, each with the station of its first record
     // (seq 1, its id the chain's) or, when that is gone, of its lowest record.
     struct Chain {
@@ -151,6 +156,8 @@ private:
     bool createSchema();
     bool fail(const QString &what, const QSqlError &error);
     bool readFailed(const QSqlError &error);
+    // The data column for a SELECT, as readColumns() reads it.
+    [[nodiscard]] QString dataColumn(const QString &alias) const;
     // The column that keeps the order records were stored in.
     [[nodiscard]] QString order() const;
 

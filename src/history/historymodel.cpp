@@ -25,13 +25,15 @@ HistoryModel::HistoryModel(QString archivePath, std::optional<archive::Server> s
     });
 }
 
-void HistoryModel::search(const archive::Filter &filter)
+void HistoryModel::search(const archive::Filter &filter, SignedFilter signedAs)
 {
     beginResetModel();
     m_rows.clear();
+    m_signatures.clear();
+    m_last.reset();
     m_error.clear();
     m_atEnd = true;
-    m_reading = m_reader.search(filter);
+    m_reading = m_reader.search(filter, signedAs);
     endResetModel();
 }
 
@@ -40,6 +42,9 @@ void HistoryModel::take(const HistoryPage &page)
     m_reading = 0;
     m_error = page.error;
     m_atEnd = page.atEnd;
+    if (page.last)
+        m_last = page.last;
+    m_signatures.insert(page.signatures);
     if (page.rows.isEmpty())
         return;
     beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + page.rows.size() - 1));
@@ -71,6 +76,18 @@ QVariant HistoryModel::data(const QModelIndex &index, int role) const
     case Details: return archive::summary(r);
     case Wavelength: return r.wavelength;
     case Station: return r.station;
+    case Signed: {
+        const QList<sign::Signature> inForce = m_signatures.value(r.resultSet);
+        if (role == Qt::DisplayRole)
+            return signedText(inForce, localTimeText);
+        // Every signature in force, each with its signer's name and comment.
+        QStringList lines;
+        for (const sign::Signature &s : inForce)
+            lines << QStringLiteral("%1 %2 (%3), %4%5")
+                         .arg(sign::meaningText(s.meaning), s.account, s.fullName, localTimeText(s.timeUtc),
+                              s.comment.isEmpty() ? QString() : QStringLiteral(": ") + s.comment);
+        return lines.join(QLatin1Char('\n'));
+    }
     default: return {};
     }
 }
@@ -79,10 +96,10 @@ QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int 
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const QString names[ColumnCount] = {QStringLiteral("Time"),       QStringLiteral("Operator"),
-                                               QStringLiteral("Mode"),       QStringLiteral("Sample"),
-                                               QStringLiteral("Event"),      QStringLiteral("Details"),
-                                               QStringLiteral("Wavelength"), QStringLiteral("Station")};
+    static const QString names[ColumnCount] = {
+        QStringLiteral("Time"),       QStringLiteral("Operator"), QStringLiteral("Mode"),
+        QStringLiteral("Sample"),     QStringLiteral("Event"),    QStringLiteral("Details"),
+        QStringLiteral("Wavelength"), QStringLiteral("Station"),  QStringLiteral("Signed")};
     return section >= 0 && section < ColumnCount ? names[section] : QVariant();
 }
 
@@ -94,9 +111,9 @@ bool HistoryModel::canFetchMore(const QModelIndex &parent) const
 void HistoryModel::fetchMore(const QModelIndex &parent)
 {
     // Once: the view asks again as it scrolls, while the page is on its way.
-    if (parent.isValid() || m_atEnd || reading() || m_rows.isEmpty())
+    if (parent.isValid() || m_atEnd || reading() || !m_last)
         return;
-    m_reading = m_reader.more(m_rows.last());
+    m_reading = m_reader.more(*m_last);
 }
 
 } // namespace varnoket

@@ -12,18 +12,23 @@ class HistoryModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     static constexpr int PageSize = HistoryReader::PageSize;
-    enum Column { Time, Operator, Mode, Sample, Event, Details, Wavelength, Station, ColumnCount };
+    enum Column { Time, Operator, Mode, Sample, Event, Details, Wavelength, Station, Signed, ColumnCount };
 
     // Reads this PC's archive file, or the lab's server first when there is one.
     HistoryModel(QString archivePath, std::optional<archive::Server> server, QObject *parent = nullptr);
 
     // Empties the list and asks for the records that match `filter`, from the
     // newest; searched() tells when they came.
-    void search(const archive::Filter &filter);
+    void search(const archive::Filter &filter, SignedFilter signedAs = SignedFilter::Any);
     // Whether a search or a page is awaited.
     [[nodiscard]] bool reading() const { return m_reading != 0; }
     [[nodiscard]] HistoryReader &reader() { return m_reader; }
     [[nodiscard]] const archive::Record &record(int row) const { return m_rows[row].record; }
+    // The signatures in force for the result set of a row's record.
+    [[nodiscard]] QList<sign::Signature> signatures(int row) const
+    {
+        return m_signatures.value(m_rows[row].record.resultSet);
+    }
     // Why the last read failed, or empty.
     [[nodiscard]] const QString &error() const { return m_error; }
 
@@ -44,6 +49,8 @@ private:
     HistoryReader m_reader;
     quint64 m_reading = 0; // the request awaited, or 0
     QList<archive::Row> m_rows;
+    QHash<QString, QList<sign::Signature>> m_signatures; // of the listed sets that have any
+    std::optional<archive::Row> m_last;                  // the last record read
     bool m_atEnd = true;
     QString m_error;
 };

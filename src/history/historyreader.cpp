@@ -48,7 +48,40 @@ void waitForThreads()
     }
 }
 
+// Whether a set with these signatures in force passes the filter.
+bool passes(SignedFilter filter, const QList<sign::Signature> &inForce)
+{
+    const std::optional<sign::Signature> state = sign::stateSignature(inForce);
+    switch (filter) {
+    case SignedFilter::Any: return true;
+    case SignedFilter::NotSigned: return !state;
+    case SignedFilter::Measured: return state && state->meaning == sign::Meaning::Measured;
+    case SignedFilter::Reviewed: return state && state->meaning == sign::Meaning::Reviewed;
+    case SignedFilter::Approved: return state && state->meaning == sign::Meaning::Approved;
+    }
+    return false;
+}
+
+// The meaning whose signature a set must hold to pass the filter.
+QString candidateMeaning(SignedFilter filter)
+{
+    switch (filter) {
+    case SignedFilter::Measured: return sign::meaningText(sign::Meaning::Measured);
+    case SignedFilter::Reviewed: return sign::meaningText(sign::Meaning::Reviewed);
+    case SignedFilter::Approved: return sign::meaningText(sign::Meaning::Approved);
+    default: return {};
+    }
+}
+
 } // namespace
+
+QString signedText(const QList<sign::Signature> &inForce,
+                   const std::function<QString(const QString &utc)> &timeText)
+{
+    const std::optional<sign::Signature> state = sign::stateSignature(inForce);
+    return state ? QStringLiteral("%1, %2").arg(sign::stateText(inForce), timeText(state->timeUtc))
+                 : QString();
+}
 
 // The reader's side on its thread: the connection the last search read
 // through, server or file, and its filter for the pages that follow.
@@ -69,13 +102,16 @@ public:
         archive::cutServerSocket(m_socket);
     }
 
-    void search(quint64 request, const archive::Filter &filter)
+    void search(quint64 request, const archive::Filter &filter, SignedFilter signedAs)
     {
         if (abandoned())
             return;
         HistoryPage page;
         page.request = request;
         m_filter = filter;
+        // The sets that may pass, as the archive finds them; each is confirmed against its records.
+        m_signed = signedAs;
+        m_candidates = {candidateMeaning(signedAs), signedAs != SignedFilter::Any};
         const bool fromServer = m_server && searchServer(page);
         if (abandoned())
             return;
@@ -119,11 +155,20 @@ public:
             return;
         HistoryExport out{request, path, 0, {}};
         archive::CsvExport csv(path);
-        if (records) {
-            for (const archive::Record &r : *records)
-                csv.add(r);
-        } else if (!m_store || !m_store->isOpen()) {
+        const auto add = [&csv](const archive::Record &r,
+                                const QHash<QString, QList<sign::Signature>> &signatures) {
+            csv.add(r, signedText(signatures.value(r.resultSet), [](const QString &utc) { return utc; }));
+        };
+        if (!m_store || !m_store->isOpen()) {
             out.error = m_store ? m_store->error() : QStringLiteral("the archive has not been read");
+        } else if (records) {
+            QList<archive::Row> rows;
+            for (const archive::Record &r : *records)
+                rows.append({0, r});
+            QHash<QString, QList<sign::Signature>> signatures;
+            out.error = signaturesOf(rows, signatures);
+            for (const archive::Record &r : *records)
+                add(r, signatures);
         } else {
             // A page at a time: only that page is held, however many records match.
             std::optional<archive::Row> last;
@@ -131,12 +176,10 @@ public:
                 if (abandoned())
                     return; // the file is not written
                 QList<archive::Row> next;
-                out.error = archive::page(*m_store, m_filter, last ? &*last : nullptr, ExportPage, next);
-                more = next.size() == ExportPage;
+                QHash<QString, QList<sign::Signature>> signatures;
+                out.error = read(last ? &*last : nullptr, ExportPage, next, signatures, last, more);
                 for (const archive::Row &row : std::as_const(next))
-                    csv.add(row.record);
-                if (!next.isEmpty())
-                    last = next.last();
+                    add(row.record, signatures);
             }
         }
         if (out.error.isEmpty())
@@ -198,18 +241,71 @@ private:
 
     void readPage(HistoryPage &page, const archive::Row *after)
     {
-        // Keyset paging: after the oldest row shown, however far down that is. One
-        // row more than a page says whether there is more.
-        page.error = archive::page(*m_store, m_filter, after, HistoryReader::PageSize + 1, page.rows);
-        page.atEnd = !page.error.isEmpty() || page.rows.size() <= HistoryReader::PageSize;
-        if (!page.atEnd)
-            page.rows.removeLast();
+        bool more = false;
+        page.error = read(after, HistoryReader::PageSize, page.rows, page.signatures, page.last, more);
+        page.atEnd = !more;
+    }
+
+    // Up to `limit` records the filters find after `after`, appended to
+    // `rows`, with the signatures in force for their sets; `last` the last
+    // record read, `more` whether more may follow. Empty, or why the read failed.
+    QString read(const archive::Row *after, int limit, QList<archive::Row> &rows,
+                 QHash<QString, QList<sign::Signature>> &signatures, std::optional<archive::Row> &last,
+                 bool &more)
+    {
+        std::optional<archive::Row> from = after ? std::optional(*after) : std::nullopt;
+        for (;;) {
+            // Keyset paging: after the last row read, however far down that is. One
+            // row more than asked for says whether there is more.
+            QList<archive::Row> read;
+            QString error =
+                archive::page(*m_store, m_filter, from ? &*from : nullptr, limit + 1, read, m_candidates);
+            more = error.isEmpty() && read.size() > limit;
+            if (more)
+                read.removeLast();
+            if (error.isEmpty())
+                error = signaturesOf(read, signatures);
+            if (!error.isEmpty()) {
+                more = false;
+                return error;
+            }
+            for (const archive::Row &row : std::as_const(read))
+                if (passes(m_signed, signatures.value(row.record.resultSet)))
+                    rows << row;
+            if (!read.isEmpty())
+                from = last = read.last();
+            // A filter by signing may leave a page short: read on until it is full.
+            if (!more || m_signed == SignedFilter::Any || rows.size() >= limit || abandoned())
+                return {};
+        }
+    }
+
+    // The signatures in force for the sets of `rows`, of those holding any: one read.
+    QString signaturesOf(const QList<archive::Row> &rows, QHash<QString, QList<sign::Signature>> &signatures)
+    {
+        QStringList sets;
+        for (const archive::Row &row : rows)
+            if (!row.record.resultSet.isEmpty() && !signatures.contains(row.record.resultSet) &&
+                !sets.contains(row.record.resultSet))
+                sets << row.record.resultSet;
+        if (sets.isEmpty())
+            return {};
+        const std::optional<QHash<QString, QList<archive::Record>>> signedSets = m_store->signedSets(sets);
+        if (!signedSets)
+            return m_store->error();
+        for (auto set = signedSets->cbegin(); set != signedSets->cend(); ++set)
+            if (const QList<sign::Signature> inForce = sign::signaturesInForce(set.value());
+                !inForce.isEmpty())
+                signatures.insert(set.key(), inForce);
+        return {};
     }
 
     const QString m_path;
     const std::optional<archive::Server> m_server;
     std::unique_ptr<archive::Store> m_store;
     archive::Filter m_filter;
+    SignedFilter m_signed = SignedFilter::Any;
+    archive::SignedCandidates m_candidates;
     std::mutex m_mutex;
     int m_socket = -1; // of the server's connection, while it is open
     bool m_abandoned = false;
@@ -249,10 +345,11 @@ HistoryReader::~HistoryReader()
     m_thread->quit();
 }
 
-quint64 HistoryReader::search(const archive::Filter &filter)
+quint64 HistoryReader::search(const archive::Filter &filter, SignedFilter signedAs)
 {
     const quint64 request = ++m_requests;
-    QMetaObject::invokeMethod(m_worker, [w = m_worker, request, filter] { w->search(request, filter); });
+    QMetaObject::invokeMethod(
+        m_worker, [w = m_worker, request, filter, signedAs] { w->search(request, filter, signedAs); });
     return request;
 }
 

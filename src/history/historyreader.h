@@ -13,7 +13,9 @@
 #include "datafile.h"
 #include "query.h"
 #include "server.h"
+#include "signature.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <QObject>
@@ -22,10 +24,24 @@ class QThread;
 
 namespace varnoket {
 
+// Records by the signatures in force for their result sets.
+enum class SignedFilter { Any, NotSigned, Measured, Reviewed, Approved };
+
+// The signatures in force for a set, in words for History and its export:
+// "reviewed by bob, 2026-03-02T08:00:10.000Z", the time as `timeText` gives
+// it; empty for a set nobody signed.
+[[nodiscard]] QString signedText(const QList<sign::Signature> &inForce,
+                                 const std::function<QString(const QString &utc)> &timeText);
+
 // Records a search or a scroll brought.
 struct HistoryPage {
     quint64 request = 0;
     QList<archive::Row> rows;
+    // The signatures in force for the rows' result sets, of those that have any.
+    QHash<QString, QList<sign::Signature>> signatures;
+    // The last record read, where the next page begins: a filter by signing
+    // may have left it out of `rows`.
+    std::optional<archive::Row> last;
     bool atEnd = true;
     QString error; // why the read failed, or empty
     // A search only: why the server was not reached (this PC's file read
@@ -65,7 +81,7 @@ public:
 
     // The first page of what `filter` finds: from the server, or when it is
     // not reached from the file, opened afresh (it may have appeared since).
-    quint64 search(const archive::Filter &filter);
+    quint64 search(const archive::Filter &filter, SignedFilter signedAs = SignedFilter::Any);
     // The page after `after`, of the last search.
     quint64 more(const archive::Row &after);
     // A result set of the archive the last search read, as its window held it.

@@ -45,6 +45,18 @@ const QList<QPair<QString, int>> &modeChoices()
     return choices;
 }
 
+// The states of signing the filter offers.
+const QList<QPair<QString, SignedFilter>> &signedChoices()
+{
+    static const QList<QPair<QString, SignedFilter>> choices = {
+        {QStringLiteral("Any"), SignedFilter::Any},
+        {QStringLiteral("Not signed"), SignedFilter::NotSigned},
+        {QStringLiteral("Measured"), SignedFilter::Measured},
+        {QStringLiteral("Reviewed"), SignedFilter::Reviewed},
+        {QStringLiteral("Approved"), SignedFilter::Approved}};
+    return choices;
+}
+
 template <typename W> W *named(W *w, const QString &name)
 {
     w->setAccessibleName(name);
@@ -100,6 +112,9 @@ HistoryWindow::HistoryWindow(HistorySource source, Dialogs &dialogs, QWidget *pa
     cboMode = named(new QComboBox(this), QStringLiteral("Mode"));
     for (const auto &[name, mode] : modeChoices())
         cboMode->addItem(name, mode);
+    cboSigned = named(new QComboBox(this), QStringLiteral("Signed"));
+    for (const auto &[name, state] : signedChoices())
+        cboSigned->addItem(name, int(state));
     cmdSearch = named(new QPushButton(QStringLiteral("&Search"), this), QStringLiteral("Search"));
     cmdClear =
         named(new QPushButton(QStringLiteral("C&lear filters"), this), QStringLiteral("Clear filters"));
@@ -131,7 +146,9 @@ HistoryWindow::HistoryWindow(HistorySource source, Dialogs &dialogs, QWidget *pa
     actions->addWidget(cmdSearch);
     actions->addWidget(cmdClear);
     actions->addStretch();
-    filters->addLayout(actions, 3, 1, 1, 3);
+    filters->addWidget(caption(QStringLiteral("S&igned:"), cboSigned), 3, 0);
+    filters->addWidget(cboSigned, 3, 1, Qt::AlignLeft);
+    filters->addLayout(actions, 4, 1, 1, 3);
     filters->setColumnStretch(1, 1);
     filters->setColumnStretch(3, 1);
 
@@ -154,6 +171,7 @@ HistoryWindow::HistoryWindow(HistorySource source, Dialogs &dialogs, QWidget *pa
     grid->setWordWrap(false);
     grid->setColumnWidth(HistoryModel::Time, 140);
     grid->setColumnWidth(HistoryModel::Details, 320);
+    grid->setColumnWidth(HistoryModel::Station, 100);
 
     txtDetails = named(new QPlainTextEdit(this), QStringLiteral("Record details"));
     txtDetails->setReadOnly(true);
@@ -191,9 +209,9 @@ HistoryWindow::HistoryWindow(HistorySource source, Dialogs &dialogs, QWidget *pa
     layout->addLayout(buttons);
 
     // Reading order, filters first.
-    const QList<QWidget *> order{chkDates,  dateFrom,   dateTo,    cboMode,  txtOperator, txtSample,
-                                 txtText,   txtStation, cmdSearch, cmdClear, grid,        txtDetails,
-                                 cmdExport, cmdReopen,  cmdSign,   cmdClose};
+    const QList<QWidget *> order{chkDates,   dateFrom,   dateTo,    cboMode,   txtOperator, txtSample,
+                                 txtText,    txtStation, cboSigned, cmdSearch, cmdClear,    grid,
+                                 txtDetails, cmdExport,  cmdReopen, cmdSign,   cmdClose};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -205,6 +223,7 @@ HistoryWindow::HistoryWindow(HistorySource source, Dialogs &dialogs, QWidget *pa
         connect(d, &QDateEdit::editingFinished, this, &HistoryWindow::search);
     connect(chkDates, &QCheckBox::toggled, this, &HistoryWindow::search);
     connect(cboMode, &QComboBox::activated, this, &HistoryWindow::search);
+    connect(cboSigned, &QComboBox::activated, this, &HistoryWindow::search);
     connect(cmdSearch, &QPushButton::clicked, this, &HistoryWindow::search);
     connect(cmdClear, &QPushButton::clicked, this, &HistoryWindow::clearFilters);
     connect(cmdExport, &QPushButton::clicked, this, &HistoryWindow::exportSelection);
@@ -241,10 +260,15 @@ archive::Filter HistoryWindow::filter() const
     return f;
 }
 
+SignedFilter HistoryWindow::signedFilter() const
+{
+    return SignedFilter(cboSigned->currentData().toInt());
+}
+
 void HistoryWindow::search()
 {
     lblStatus->setText(QStringLiteral("Searching…"));
-    model->search(filter());
+    model->search(filter(), signedFilter());
 }
 
 void HistoryWindow::searched(const HistoryPage &page)
@@ -314,6 +338,7 @@ void HistoryWindow::clearFilters()
     for (QLineEdit *e : {txtOperator, txtSample, txtText, txtStation})
         e->clear();
     cboMode->setCurrentIndex(0);
+    cboSigned->setCurrentIndex(0);
     search();
 }
 

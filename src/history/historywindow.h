@@ -8,6 +8,7 @@
 // With a lab server it reads the server (every station's records, a station
 // filter) and, when the server is not reached, this PC's archive, saying so.
 #include "datafile.h"
+#include "historyreader.h"
 #include "server.h"
 
 #include <optional>
@@ -76,6 +77,8 @@ public:
     // Opens the sign window for the result set of the current record.
     void signSet();
     [[nodiscard]] archive::Filter filter() const;
+    // The filter by the signatures in force for a record's set.
+    [[nodiscard]] SignedFilter signedFilter() const;
 
     QCheckBox *chkDates;
     QDateEdit *dateFrom;
@@ -84,6 +87,7 @@ public:
     QLineEdit *txtSample;
     QLineEdit *txtStation;
     QComboBox *cboMode;
+    QComboBox *cboSigned;
     QLineEdit *txtText;
     QPushButton *cmdSearch;
     QPushButton *cmdClear;

@@ -147,12 +147,18 @@ QString refusal(const QList<Signature> &signatures, Meaning meaning, const QStri
     return {};
 }
 
-QString stateText(const QList<Signature> &signatures)
+std::optional<Signature> stateSignature(const QList<Signature> &signatures)
 {
     for (Meaning m : {Meaning::Approved, Meaning::Reviewed, Meaning::Measured})
         if (const Signature *s = find(signatures, m))
-            return QStringLiteral("%1 %2").arg(meaningText(m).toLower(), s->account);
-    return {};
+            return *s;
+    return std::nullopt;
+}
+
+QString stateText(const QList<Signature> &signatures)
+{
+    const std::optional<Signature> s = stateSignature(signatures);
+    return s ? QStringLiteral("%1 %2").arg(meaningText(s->meaning).toLower(), s->account) : QString();
 }
 
 QDateTime lockedUntil(const QList<Attempt> &attempts, const QString &account, const QDateTime &now,

@@ -19,9 +19,8 @@
 namespace varnoket::sign {
 
 namespace kind {
-inline const QString Signature = QStringLiteral("signature");
-// A password refused at signing: who, for which set; never the password.
-inline const QString SigningRefused = QStringLiteral("signing refused");
+using archive::kind::Signature;
+using archive::kind::SigningRefused;
 } // namespace kind
 
 enum class Meaning { Measured, Reviewed, Approved };
@@ -71,6 +70,10 @@ struct Signature {
 // empty when it may.
 [[nodiscard]] QString refusal(const QList<Signature> &inForce, Meaning meaning, const QString &account,
                               const Policy &policy);
+
+// The signature that gives a set its state: the furthest of those in force
+// (approved, then reviewed, then measured), or none.
+[[nodiscard]] std::optional<Signature> stateSignature(const QList<Signature> &inForce);
 
 // The set's state in a few words: "measured by ann", "reviewed by bob", ...,
 // or "" for a set nobody signed.

@@ -6,10 +6,15 @@
 #include "frmtimefm5.h"
 #include "mainpanel.h"
 #include "pdftools.h"
+#include "reportsignatures.h"
+#include "signer.h"
+#include "store.h"
 #include "testreport.h"
 #include "windowrig.h"
+#include "writer.h"
 
 #include <QFile>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -92,7 +97,10 @@ template <typename Window> struct PrintRig : WindowRig<Window> {
             *this->w, results,
             {QStringLiteral("No."), QStringLiteral("ID"), QStringLiteral("Abs."), QStringLiteral("Conc.")});
     }
-    void print() { printButton(this->session, this->dialogs, *this->main, this->w); }
+    void print(const QList<ReportSignature> &signatures = {})
+    {
+        printButton(this->session, this->dialogs, *this->main, this->w, signatures);
+    }
 };
 
 // The numbers of the result rows in the order printed.
@@ -152,6 +160,82 @@ private slots:
         QVERIFY(runTool(QStringLiteral("pdffonts"), {rig.pdf}).contains(QStringLiteral("LiberationSans")));
         QCOMPARE(pdfImages(rig.pdf), 0);
         QCOMPARE(rig.session.ActiveWindow.data(), rig.w);
+    }
+
+    // A signed set's report ends with the signatures that hold for it, as the
+    // archive keeps them; once the set changed, its report is the unsigned one.
+    void signatureBlockReadBackFromThePdf()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("archive.sqlite"));
+        const QString set = QStringLiteral("5e0e2f5c-0000-4000-8000-0000000000aa");
+        archive::Writer writer(path);
+        const auto add = [&](const QString &kind, const QJsonObject &data) {
+            archive::Event e;
+            e.kind = kind;
+            e.resultSet = set;
+            e.data = data;
+            writer.append(e);
+            QVERIFY(writer.flush(std::chrono::seconds(10)));
+        };
+        add(archive::kind::ResultSet, {});
+        add(archive::kind::Result, {{QStringLiteral("cells"), QStringLiteral("0.5")}});
+        // Signed as the program signs, with a PAM that accepts anyone.
+        const QHash<QString, QString> names{{QStringLiteral("ann"), QStringLiteral("Ann Smith")},
+                                            {QStringLiteral("bob"), QString()}};
+        const auto sign = [&](sign::Meaning m, const QString &account, const QString &comment) {
+            archive::Store store(path, archive::Store::Access::ReadOnly);
+            sign::SigningPorts ports{
+                [&](const QString &id) { return store.resultSet(id); },
+                [] { return QList<archive::Record>(); },
+                [](const QString &, QByteArray &) {
+                    return sign::SignIn{sign::SignIn::Outcome::Accepted, {}};
+                },
+                [&](const QString &a) { return names.value(a); },
+                [&](const QString &kind, const QString &, const QJsonObject &data) { add(kind, data); },
+                [] { return QDateTime::currentDateTimeUtc(); }};
+            sign::SignRequest request{set, m, account, comment, "x"};
+            return sign::signSet(request, ports, {}).signedIt;
+        };
+        QVERIFY(sign(sign::Meaning::Measured, QStringLiteral("ann"), QStringLiteral("five replicates")));
+        QVERIFY(sign(sign::Meaning::Reviewed, QStringLiteral("bob"), QString()));
+
+        const QList<ReportSignature> signatures = reportSignatures(path, set);
+        QCOMPARE(signatures.size(), 2);
+        // The time is local, with the zone that makes it the instant signed.
+        const QList<archive::Record> records =
+            archive::Store(path, archive::Store::Access::ReadOnly).resultSet(set);
+        static const QRegularExpression zoned(
+            QStringLiteral("^(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d) UTC([+-]\\d\\d:\\d\\d)$"));
+        for (int i = 0; i < 2; ++i) {
+            const auto m = zoned.match(signatures[i].time);
+            QVERIFY2(m.hasMatch(), qPrintable(signatures[i].time));
+            const int offset = (m.captured(2).mid(1, 2).toInt() * 60 + m.captured(2).mid(4, 2).toInt()) * 60;
+            QDateTime read = QDateTime::fromString(m.captured(1), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            read.setTimeSpec(Qt::OffsetFromUTC);
+            read.setOffsetFromUtc(m.captured(2).startsWith(QLatin1Char('-')) ? -offset : offset);
+            const QDateTime made = QDateTime::fromString(records[2 + i].timeUtc, Qt::ISODateWithMs);
+            QCOMPARE(read.toSecsSinceEpoch(), made.toSecsSinceEpoch());
+        }
+
+        PrintRig<frmAbsfm1> rig(1, 3);
+        rig.dialogs.expectPrinter(rig.pdf);
+        rig.print();
+        const QStringList unsigned_ = pdfLines(rig.pdf);
+        rig.dialogs.expectPrinter(rig.pdf);
+        rig.print(signatures);
+        const QStringList block{QStringLiteral("Electronic signatures"),
+                                QStringLiteral("Measured by: Ann Smith (ann) ") + signatures[0].time,
+                                QStringLiteral("Comment: five replicates"),
+                                QStringLiteral("Reviewed by: bob ") + signatures[1].time,
+                                QStringLiteral("Page 1 of 1")};
+        QCOMPARE(pdfLines(rig.pdf), unsigned_.mid(0, unsigned_.size() - 1) + block);
+
+        // One result more: a new version nobody signed, whose report has no block.
+        add(archive::kind::Result, {{QStringLiteral("cells"), QStringLiteral("0.6")}});
+        QVERIFY(reportSignatures(path, set).isEmpty());
+        QVERIFY(reportSignatures(path, QString()).isEmpty());
+        QVERIFY(reportSignatures(dir.filePath(QStringLiteral("none.sqlite")), set).isEmpty());
     }
 
     // A row's mark (a sample outside the standards, a reading beyond the

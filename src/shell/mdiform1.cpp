@@ -9,6 +9,7 @@
 #include "frmtimefm5.h"
 #include "historywindow.h"
 #include "opendatafile.h"
+#include "reportsignatures.h"
 #include "sender.h"
 #include "seriallink.h"
 #include "session.h"
@@ -235,7 +236,11 @@ void mdiform1::cmdOpen_Click()
 void mdiform1::cmdPrint_Click()
 {
     MeasurementWindow *w = loadedWindow(m_session.CurrentMode);
-    if (const auto printed = printButton(m_session, m_dialogs, *Picture1, w))
+    // A signed set's report ends with its signatures: those that hold for its records as they now stand.
+    const QList<ReportSignature> signatures = w && m_writer && w->resultSet.active()
+                                                  ? reportSignatures(m_writer->path(), w->resultSet.id())
+                                                  : QList<ReportSignature>();
+    if (const auto printed = printButton(m_session, m_dialogs, *Picture1, w, signatures))
         w->recordPrint(*printed);
 }
 

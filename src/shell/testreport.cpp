@@ -181,7 +181,7 @@ PrintResult PrintTestReport(QPrinter &printer, const ReportInput &in, const QIma
 }
 
 std::optional<Printout> printButton(Session &session, Dialogs &dialogs, const MainPanel &main,
-                                    MeasurementWindow *window)
+                                    MeasurementWindow *window, const QList<ReportSignature> &signatures)
 {
     if (session.CurrentMode == 0 || !window)
         return std::nullopt;
@@ -204,6 +204,7 @@ std::optional<Printout> printButton(Session &session, Dialogs &dialogs, const Ma
     if (copies > 0) {
         session.ActiveWindow = window;
         ReportInput in = reportInput(main, *window, session.CurrentMode);
+        in.signatures = signatures;
         if (session.PrintImage)
             in.pictureTwips = twipsOf(picture.deviceIndependentSize());
         const PrintResult result = PrintTestReport(printer, in, picture, copies, &dialogs);

@@ -42,9 +42,10 @@ void paintReportPage(QPainter &painter, const ReportPage &page, const QImage &pi
 [[nodiscard]] PrintResult PrintTestReport(QPrinter &printer, const ReportInput &in, const QImage &picture,
                                           int copies, Dialogs *dialogs = nullptr);
 
-// The print button of the main window, for the window of the current mode.
+// The print button of the main window, for the window of the current mode,
+// its results signed with `signatures` (none: no signature block).
 // Where the report was printed, if it was.
 std::optional<Printout> printButton(Session &session, Dialogs &dialogs, const MainPanel &main,
-                                    MeasurementWindow *window);
+                                    MeasurementWindow *window, const QList<ReportSignature> &signatures = {});
 
 } // namespace varnoket

@@ -67,17 +67,6 @@ QString sha256Of(const QString &path)
     return QString::fromLatin1(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex());
 }
 
-// Puts a sample of absorbance `a` into the cell and presses `test` once the readout shows it.
-[[nodiscard]] bool measure(AppRig &rig, QPushButton *test, double a)
-{
-    rig.instrument->setSample(a);
-    const QString shown = QString::number(a, 'f', 3);
-    if (!QTest::qWaitFor([&] { return rig.main().Picture1->Text2->text() == shown; }, 5000))
-        return false;
-    QTest::mouseClick(test, Qt::LeftButton);
-    return true;
-}
-
 // The time-scan mode with a run of `seconds` set up and a sample of 0.4 in
 // the cell, read; its window, or none when the reading did not come.
 frmTimefm5 *timeScanOf(AppRig &rig, int seconds)

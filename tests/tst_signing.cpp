@@ -2,7 +2,13 @@
 // (pam_wrapper with pam_matrix: a PAM stack and accounts of the test's own),
 // the rules of who signs what and in which order, what a signature binds,
 // and the lock after repeated wrong passwords.
+#include "apprig.h"
+#include "form14.h"
+#include "frmabsfm1.h"
+#include "frmtimefm5.h"
+#include "mainpanel.h"
 #include "pamsignin.h"
+#include "pdftools.h"
 #include "signature.h"
 #include "signaturecheck.h"
 #include "signdialog.h"
@@ -135,6 +141,8 @@ private slots:
     void serviceSignsIntoTheArchive();
     void verificationNamesBrokenSignatures();
     void signWindow();
+    void mainWindowSignsAfterSave();
+    void timeScanGoesOnWhileSigning();
 };
 
 void tst_signing::signInThroughPam_data()
@@ -510,6 +518,104 @@ void tst_signing::signWindow()
     QTRY_COMPARE(w.lblStatus->text(), QStringLiteral("Signed \"Measured by\" ann."));
     QCOMPARE(signedSet.size(), 1);
     QCOMPARE(w.cmdCancel->text(), QStringLiteral("Close"));
+}
+
+namespace {
+
+// Signs in a sign window with `password` and waits for its answer.
+QString signIn(SignDialog &dialog, int meaning, const QString &account, const QString &password)
+{
+    dialog.cboMeaning->setCurrentIndex(meaning);
+    dialog.txtAccount->setText(account);
+    QTest::keyClicks(dialog.txtPassword, password);
+    QTest::keyClick(dialog.txtPassword, Qt::Key_Return);
+    if (!QTest::qWaitFor([&] { return dialog.cmdCancel->isEnabled() && dialog.txtPassword->isEnabled(); },
+                         10000))
+        return QStringLiteral("no answer");
+    return dialog.lblStatus->text();
+}
+
+} // namespace
+
+// The main window signs its results once they are saved; the report then
+// carries the signature, and a result more needs a save before signing again.
+void tst_signing::mainWindowSignsAfterSave()
+{
+    if (qEnvironmentVariable("PAM_WRAPPER") != QLatin1String("1"))
+        QSKIP("needs pam_wrapper preloaded (run through ctest)");
+    AppRig rig;
+    QVERIFY(rig.connectAndCalibrate());
+    mdiform1 &m = rig.main();
+    MainPanel &p = *m.Picture1;
+    frmAbsfm1 &abs = m.absWindow();
+    rig.dialogs.expect(Answer::Ok); // "Ready to Test"
+    QTest::mouseClick(abs.cmdConfirm, Qt::LeftButton);
+    QVERIFY(m.cmdSign->isVisible());
+    QVERIFY(!m.cmdSign->isEnabled());
+    QVERIFY(measure(rig, abs.cmdTest, 0.5));
+    QVERIFY(measure(rig, abs.cmdTest, 0.25));
+    // Results not saved yet: nothing to sign.
+    QTest::qWait(300);
+    QVERIFY(!m.cmdSign->isEnabled());
+    QTemporaryDir dir;
+    rig.dialogs.expectFile(dir.filePath(QStringLiteral("A.tst")));
+    QTest::mouseClick(p.cmdSave, Qt::LeftButton);
+    QTRY_VERIFY(m.cmdSign->isEnabled());
+    QTest::mouseClick(m.cmdSign, Qt::LeftButton);
+    auto *dialog = m.findChild<SignDialog *>();
+    QVERIFY(dialog);
+    QCOMPARE(signIn(*dialog, 0, QStringLiteral("ann"), QStringLiteral("ann-secret")),
+             QStringLiteral("Signed \"Measured by\" ann."));
+    dialog->close();
+
+    // The printed report ends with the signature.
+    const QString pdf = dir.filePath(QStringLiteral("A.pdf"));
+    rig.dialogs.expectPrinter(pdf);
+    QTest::mouseClick(p.cmdPrint, Qt::LeftButton);
+    const QString text = runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY2(text.contains(QStringLiteral("Electronic signatures")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Measured by: ann")), qPrintable(text));
+
+    // A result more: a new version, unsaved, which is not offered for signing.
+    QVERIFY(measure(rig, abs.cmdTest, 0.75));
+    QTRY_VERIFY(!m.cmdSign->isEnabled());
+}
+
+// A time scan on the simulator's pty keeps its one-second ticks while
+// someone signs: PAM is asked on the service's thread.
+void tst_signing::timeScanGoesOnWhileSigning()
+{
+    if (qEnvironmentVariable("PAM_WRAPPER") != QLatin1String("1"))
+        QSKIP("needs pam_wrapper preloaded (run through ctest)");
+    AppRig rig;
+    QVERIFY(rig.connectAndCalibrate());
+    mdiform1 &m = rig.main();
+    // An earlier set of this PC, to sign during the run.
+    const QString set = QStringLiteral("5e0e2f5c-0000-4000-8000-000000000004");
+    rig.writer->append(setEvent(QStringLiteral("result set"), set));
+    rig.writer->append(setEvent(QStringLiteral("result"), set));
+    pressMain(rig, QStringLiteral("App. -> Time VS Abs."));
+    frmTimefm5 &t = m.timeWindow();
+    t.txtTestTime[1]->setText(QStringLiteral("0"));
+    t.txtTestTime[2]->setText(QStringLiteral("5"));
+    rig.instrument->setSample(0.4);
+    QTRY_COMPARE(m.Picture1->Text2->text(), QStringLiteral("0.400"));
+    Form14 &strip = *t.form14;
+    SigningService service(rig.writer->path(), *rig.writer);
+    SignDialog dialog(service, set, QStringLiteral("earlier results"), QString());
+    dialog.show();
+    // A run on its real one-second timers, signed and refused meanwhile.
+    QTest::mouseClick(t.cmdRun, Qt::LeftButton);
+    QTest::mouseClick(strip.Command2, Qt::LeftButton);
+    QVERIFY(strip.running());
+    QCOMPARE(signIn(dialog, 0, QStringLiteral("ann"), QStringLiteral("ann-secret")),
+             QStringLiteral("Signed \"Measured by\" ann."));
+    QCOMPARE(signIn(dialog, 1, QStringLiteral("bob"), QStringLiteral("wrong")),
+             QStringLiteral("The password of bob was not accepted: nothing was signed."));
+    QVERIFY(strip.running());
+    QTRY_VERIFY_WITH_TIMEOUT(!strip.running(), 15000);
+    QCOMPARE(strip.SkippedSamples, 0);
+    QCOMPARE(column(t, 1), (QStringList{"Sec.", "5.", "4.", "3.", "2.", "1."}));
 }
 
 QTEST_MAIN(tst_signing)

@@ -13,6 +13,7 @@
 #include "sender.h"
 #include "seriallink.h"
 #include "session.h"
+#include "signdialog.h"
 #include "signingservice.h"
 #include "store.h"
 #include "testreport.h"
@@ -80,7 +81,13 @@ mdiform1::mdiform1(Session &session, Dialogs &dialogs, SerialLink &comm, archive
     bold.setBold(true);
     lblReference->setFont(bold);
     lblArchive = new QLabel(bar);
-    lblArchive->setGeometry(twipsRect(4140, 0, 4200, ArchiveBarTwips));
+    lblArchive->setGeometry(twipsRect(4140, 0, 3120, ArchiveBarTwips));
+    cmdSign = new QPushButton(QStringLiteral("Si&gn..."), bar);
+    cmdSign->setGeometry(twipsRect(7320, 15, 1080, 330));
+    cmdSign->setToolTip(QStringLiteral("Sign the saved results on screen with your own account (Alt+G)"));
+    cmdSign->setEnabled(false);
+    cmdSign->setVisible(m_writer != nullptr);
+    connect(cmdSign, &QPushButton::clicked, this, &mdiform1::cmdSign_Click);
     // No name or description of its own: a screen reader reads its words, and the reason from the tool tip.
     cmdHistory = new QPushButton(QStringLiteral("&History"), bar);
     cmdHistory->setGeometry(twipsRect(8460, 15, 1080, 330));
@@ -168,6 +175,8 @@ void mdiform1::Timer1_Timer()
     format.remove(QLatin1Char('t'));
     Picture1->txtTime->setText(locale.toString(QTime::currentTime(), format.trimmed()));
     Picture1->txtDate->setText(locale.toString(QDate::currentDate(), QLocale::ShortFormat));
+    // Saves, new results, discards and mode changes all show in Sign... within a tick.
+    cmdSign->setEnabled(!signableSet().isEmpty());
 }
 
 void mdiform1::tmrAdd_Timer()
@@ -249,11 +258,7 @@ void mdiform1::cmdHistory_Click()
     if (!m_history) {
         HistorySource source(m_writer ? m_writer->path() : archive::defaultArchivePath(),
                              m_sender ? std::optional(m_sender->server()) : std::nullopt, m_sender);
-        // Signing needs the archive it records into.
-        if (m_writer && !m_signing)
-            m_signing =
-                std::make_unique<sign::SigningService>(m_writer->path(), *m_writer, sign::systemPolicy());
-        source.signing = m_signing.get();
+        source.signing = signing();
         m_history = new HistoryWindow(std::move(source), m_dialogs, this);
         m_history->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_history, &HistoryWindow::reopenRequested, this, &mdiform1::reopen);
@@ -287,6 +292,39 @@ void mdiform1::reopen(const ReopenRequest &request)
         w->recordReopened(request.resultSet, request.file);
     raise();
     activateWindow();
+}
+
+sign::SigningService *mdiform1::signing()
+{
+    // Signing needs the archive it records into.
+    if (m_writer && !m_signing)
+        m_signing = std::make_unique<sign::SigningService>(m_writer->path(), *m_writer, sign::systemPolicy());
+    return m_signing.get();
+}
+
+QString mdiform1::signableSet() const
+{
+    const MeasurementWindow *w = loadedWindow(m_session.CurrentMode);
+    return m_writer && w && w->resultSet.active() && !w->leavesUnsaved() ? w->resultSet.id() : QString();
+}
+
+void mdiform1::cmdSign_Click()
+{
+    const QString set = signableSet();
+    if (set.isEmpty() || !signing())
+        return;
+    // Signing runs on the service's thread: measuring goes on while the window is open.
+    auto *dialog =
+        new sign::SignDialog(*signing(), set,
+                             QStringLiteral("Results of %1, sample \"%2\", operator \"%3\" (result set %4)")
+                                 .arg(archive::modeName(m_session.CurrentMode), Picture1->txtSName->text(),
+                                      Picture1->txtOperator->text(), set),
+                             archive::Station::ofThisProgram().osUser, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // History lists the new signature at its next search.
+    if (m_history)
+        connect(dialog, &sign::SignDialog::signedSet, m_history, &HistoryWindow::search);
+    dialog->show();
 }
 
 void mdiform1::showArchiveState()

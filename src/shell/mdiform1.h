@@ -66,6 +66,8 @@ public:
     // The archive's state, empty while all is well, and the History button (Ctrl+H).
     QLabel *lblArchive;
     QPushButton *cmdHistory;
+    // Signs the results on screen once they are saved (Alt+G).
+    QPushButton *cmdSign;
     // Beside it, without a box: the wavelength no longer is the one of the
     // reference ("Wavelength changed: set 0A/100%T again"); empty while it is.
     QLabel *lblReference;
@@ -84,6 +86,10 @@ public:
     void cmdPrint_Click();
     // Shows the History window (one, not modal).
     void cmdHistory_Click();
+    // Opens the sign window for the saved results on screen.
+    void cmdSign_Click();
+    // The result set of the results on screen once they are saved, or empty.
+    [[nodiscard]] QString signableSet() const;
     [[nodiscard]] HistoryWindow *historyWindow() const;
     // Puts a result set from History into its mode's window, as opening a file does.
     void reopen(const ReopenRequest &request);
@@ -117,6 +123,8 @@ private:
     void showReadouts(const Readouts &r);
     void keepSafe(MeasurementWindow &window, MeasurementWindow::Results what);
     void showArchiveState();
+    // The signing service, made on first use; none without an archive.
+    sign::SigningService *signing();
     void showReferenceState();
     // At a clean end: whether to end although records could not be written.
     // `closing`: the records the end itself adds (a run stopped, results dropped).
@@ -134,7 +142,7 @@ private:
     archive::Writer *m_writer;
     archive::Sender *m_sender;
     QPointer<HistoryWindow> m_history;
-    // Signs result sets from History; made with the first History window.
+    // Signs result sets from History and the main window; made on first use.
     std::unique_ptr<sign::SigningService> m_signing;
     // The operator has been told that the journal cannot be written.
     bool m_journalWarned = false;

@@ -94,6 +94,17 @@ struct AppRig {
     }
 };
 
+// Puts a sample of absorbance `a` into the cell and presses `test` once the readout shows it.
+[[nodiscard]] inline bool measure(AppRig &rig, QPushButton *test, double a)
+{
+    rig.instrument->setSample(a);
+    const QString shown = QString::number(a, 'f', 3);
+    if (!QTest::qWaitFor([&] { return rig.main().Picture1->Text2->text() == shown; }, 5000))
+        return false;
+    QTest::mouseClick(test, Qt::LeftButton);
+    return true;
+}
+
 // The texts of one grid column, row 0 (the headers) first.
 inline QStringList column(const MeasurementWindow &w, int c)
 {

@@ -9,6 +9,8 @@
 #include "mainpanel.h"
 #include "pamsignin.h"
 #include "pdftools.h"
+#include "pgserver.h"
+#include "sender.h"
 #include "signature.h"
 #include "signaturecheck.h"
 #include "signdialog.h"
@@ -143,6 +145,7 @@ private slots:
     void signWindow();
     void mainWindowSignsAfterSave();
     void timeScanGoesOnWhileSigning();
+    void anotherStationsSetFromTheServer();
 };
 
 void tst_signing::signInThroughPam_data()
@@ -616,6 +619,69 @@ void tst_signing::timeScanGoesOnWhileSigning()
     QTRY_VERIFY_WITH_TIMEOUT(!strip.running(), 15000);
     QCOMPARE(strip.SkippedSamples, 0);
     QCOMPARE(column(t, 1), (QStringList{"Sec.", "5.", "4.", "3.", "2.", "1."}));
+}
+
+// A set whose records are only on the lab's server, another station's, is
+// signed at this PC: read from the server, signed into this PC's chain, and
+// the signatures hold on the server once they are sent.
+void tst_signing::anotherStationsSetFromTheServer()
+{
+    if (qEnvironmentVariable("PAM_WRAPPER") != QLatin1String("1"))
+        QSKIP("needs pam_wrapper preloaded (run through ctest)");
+    test::PgServer pg;
+    QVERIFY2(pg.start(), qPrintable(pg.error()));
+    QVERIFY2(pg.createArchive(QStringLiteral("lab")), qPrintable(pg.error()));
+    QVERIFY2(pg.addLogin(QStringLiteral("lab"), QStringLiteral("ann"), true), qPrintable(pg.error()));
+    const archive::Server server =
+        archive::parseServerUrl(pg.url(QStringLiteral("lab"), QStringLiteral("ann")));
+    QTemporaryDir dir;
+    const QString set = QStringLiteral("5e0e2f5c-0000-4000-8000-000000000005");
+    {
+        // Measured at another station, and sent.
+        const QString other = dir.filePath(QStringLiteral("other.sqlite"));
+        archive::Writer writer(other,
+                               {QStringLiteral("other-pc"), QStringLiteral("ann"), QStringLiteral("1.0.0")});
+        for (const char *kind : {"result set", "result"}) {
+            archive::Event e = setEvent(QString::fromLatin1(kind), set);
+            e.sample = QStringLiteral("Tap water");
+            writer.append(e);
+        }
+        QVERIFY(writer.flush(std::chrono::seconds(10)));
+        archive::Sender sender(other, server);
+        QVERIFY2(sender.flush(std::chrono::seconds(60)), qPrintable(sender.state().problem));
+    }
+    const QString path = dir.filePath(QStringLiteral("archive.sqlite"));
+    archive::Writer writer(path, LabPc);
+    SigningService service(path, writer, server);
+    QSignalSpy done(&service, &SigningService::finished);
+    const auto sign = [&](Meaning m, const char *account, const char *password) {
+        service.sign({set, m, QString::fromLatin1(account), QString(), QByteArray(password)});
+        if (!done.wait(20000))
+            return QStringLiteral("no answer");
+        return done.takeFirst().at(0).value<SignOutcome>().message;
+    };
+    QCOMPARE(sign(Meaning::Measured, "ann", "ann-secret"), QStringLiteral("Signed \"Measured by\" ann."));
+    // ann's signature is in this PC's file alone, not sent yet: the rules see it.
+    QCOMPARE(sign(Meaning::Reviewed, "ann", "ann-secret"),
+             QStringLiteral("ann measured these results and may not review them."));
+    QCOMPARE(sign(Meaning::Reviewed, "bob", "bob-secret"), QStringLiteral("Signed \"Reviewed by\" bob."));
+    QVERIFY(writer.flush(std::chrono::seconds(10)));
+    {
+        // In this PC's chain, under the set's sample; its records are not here, so the file's check leaves
+        // them.
+        archive::Store store(path, archive::Store::Access::ReadOnly);
+        const QList<archive::Record> here = store.resultSet(set);
+        QCOMPARE(here.size(), 2);
+        QCOMPARE(here[0].station, LabPc.name);
+        QCOMPARE(here[0].sample, QStringLiteral("Tap water"));
+        QCOMPARE(checkSignatures(store, Policy{}), QStringList());
+    }
+    archive::Sender sender(path, server);
+    QVERIFY2(sender.flush(std::chrono::seconds(60)), qPrintable(sender.state().problem));
+    archive::Store onServer(server);
+    QVERIFY2(onServer.isOpen(), qPrintable(onServer.error()));
+    QCOMPARE(stateText(sign::signaturesInForce(onServer.resultSet(set))), QStringLiteral("reviewed by bob"));
+    QCOMPARE(checkSignatures(onServer, Policy{}), QStringList());
 }
 
 QTEST_MAIN(tst_signing)

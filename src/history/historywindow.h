@@ -56,7 +56,8 @@ struct HistorySource {
     QString archivePath;
     std::optional<archive::Server> server;
     const archive::Sender *sender = nullptr;
-    // Signs this PC's result sets; none: History offers no signing.
+    // Signs result sets, this PC's and those of other stations on the server,
+    // into this PC's archive; none: History offers no signing.
     sign::SigningService *signing = nullptr;
 };
 

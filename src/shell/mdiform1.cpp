@@ -298,7 +298,9 @@ sign::SigningService *mdiform1::signing()
 {
     // Signing needs the archive it records into.
     if (m_writer && !m_signing)
-        m_signing = std::make_unique<sign::SigningService>(m_writer->path(), *m_writer, sign::systemPolicy());
+        m_signing = std::make_unique<sign::SigningService>(
+            m_writer->path(), *m_writer, m_sender ? std::optional(m_sender->server()) : std::nullopt,
+            sign::systemPolicy());
     return m_signing.get();
 }
 

@@ -34,6 +34,9 @@ QStringList checkSignatures(archive::Store &store, const Policy &policy, QString
             sets.insert(r.resultSet, store.resultSet(r.resultSet));
     for (auto set = sets.cbegin(); set != sets.cend(); ++set) {
         const QList<archive::Record> records = signedRecords(set.value());
+        // Another station's set signed at this PC: its records are on the lab's server, checked there.
+        if (records.isEmpty() && !store.isServer())
+            continue;
         QList<Signature> made;
         for (const archive::Record &r : set.value()) {
             if (r.kind != kind::Signature)

@@ -3,12 +3,39 @@
 #include "store.h"
 #include "writer.h"
 
+#include <QSet>
+
 namespace varnoket::sign {
 
-SigningService::SigningService(QString archivePath, archive::Writer &writer, Policy policy, QString service,
+namespace {
+
+// How long signing waits for the lab's server to take the connection.
+constexpr std::chrono::seconds ServerWait{5};
+
+// A set as this PC's file and the lab's server hold it together: the one
+// that has its results, in its order, with the other's signatures and
+// refusals that it lacks (another station's on the server, this PC's not sent yet).
+QList<archive::Record> together(const QList<archive::Record> &file, const QList<archive::Record> &server)
+{
+    const bool fileHasResults = !signedRecords(file).isEmpty();
+    QList<archive::Record> out = fileHasResults ? file : server;
+    const QList<archive::Record> &other = fileHasResults ? server : file;
+    QSet<QString> ids;
+    for (const archive::Record &r : std::as_const(out))
+        ids.insert(r.id);
+    for (const archive::Record &r : other)
+        if (!ids.contains(r.id) && (r.kind == kind::Signature || r.kind == kind::SigningRefused))
+            out << r;
+    return out;
+}
+
+} // namespace
+
+SigningService::SigningService(QString archivePath, archive::Writer &writer,
+                               std::optional<archive::Server> server, Policy policy, QString service,
                                QObject *parent)
-    : QObject(parent), m_archivePath(std::move(archivePath)), m_writer(writer), m_policy(policy),
-      m_service(std::move(service))
+    : QObject(parent), m_archivePath(std::move(archivePath)), m_writer(writer), m_server(std::move(server)),
+      m_policy(policy), m_service(std::move(service))
 {
     qRegisterMetaType<SignOutcome>();
 }
@@ -38,6 +65,12 @@ quint64 SigningService::sign(SignRequest request)
         SigningPorts ports;
         ports.setRecords = [&](const QString &id) {
             set = store.isOpen() ? store.resultSet(id) : QList<archive::Record>();
+            if (m_server) {
+                // Connected for this signing only: a server that is not reached leaves this PC's file.
+                archive::Store server(*m_server, ServerWait);
+                if (server.isOpen())
+                    set = together(set, server.resultSet(id));
+            }
             return set;
         };
         // A day of sign-ins is enough to count refusals in a row.

@@ -1,8 +1,11 @@
 #pragma once
-// Signing as the program does it: the set's records and the past signings
-// read from this PC's archive, the password asked of PAM, the records handed
-// to the archive's writer; all on a thread of its own, so that nothing on
-// the GUI thread (the poll, a time-scan run) waits for PAM or the disk.
+// Signing as the program does it: the set's records read from this PC's
+// archive and, when the lab has one, its server (a set of another station is
+// signed here too); the past signings from this PC's archive; the password
+// asked of PAM; the records handed to the archive's writer, into this PC's
+// chain. All on a thread of its own, so that nothing on the GUI thread (the
+// poll, a time-scan run) waits for PAM, the disk or the network.
+#include "server.h"
 #include "signer.h"
 
 #include <QObject>
@@ -10,6 +13,7 @@
 #include <atomic>
 
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace varnoket::archive {
@@ -21,8 +25,8 @@ namespace varnoket::sign {
 class SigningService : public QObject {
     Q_OBJECT
 public:
-    SigningService(QString archivePath, archive::Writer &writer, Policy policy = {},
-                   QString service = pamService(), QObject *parent = nullptr);
+    SigningService(QString archivePath, archive::Writer &writer, std::optional<archive::Server> server = {},
+                   Policy policy = {}, QString service = pamService(), QObject *parent = nullptr);
     // Waits for a signing in progress to end (PAM's own time bounds it).
     ~SigningService() override;
 
@@ -40,6 +44,7 @@ signals:
 private:
     const QString m_archivePath;
     archive::Writer &m_writer;
+    const std::optional<archive::Server> m_server;
     const Policy m_policy;
     const QString m_service;
     std::thread m_thread;

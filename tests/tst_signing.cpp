@@ -125,6 +125,17 @@ struct World {
     }
 };
 
+// Signs `set` through the service and waits for its answer.
+QString signThrough(SigningService &service, const QString &set, Meaning m, const char *account,
+                    const char *password)
+{
+    QSignalSpy done(&service, &SigningService::finished);
+    service.sign({set, m, QString::fromLatin1(account), QString(), QByteArray(password)});
+    if (!done.wait(20000))
+        return QStringLiteral("no answer");
+    return done.takeFirst().at(0).value<SignOutcome>().message;
+}
+
 } // namespace
 
 class tst_signing : public QObject {
@@ -391,12 +402,8 @@ void tst_signing::serviceSignsIntoTheArchive()
         writer.append(e);
     }
     SigningService service(path, writer);
-    QSignalSpy done(&service, &SigningService::finished);
     const auto sign = [&](Meaning m, const char *account, const char *password) {
-        service.sign({set, m, QString::fromLatin1(account), QString(), QByteArray(password)});
-        if (!done.wait(10000))
-            return QStringLiteral("no answer");
-        return done.takeFirst().at(0).value<SignOutcome>().message;
+        return signThrough(service, set, m, account, password);
     };
     QCOMPARE(sign(Meaning::Measured, "ann", "ann-secret"), QStringLiteral("Signed \"Measured by\" ann."));
     QCOMPARE(sign(Meaning::Reviewed, "bob", "ann-secret"),
@@ -653,12 +660,8 @@ void tst_signing::anotherStationsSetFromTheServer()
     const QString path = dir.filePath(QStringLiteral("archive.sqlite"));
     archive::Writer writer(path, LabPc);
     SigningService service(path, writer, server);
-    QSignalSpy done(&service, &SigningService::finished);
     const auto sign = [&](Meaning m, const char *account, const char *password) {
-        service.sign({set, m, QString::fromLatin1(account), QString(), QByteArray(password)});
-        if (!done.wait(20000))
-            return QStringLiteral("no answer");
-        return done.takeFirst().at(0).value<SignOutcome>().message;
+        return signThrough(service, set, m, account, password);
     };
     QCOMPARE(sign(Meaning::Measured, "ann", "ann-secret"), QStringLiteral("Signed \"Measured by\" ann."));
     // ann's signature is in this PC's file alone, not sent yet: the rules see it.

@@ -661,7 +661,8 @@ void tst_history::makeSignedArchive()
                                      e.data = data;
                                      writer.append(e);
                                  },
-                                 [] { return QDateTime::currentDateTimeUtc(); }};
+                                 [] { return QDateTime::currentDateTimeUtc(); },
+                                 {}};
         sign::SignRequest request{setId(set), m, account, QStringLiteral("checked"), "x"};
         QVERIFY(sign::signSet(request, ports, {}).signedIt);
     };

@@ -193,7 +193,8 @@ private slots:
                 },
                 [&](const QString &a) { return names.value(a); },
                 [&](const QString &kind, const QString &, const QJsonObject &data) { add(kind, data); },
-                [] { return QDateTime::currentDateTimeUtc(); }};
+                [] { return QDateTime::currentDateTimeUtc(); },
+                {}};
             sign::SignRequest request{set, m, account, comment, "x"};
             return sign::signSet(request, ports, {}).signedIt;
         };

@@ -105,7 +105,8 @@ struct World {
                 [this](const QString &kind, const QString &set, const QJsonObject &data) {
                     add(kind, set, data);
                 },
-                [this] { return now; }};
+                [this] { return now; },
+                [](const QString &typed) { return typed.toLower(); }};
     }
     SignOutcome sign(Meaning m, const QString &account, const QByteArray &password)
     {
@@ -150,6 +151,9 @@ private slots:
     void lockAfterRefusals_data();
     void lockAfterRefusals();
     void measuredReviewedApproved();
+    void accountAsTheSystemNamesIt_data();
+    void accountAsTheSystemNamesIt();
+    void oneAccountWhateverItsCase();
     void wrongPasswordsRecordedAndLocked();
     void serviceSignsIntoTheArchive();
     void verificationNamesBrokenSignatures();
@@ -362,6 +366,42 @@ void tst_signing::measuredReviewedApproved()
              QStringLiteral("Results are reviewed once they are signed \"Measured by\"."));
 }
 
+void tst_signing::accountAsTheSystemNamesIt_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("system");
+    QTest::newRow("as the system has it") << "root"
+                                          << "root";
+    QTest::newRow("in capitals") << "ROOT"
+                                 << "root";
+    QTest::newRow("capitalised") << "Root"
+                                 << "root";
+    QTest::newRow("an account the system does not know") << "Nobody-Such"
+                                                         << "Nobody-Such";
+}
+
+void tst_signing::accountAsTheSystemNamesIt()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, system);
+    QCOMPARE(systemAccountName(typed), system);
+}
+
+// The account typed is the system's before the rules and the lock see it.
+void tst_signing::oneAccountWhateverItsCase()
+{
+    World w;
+    w.add(QStringLiteral("result"), QStringLiteral("set-1"), {});
+    QCOMPARE(w.sign(Meaning::Measured, QStringLiteral("Ann"), "a").message,
+             QStringLiteral("Signed \"Measured by\" ann."));
+    QCOMPARE(w.sign(Meaning::Reviewed, QStringLiteral("ANN"), "a").message,
+             QStringLiteral("ann measured these results and may not review them."));
+    for (const char *bob : {"Bob", "BOB", "bob"})
+        QVERIFY(!w.sign(Meaning::Reviewed, QString::fromLatin1(bob), "wrong").signedIt);
+    QVERIFY(w.sign(Meaning::Reviewed, QStringLiteral("bob"), "b")
+                .message.startsWith(QStringLiteral("Signing is locked for bob until ")));
+}
+
 void tst_signing::wrongPasswordsRecordedAndLocked()
 {
     World w;
@@ -445,7 +485,8 @@ void tst_signing::verificationNamesBrokenSignatures()
             },
             [](const QString &) { return QString(); },
             [&](const QString &kind, const QString &, const QJsonObject &data) { add(kind, data); },
-            [] { return QDateTime::currentDateTimeUtc(); }};
+            [] { return QDateTime::currentDateTimeUtc(); },
+            {}};
         SignRequest request{set, m, account, {}, "x"};
         return signSet(request, ports, Policy{}).signedIt;
     };

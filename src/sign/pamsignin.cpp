@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <pwd.h>
 #include <security/pam_appl.h>
 #include <unistd.h>
@@ -106,19 +107,43 @@ SignIn authenticate(const QString &service, const QString &account, QByteArray &
     return out;
 }
 
-QString fullNameOf(const QString &account)
+namespace {
+
+// The system's entry for an account: its name and full name, when it has one.
+struct Entry {
+    QString name;
+    QString gecos;
+};
+std::optional<Entry> entryOf(const QString &account)
 {
     const QByteArray name = account.toUtf8();
     if (name.isEmpty() || name.contains('\0'))
-        return {};
+        return std::nullopt;
     long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> buffer(size_t(size > 0 ? size : 16384));
     passwd entry{};
     passwd *found = nullptr;
-    if (::getpwnam_r(name.constData(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found ||
-        !found->pw_gecos)
-        return {};
-    return QString::fromUtf8(found->pw_gecos).section(QLatin1Char(','), 0, 0).trimmed();
+    if (::getpwnam_r(name.constData(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
+        return std::nullopt;
+    return Entry{QString::fromUtf8(found->pw_name),
+                 QString::fromUtf8(found->pw_gecos ? found->pw_gecos : "")};
+}
+
+} // namespace
+
+QString systemAccountName(const QString &typed)
+{
+    if (const std::optional<Entry> e = entryOf(typed))
+        return e->name;
+    if (const std::optional<Entry> e = entryOf(typed.toLower()))
+        return e->name;
+    return typed;
+}
+
+QString fullNameOf(const QString &account)
+{
+    const std::optional<Entry> e = entryOf(account);
+    return e ? e->gecos.section(QLatin1Char(','), 0, 0).trimmed() : QString();
 }
 
 } // namespace varnoket::sign

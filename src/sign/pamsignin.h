@@ -38,6 +38,11 @@ struct SignIn {
 // Overwrites a password's bytes before letting the array go.
 void wipe(QByteArray &password);
 
+// The account as the system names it: the name getpwnam() gives for what
+// was typed, or else for it in lower case ("Ann" is ann); what the system
+// does not know stays as typed, for PAM to judge.
+[[nodiscard]] QString systemAccountName(const QString &typed);
+
 // The account's full name from its GECOS field (up to the first comma), or
 // an empty text when the system does not know it.
 [[nodiscard]] QString fullNameOf(const QString &account);

@@ -33,6 +33,9 @@ QList<Attempt> attemptsOf(const QList<archive::Record> &signings)
 
 SignOutcome signSet(SignRequest &request, const SigningPorts &ports, const Policy &policy)
 {
+    // "Ann" and "ann" are one person to the rules and the lock, as they are to the system.
+    if (ports.accountName)
+        request.account = ports.accountName(request.account);
     const QString meaning = meaningText(request.meaning);
     const auto refused = [&](const QString &reason, bool passwordChecked, const QString &message) {
         wipe(request.password);

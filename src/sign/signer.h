@@ -34,6 +34,9 @@ struct SigningPorts {
     // Hands a record of `kind` for `resultSet` to the archive.
     std::function<void(const QString &kind, const QString &resultSet, const QJsonObject &data)> record;
     std::function<QDateTime()> now;
+    // The typed account as the system names it, before the rules and the lock
+    // see it; none: as typed.
+    std::function<QString(const QString &typed)> accountName;
 };
 
 struct SignOutcome {

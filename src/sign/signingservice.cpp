@@ -86,6 +86,7 @@ quint64 SigningService::sign(SignRequest request)
             return authenticate(m_service, account, password);
         };
         ports.fullName = fullNameOf;
+        ports.accountName = systemAccountName;
         ports.record = [&](const QString &kind, const QString &resultSet, const QJsonObject &data) {
             // Under the set's own operator, mode and sample, so that History finds it with the set.
             archive::Event e;

@@ -12,6 +12,12 @@ install(FILES ${VARNOKET_PACKAGING_DIR}/${VARNOKET_APP_ID}.metainfo.xml
 install(FILES ${VARNOKET_PACKAGING_DIR}/${VARNOKET_APP_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
+# The PAM service signing asks (/etc/pam.d/varnoket), a conffile: the lab's administrator may
+# point it at the lab's directory, and an upgrade keeps what they wrote.
+install(FILES ${VARNOKET_PACKAGING_DIR}/varnoket.pam DESTINATION /etc/pam.d
+        RENAME varnoket)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${VARNOKET_PACKAGING_DIR}/conffiles)
+
 # The SQL the lab administrator runs once on the archive's server.
 install(FILES ${VARNOKET_PACKAGING_DIR}/sql/archive-server.sql DESTINATION ${CMAKE_INSTALL_DATADIR}/varnoket/sql)
 

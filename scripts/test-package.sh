@@ -24,7 +24,7 @@ for p in libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6 libqt6printsupp
   grep -Eq "(^|, )$p( |,|$)" <<<"$depends" || fail "Depends lacks $p"
 done
 
-trap '$sudo dpkg -r varnoket >/dev/null || true' EXIT
+trap '$sudo dpkg -P varnoket >/dev/null || true' EXIT
 $sudo dpkg -i "$deb"
 installed=$(dpkg-query -L varnoket)
 
@@ -42,6 +42,11 @@ head -n 1 "$doc/copyright" | grep -q '^Format: https://www.debian.org/doc/packag
 [ "$(zcat "$doc/changelog.Debian.gz" | sed -n '1s/^varnoket (\([^)]*\)).*/\1/p')" = \
   "$(dpkg-query -W -f='${Version}' varnoket)" ] || fail "the changelog's newest entry is not the package's version"
 [ -f /usr/share/varnoket/sql/archive-server.sql ] || fail "the archive server's SQL is not installed"
+# Signing asks PAM for the service "varnoket": its file, kept as a conffile.
+pam=/etc/pam.d/varnoket
+grep -qx '@include common-auth' "$pam" && grep -qx '@include common-account' "$pam" ||
+  fail "$pam is not installed with the common stacks"
+dpkg-query -W -f='${Conffiles}\n' varnoket | grep -q " $pam " || fail "$pam is not a conffile"
 guide=/usr/share/doc/varnoket/guide
 [ -f "$guide/index.md" ] && [ -f "$guide/images/start-main-window.png" ] && [ -f "$guide/varnoket-guide.pdf" ] ||
   fail "the operator's guide is not installed"
@@ -68,8 +73,10 @@ QT_QPA_PLATFORM=offscreen timeout 5 varnoket --simulator >/dev/null 2>&1 || stat
 [ "$status" -eq 124 ] || fail "the installed program ended at start (status $status)"
 
 $sudo dpkg -r varnoket >/dev/null
+[ -f "$pam" ] || fail "dpkg -r took the administrator's $pam"
+$sudo dpkg -P varnoket >/dev/null
 trap - EXIT
-# Every file it brought goes with it (folders shared with other packages stay).
+# Purged, every file it brought goes with it (folders shared with other packages stay).
 left=$(while read -r f; do [ -e "$f" ] && [ ! -d "$f" ] && echo "$f"; done <<<"$installed" || true)
 [ -z "$left" ] || fail "dpkg -r left files behind: $left"
 echo "Package test passed"

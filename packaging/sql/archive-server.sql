@@ -126,6 +126,9 @@ CREATE INDEX IF NOT EXISTS archive_record_sample ON public.archive_record (lower
 CREATE INDEX IF NOT EXISTS archive_record_station ON public.archive_record (lower(station) text_pattern_ops);
 CREATE INDEX IF NOT EXISTS archive_record_result_set ON public.archive_record (result_set);
 CREATE INDEX IF NOT EXISTS archive_record_search ON public.archive_record USING gin (search);
+-- The result sets that hold a signature: History's state of signing, read a page at a time.
+CREATE INDEX IF NOT EXISTS archive_record_signature ON public.archive_record (result_set)
+    WHERE kind = 'signature';
 
 -- Who inserted each record: set by the server from the login, never by the
 -- client. Rows that were there before this column came have none.

@@ -84,6 +84,17 @@ QString signaturePattern(const QString &meaning)
     return likePattern(QStringLiteral("\"meaning\":\"%1\"").arg(meaning));
 }
 
+// Records of the sets that hold a signature whose data is like the bound
+// pattern. The kind is written out, not bound, so that the partial index of
+// signatures finds those sets (a few) without reading the other records.
+QString holdingSignature()
+{
+    return QStringLiteral(
+               "r.result_set IN (SELECT s.result_set FROM archive_record s WHERE s.kind = '%1' AND "
+               "s.data LIKE ? ESCAPE '\\')")
+        .arg(kind::Signature);
+}
+
 // Whether a spreadsheet would read the field as a formula.
 bool formulaLike(const QString &value)
 {
@@ -182,10 +193,8 @@ QString serverPage(Store &store, const Filter &f, const SignedCandidates &bySign
     if (bySigning.inResultSet)
         where << QStringLiteral("r.result_set <> ''");
     if (!bySigning.meaning.isEmpty()) {
-        where << QStringLiteral(
-            "r.result_set IN (SELECT s.result_set FROM archive_record s WHERE s.kind = ? AND "
-            "s.data LIKE ? ESCAPE '\\')");
-        binds << kind::Signature << signaturePattern(bySigning.meaning);
+        where << holdingSignature();
+        binds << signaturePattern(bySigning.meaning);
     }
     if (after) {
         where << QStringLiteral("(r.time_utc, r.position) < (?, ?)");
@@ -275,11 +284,8 @@ QString page(Store &store, const Filter &f, const Row *after, int limit, QList<R
         where << Condition{QStringLiteral("r.mode = ?"), {f.mode}};
     if (bySigning.inResultSet)
         where << Condition{QStringLiteral("r.result_set <> ''"), {}};
-    // Few sets are signed: the sets holding such a signature are found once, by a pass over the records.
     if (!bySigning.meaning.isEmpty())
-        where << Condition{QStringLiteral("r.result_set IN (SELECT s.result_set FROM archive_record s WHERE "
-                                          "s.kind = ? AND s.data LIKE ? ESCAPE '\\')"),
-                           {kind::Signature, signaturePattern(bySigning.meaning)}};
+        where << Condition{holdingSignature(), {signaturePattern(bySigning.meaning)}};
     // A file holds one station's records, or a few: no index of its own.
     if (!f.station.isEmpty())
         where << Condition{QStringLiteral("r.station LIKE ? ESCAPE '\\'"), {prefixPattern(f.station)}};

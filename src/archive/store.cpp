@@ -312,6 +312,10 @@ bool Store::createSchema()
         QStringLiteral("CREATE INDEX IF NOT EXISTS archive_record_sample "
                        "ON archive_record (sample COLLATE NOCASE, time_utc)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS archive_record_result_set ON archive_record (result_set)"),
+        // The few result sets that hold a signature: found without reading the records of the others.
+        QStringLiteral("CREATE INDEX IF NOT EXISTS archive_record_signature ON archive_record (result_set) "
+                       "WHERE kind = '%1'")
+            .arg(kind::Signature),
         QStringLiteral(
             "CREATE TRIGGER IF NOT EXISTS archive_record_no_update BEFORE UPDATE ON archive_record "
             "BEGIN SELECT RAISE(ABORT, 'archive records are never changed'); END"),
@@ -467,13 +471,12 @@ std::optional<QHash<QString, QList<Record>>> Store::signedSets(const QStringList
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     const QString marks = QStringList(sets.size(), QStringLiteral("?")).join(QLatin1Char(','));
+    // The kind written out, not bound: so the partial index archive_record_signature serves it.
     q.prepare(
-        QStringLiteral("SELECT r.result_set, r.id, r.kind, r.time_utc, r.hash, CASE WHEN r.kind = ? THEN %1 "
-                       "ELSE '' END FROM archive_record r WHERE r.result_set IN (SELECT s.result_set FROM "
-                       "archive_record s WHERE s.kind = ? AND s.result_set IN (%2)) ORDER BY r.%3")
-            .arg(dataColumn(QStringLiteral("r.")), marks, order()));
-    q.addBindValue(kind::Signature);
-    q.addBindValue(kind::Signature);
+        QStringLiteral("SELECT r.result_set, r.id, r.kind, r.time_utc, r.hash, CASE WHEN r.kind = '%4' THEN "
+                       "%1 ELSE '' END FROM archive_record r WHERE r.result_set IN (SELECT s.result_set FROM "
+                       "archive_record s WHERE s.kind = '%4' AND s.result_set IN (%2)) ORDER BY r.%3")
+            .arg(dataColumn(QStringLiteral("r.")), marks, order(), kind::Signature));
     for (const QString &set : sets)
         q.addBindValue(set);
     if (!q.exec()) {

@@ -83,8 +83,10 @@ QVariant HistoryModel::data(const QModelIndex &index, int role) const
         // Every signature in force, each with its signer's name and comment.
         QStringList lines;
         for (const sign::Signature &s : inForce)
-            lines << QStringLiteral("%1 %2 (%3), %4%5")
-                         .arg(sign::meaningText(s.meaning), s.account, s.fullName, localTimeText(s.timeUtc),
+            lines << QStringLiteral("%1 %2%3, %4%5")
+                         .arg(sign::meaningText(s.meaning), s.account,
+                              s.fullName.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(s.fullName),
+                              localTimeText(s.timeUtc),
                               s.comment.isEmpty() ? QString() : QStringLiteral(": ") + s.comment);
         return lines.join(QLatin1Char('\n'));
     }

@@ -605,8 +605,8 @@ void tst_signing::mainWindowSignsAfterSave()
     QVERIFY(!m.cmdSign->isEnabled());
     QVERIFY(measure(rig, abs.cmdTest, 0.5));
     QVERIFY(measure(rig, abs.cmdTest, 0.25));
-    // Results not saved yet: nothing to sign.
-    QTest::qWait(300);
+    // Results not saved yet: nothing to sign, at the clock's tick too.
+    m.Timer1_Timer();
     QVERIFY(!m.cmdSign->isEnabled());
     QTemporaryDir dir;
     rig.dialogs.expectFile(dir.filePath(QStringLiteral("A.tst")));

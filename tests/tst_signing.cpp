@@ -700,6 +700,16 @@ void tst_signing::anotherStationsSetFromTheServer()
     }
     const QString path = dir.filePath(QStringLiteral("archive.sqlite"));
     archive::Writer writer(path, LabPc);
+    {
+        // The server not reached: said so, nothing signed.
+        SigningService away(path, writer,
+                            archive::parseServerUrl(QStringLiteral("postgresql://127.0.0.1:1/lab")));
+        QVERIFY2(signThrough(away, set, Meaning::Measured, "ann", "ann-secret")
+                     .startsWith(
+                         QStringLiteral("The lab's server was not reached, so these results cannot be read: "
+                                        "nothing was signed (")),
+                 "the server not reached");
+    }
     SigningService service(path, writer, server);
     const auto sign = [&](Meaning m, const char *account, const char *password) {
         return signThrough(service, set, m, account, password);

@@ -62,6 +62,7 @@ quint64 SigningService::sign(SignRequest request)
         (void)m_writer.flush(std::chrono::seconds(2));
         archive::Store store(m_archivePath, archive::Store::Access::ReadOnly);
         QList<archive::Record> set;
+        QString serverProblem; // why the lab's server was not read, or empty
         SigningPorts ports;
         ports.setRecords = [&](const QString &id) {
             set = store.isOpen() ? store.resultSet(id) : QList<archive::Record>();
@@ -70,6 +71,8 @@ quint64 SigningService::sign(SignRequest request)
                 archive::Store server(*m_server, ServerWait);
                 if (server.isOpen())
                     set = together(set, server.resultSet(id));
+                else
+                    serverProblem = server.error();
             }
             return set;
         };
@@ -106,6 +109,12 @@ quint64 SigningService::sign(SignRequest request)
         };
         ports.now = [] { return QDateTime::currentDateTimeUtc(); };
         SignOutcome outcome = signSet(request, ports, m_policy);
+        // A set of another station, whose records only the server holds.
+        if (!outcome.signedIt && signedRecords(set).isEmpty() && !serverProblem.isEmpty())
+            outcome.message =
+                QStringLiteral("The lab's server was not reached, so these results cannot be read: "
+                               "nothing was signed (%1).")
+                    .arg(serverProblem);
         outcome.request = id;
         m_done = true;
         emit finished(outcome);

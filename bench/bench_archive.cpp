@@ -69,8 +69,8 @@ void callerCost(const QString &folder)
     QFile::remove(path + QStringLiteral("-shm"));
     Writer writer(path);
     Archive archive(&writer, [] {
-        return Context{QStringLiteral("Ann"), 1, QStringLiteral("546"), QStringLiteral("/dev/ttyS0"),
-                       QStringLiteral("Tea")};
+        return Context{QStringLiteral("Ann"), Mode::Photometric, QStringLiteral("546"),
+                       QStringLiteral("/dev/ttyS0"), QStringLiteral("Tea")};
     });
     (void)writer.flush(std::chrono::seconds(10));
     const QStringList columns{QStringLiteral("No."), QStringLiteral("ID"), QStringLiteral("Abs."), QString()};

@@ -80,7 +80,7 @@ int main(int argc, char *argv[])
     const int rows = argc > 1 ? std::max(10, atoi(argv[1])) : 100000;
 
     ReportInput in;
-    in.mode = 5;
+    in.mode = Mode::TimeScan;
     in.grid.append(
         {QStringLiteral("No."), QStringLiteral("Time"), QStringLiteral("Abs."), QStringLiteral("Conc.")});
     for (int r = rows; r >= 1; --r)

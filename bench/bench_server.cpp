@@ -126,8 +126,8 @@ void resultToServer(const QString &folder, const Server &server, test::PgServer 
     Sender sender(path, server);
     sender.follow(writer);
     Archive archive(&writer, [] {
-        return Context{QStringLiteral("Ann"), 5, QStringLiteral("546"), QStringLiteral("/dev/ttyS0"),
-                       QStringLiteral("Kinetics")};
+        return Context{QStringLiteral("Ann"), Mode::TimeScan, QStringLiteral("546"),
+                       QStringLiteral("/dev/ttyS0"), QStringLiteral("Kinetics")};
     });
     (void)writer.flush(std::chrono::seconds(10));
     (void)sender.flush(std::chrono::seconds(30));

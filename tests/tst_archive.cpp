@@ -1176,8 +1176,8 @@ void tst_archive::resultSets()
 {
     const QString path = newPath();
     Writer writer(path, station());
-    Context shown{QStringLiteral("Ann"), 1, QStringLiteral("546"), QStringLiteral("/dev/ttyS0"),
-                  QStringLiteral("Tea")};
+    Context shown{QStringLiteral("Ann"), Mode::Photometric, QStringLiteral("546"),
+                  QStringLiteral("/dev/ttyS0"), QStringLiteral("Tea")};
     Archive archive(&writer, [&shown] { return shown; });
     const QStringList columns = photometric(QString()).header;
     ResultSet set;
@@ -1276,7 +1276,7 @@ void tst_archive::reopenTakesOnlyItsChain()
     {
         Writer writer(path, station());
         Archive archive(&writer, [] {
-            return Context{QStringLiteral("Ann"), 1, {}, {}, QStringLiteral("Tea")};
+            return Context{QStringLiteral("Ann"), Mode::Photometric, {}, {}, QStringLiteral("Tea")};
         });
         archive.result(set, photometric(QStringLiteral("Tea")), columns, row(1), {}, {});
         archive.calibration(Calibration::Dark, QStringLiteral("1000"), true, QString()); // not of the set
@@ -1324,8 +1324,8 @@ void tst_archive::eventData()
 {
     const QString path = newPath();
     Writer writer(path, station());
-    Context shown{QStringLiteral("Ann"), 2, QStringLiteral("620"), QStringLiteral("/dev/ttyUSB0"),
-                  QStringLiteral("Fe")};
+    Context shown{QStringLiteral("Ann"), Mode::StdCurve, QStringLiteral("620"),
+                  QStringLiteral("/dev/ttyUSB0"), QStringLiteral("Fe")};
     Archive archive(&writer, [&shown] { return shown; });
     ResultSet set;
     const QStringList columns{QStringLiteral("No."), QStringLiteral("ID"), QStringLiteral("Abs."),

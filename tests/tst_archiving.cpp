@@ -492,12 +492,12 @@ void tst_archiving::historyReopensAResultSet()
     // From another mode: the set's own window comes back.
     rig.dialogs.expect(Answer::No); // the result 0.600 is not saved
     pressMain(rig, QStringLiteral("App. -> Time VS Abs."));
-    QCOMPARE(rig.session.CurrentMode, 5);
+    QCOMPARE(rig.session.CurrentMode, Mode::TimeScan);
     h->search();
     QTRY_VERIFY(!h->model->reading());
     QCOMPARE(select(QStringLiteral("0.250")), saved);
     QTest::mouseClick(h->cmdReopen, Qt::LeftButton);
-    QTRY_COMPARE(rig.session.CurrentMode, 1);
+    QTRY_COMPARE(rig.session.CurrentMode, Mode::Photometric);
     QCOMPARE(column(m.absWindow(), 2), (QStringList{"Abs.", "0.250", "0.500"}));
 }
 

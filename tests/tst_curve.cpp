@@ -86,7 +86,7 @@ void tst_curve::loadSetsUpWindowAndMainPanel()
 
     rig.w->Form_Load();
 
-    QCOMPARE(rig.session.CurrentMode, 2);
+    QCOMPARE(rig.session.CurrentMode, Mode::StdCurve);
     QCOMPARE(rig.session.PlotMethod, qint16(0));
     QCOMPARE(rig.host.windowTitle(), QStringLiteral("Std. Curve"));
     QCOMPARE(m.Label11->text(), QStringLiteral("Intercept:"));

@@ -134,8 +134,8 @@ void tst_curvefiles::measureCurveSaveRestartOpen()
     open(rig, path); // from the photometric mode
     QCOMPARE(rig.dialogs.fileRequests.constLast().filter, QStringLiteral(" Data Files (*.tst)"));
     mdiform1 &m = rig.main();
-    QCOMPARE(rig.session.CurrentMode, 2);
-    QVERIFY(!m.loadedWindow(1));
+    QCOMPARE(rig.session.CurrentMode, Mode::StdCurve);
+    QVERIFY(!m.loadedWindow(Mode::Photometric));
     QCOMPARE(m.windowTitle(), QStringLiteral("Std. Curve"));
     frmConcfm2 &c = m.concWindow();
     QCOMPARE(column(c, 3), (QStringList{"Conc", "4.000", "2.000"}));
@@ -259,7 +259,7 @@ void tst_curvefiles::emptyFitMethodOpensWithoutACurve()
     QVERIFY(rig.connectAndCalibrate());
     open(rig, path); // from the photometric mode
     QCOMPARE(rig.dialogs.unexpected, QStringList());
-    QCOMPARE(rig.session.CurrentMode, 2);
+    QCOMPARE(rig.session.CurrentMode, Mode::StdCurve);
     frmConcfm2 &c = rig.main().concWindow();
     QCOMPARE(rig.session.FitMethod, 0);
     QVERIFY(!c.form11->isVisible());
@@ -296,9 +296,9 @@ void tst_curvefiles::cancelledSaveKeepsEverything()
     QCOMPARE(results, (QStringList{"Conc.", "4.000", "2.000"}));
 
     yesButNothingSaved(rig, fails, 2, [&] { pressMain(rig, action); });
-    QCOMPARE(rig.session.CurrentMode, 2);
-    QVERIFY(!m.loadedWindow(1));
-    auto *w = qobject_cast<frmConcfm2 *>(m.loadedWindow(2));
+    QCOMPARE(rig.session.CurrentMode, Mode::StdCurve);
+    QVERIFY(!m.loadedWindow(Mode::Photometric));
+    auto *w = qobject_cast<frmConcfm2 *>(m.loadedWindow(Mode::StdCurve));
     QVERIFY(w && w->isVisible());
     QCOMPARE(column(*w, 3), results);
     QCOMPARE(w->Text6->text(), QStringLiteral("3"));
@@ -410,7 +410,7 @@ void tst_curvefiles::typedLineSurvivesItsFile()
         }
         QVERIFY(h->cmdReopen->isEnabled());
         QTest::mouseClick(h->cmdReopen, Qt::LeftButton);
-        QTRY_COMPARE(rig.session.CurrentMode, 2);
+        QTRY_COMPARE(rig.session.CurrentMode, Mode::StdCurve);
     } else {
         open(rig, path); // from the photometric mode
     }

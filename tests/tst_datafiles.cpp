@@ -174,11 +174,11 @@ void tst_datafiles::openingSwitchesToThePhotometricWindow()
     m.cmdChoose_Click();
     m.appSetup().optMode[2]->setChecked(true);
     QTest::mouseClick(m.appSetup().Command1, Qt::LeftButton);
-    QCOMPARE(rig.session.CurrentMode, 5);
+    QCOMPARE(rig.session.CurrentMode, Mode::TimeScan);
     open(rig, path);
-    QCOMPARE(rig.session.CurrentMode, 1);
-    QVERIFY(!m.loadedWindow(5));
-    QVERIFY(m.loadedWindow(1) && m.loadedWindow(1)->isVisible());
+    QCOMPARE(rig.session.CurrentMode, Mode::Photometric);
+    QVERIFY(!m.loadedWindow(Mode::TimeScan));
+    QVERIFY(m.loadedWindow(Mode::Photometric) && m.loadedWindow(Mode::Photometric)->isVisible());
     QCOMPARE(m.windowTitle(), QStringLiteral("A/T/C"));
     QCOMPARE(m.absWindow().Grid1->Rows(), 3);
 }

@@ -389,7 +389,8 @@ void tst_history::detailsOfTheCurrentRecord()
     for (const QString &part :
          {r.id, r.chain, r.hash, r.prevHash, r.timeUtc, r.operatorName, r.sample,
           QStringLiteral("seq: %1").arg(r.seq),
-          QStringLiteral("mode: %1 (%2)").arg(r.mode).arg(modeName(r.mode)), QStringLiteral("\"cells\": [")})
+          QStringLiteral("mode: %1 (%2)").arg(r.mode).arg(modeCaption(modeFromNumber(r.mode))),
+          QStringLiteral("\"cells\": [")})
         QVERIFY2(details.contains(part), qPrintable(part));
     QCOMPARE(w->model->data(w->model->index(1, HistoryModel::Time)).toString(), localTimeText(r.timeUtc));
     QCOMPARE(w->model->data(w->model->index(1, HistoryModel::Mode)).toString(),
@@ -521,7 +522,7 @@ void tst_history::reopenResultSet()
     {
         Writer writer(path);
         Archive archive(&writer, [] {
-            return Context{QStringLiteral("Ann"), 1, QStringLiteral("546"), {}, {}};
+            return Context{QStringLiteral("Ann"), Mode::Photometric, QStringLiteral("546"), {}, {}};
         });
         ResultSet set;
         archive.calibration(Calibration::Dark, QStringLiteral("1000"), true, QString());

@@ -174,7 +174,7 @@ void tst_kinetics::loadSetsDefaultsAndMainPanel()
 
     rig.w->Form_Load();
 
-    QCOMPARE(rig.session.CurrentMode, 5);
+    QCOMPARE(rig.session.CurrentMode, Mode::TimeScan);
     QCOMPARE(rig.host.windowTitle(), QStringLiteral("Time VS Abs."));
     QCOMPARE(rig.time(rig.w->txtTestTime), QStringList({"0", "1", "0"}));
     QCOMPARE(rig.time(rig.w->txtInterval), QStringList({"0", "0", "1"}));

@@ -513,7 +513,7 @@ void tst_photometric::photometricWindowFirstAppearance()
     frmAbsfm1 &w = *rig.w;
     main.Text1->setText(QStringLiteral("600"));
     w.Form_Load();
-    QCOMPARE(session.CurrentMode, 1);
+    QCOMPARE(session.CurrentMode, Mode::Photometric);
     QCOMPARE(host.windowTitle(), QStringLiteral("Abs."));
     QCOMPARE(w.txtWL->text(), QStringLiteral("600"));
     QCOMPARE(w.VScroll1->value(), 600);

@@ -218,19 +218,19 @@ void tst_recovery::killedDuringTests()
     AppRig rig(true, home.path());
     QVERIFY(startAgain(rig, Answer::Yes));
     QVERIFY(rig.dialogs.messages.last().text.contains(QStringLiteral("not saved")));
-    QCOMPARE(rig.session.CurrentMode, mode);
-    const QList<QStringList> restored = gridRows(*rig.main().loadedWindow(mode));
+    QCOMPARE(rig.session.CurrentMode, Mode(mode));
+    const QList<QStringList> restored = gridRows(*rig.main().loadedWindow(Mode(mode)));
     // Every result shown before the kill (the opened ones first); at most
     // one more, journalled just before it could be shown.
     QVERIFY2(restored.size() == announced.size() || restored.size() == announced.size() + 1,
              qPrintable(QStringLiteral("%1 restored, %2 shown").arg(restored.size()).arg(announced.size())));
     QCOMPARE(restored.mid(0, announced.size()), announced);
-    QCOMPARE(TextValue(rig.main().loadedWindow(mode)->Text6->text()), double(restored.size() + 1));
+    QCOMPARE(TextValue(rig.main().loadedWindow(Mode(mode))->Text6->text()), double(restored.size() + 1));
     // Restored, not saved: the save button waits, and the journal stays until then.
     QVERIFY(!rig.session.DataSaved);
     QVERIFY(rig.main().Picture1->cmdSave->isEnabled());
     QVERIFY(QFile::exists(rig.main().journal.path()));
-    QCOMPARE(modeOf(*RecoveryJournal::read(rig.main().journal.path())), mode);
+    QCOMPARE(modeOf(*RecoveryJournal::read(rig.main().journal.path())), Mode(mode));
 }
 
 void tst_recovery::killedAfterAResultItIsArchived_data()

@@ -91,7 +91,7 @@ template <typename Window> struct PrintRig : WindowRig<Window> {
     QString pdf = dir.filePath(QStringLiteral("report.pdf"));
     PrintRig(int mode, int results) : WindowRig<Window>(false)
     {
-        this->session.CurrentMode = mode;
+        this->session.CurrentMode = Mode(mode);
         fillHeader(*this->main);
         fillGrid(
             *this->w, results,

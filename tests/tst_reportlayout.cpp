@@ -26,7 +26,7 @@ ReportSheet a4()
 ReportInput photometric(int results)
 {
     ReportInput in;
-    in.mode = 1;
+    in.mode = Mode::Photometric;
     in.operatorName = QStringLiteral("Ann");
     in.sampleName = QStringLiteral("Serum");
     in.fileName = QStringLiteral("/data/run1.tst");
@@ -198,7 +198,7 @@ private slots:
         QFETCH(int, secondLabelZone);
         QFETCH(int, thirdLabelZone);
         ReportInput in = photometric(1);
-        in.mode = mode;
+        in.mode = Mode(mode);
         in.stdConc = first;
         // Mode 2 prints the slope (txtFactor) second and the unit third.
         (mode == 2 ? in.factor : in.cUnit) = second;
@@ -235,7 +235,7 @@ private slots:
         QFETCH(int, mode);
         QFETCH(QString, modeLine);
         ReportInput in = photometric(2);
-        in.mode = mode;
+        in.mode = Mode(mode);
         in.pictureTwips = QSizeF(8200, 6000);
         const QStringList lines = describe(reportLines(in));
         QCOMPARE(lines[9], modeLine);
@@ -251,7 +251,7 @@ private slots:
     void plotIsCentredAndClearOfTheText()
     {
         ReportInput in = photometric(2);
-        in.mode = 2;
+        in.mode = Mode::StdCurve;
         in.pictureTwips = QSizeF(8200, 6000);
         const QList<ReportPage> pages = flowReport(reportLines(in), evenMetrics(), a4());
         QCOMPARE(pages.size(), 1);

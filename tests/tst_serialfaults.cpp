@@ -522,7 +522,7 @@ void tst_serialfaults::kinetics(Rig &rig, Fault fault)
     frmAppSetup &setup = m.appSetup();
     setup.optMode[2]->setChecked(true);
     QTest::mouseClick(setup.Command1, Qt::LeftButton);
-    QCOMPARE(rig.session.CurrentMode, 5);
+    QCOMPARE(rig.session.CurrentMode, Mode::TimeScan);
     frmTimefm5 &w = m.timeWindow();
     Form14 &strip = *w.form14;
     QVERIFY(rig.reads(0.5, QStringLiteral("0.500")));

@@ -532,8 +532,8 @@ void tst_server::serverStoppedDuringTimeScan()
     Sender sender(path, server(database));
     sender.follow(writer);
     Archive archive(&writer, [] {
-        return Context{QStringLiteral("Ann"), 5, QStringLiteral("546"), QStringLiteral("/dev/ttyS0"),
-                       QStringLiteral("Kinetics")};
+        return Context{QStringLiteral("Ann"), Mode::TimeScan, QStringLiteral("546"),
+                       QStringLiteral("/dev/ttyS0"), QStringLiteral("Kinetics")};
     });
     int changes = 0;
     QObject window;

@@ -139,7 +139,7 @@ void tst_shell::connectShowsMainWindowAndAsksForOccluder()
     QVERIFY(!rig.startup->splash.Command1->isEnabled());
     QVERIFY(m.isVisible());
     QCOMPARE(m.windowTitle(), QStringLiteral("Abs."));
-    QCOMPARE(rig.session.CurrentMode, 1);
+    QCOMPARE(rig.session.CurrentMode, Mode::Photometric);
     QCOMPARE(rig.session.DarkCount, QStringLiteral("1000"));
     QCOMPARE(rig.session.ReferenceCount, QStringLiteral("60000"));
     MainPanel &p = *m.Picture1;
@@ -171,8 +171,8 @@ void tst_shell::connectShowsMainWindowAndAsksForOccluder()
     for (QRadioButton *o : abs.optMethod)
         QVERIFY(!o->isEnabled());
     QVERIFY(abs.optMethod[0]->isChecked());
-    QVERIFY(!m.loadedWindow(2));
-    QVERIFY(!m.loadedWindow(5));
+    QVERIFY(!m.loadedWindow(Mode::StdCurve));
+    QVERIFY(!m.loadedWindow(Mode::TimeScan));
 }
 
 void tst_shell::noInstrumentCancelEndsProgram()
@@ -346,14 +346,14 @@ void tst_shell::modeChangeAsksOnlyForUnsavedResults()
         QCOMPARE(q.buttons, Buttons::YesNoCancel);
         QCOMPARE(q.title, QStringLiteral("Save"));
     }
-    QCOMPARE(rig.session.CurrentMode, changed ? 2 : 1);
+    QCOMPARE(rig.session.CurrentMode, changed ? Mode::StdCurve : Mode::Photometric);
     // Cancel, or a save that did not happen, leaves the dialog open.
     QCOMPARE(d.isVisible(), !changed);
     QCOMPARE(m.Picture1->txtOperator->text().isEmpty(), changed);
     if (rowsKept >= 0)
         QCOMPARE(m.absWindow().Grid1->Rows(), rowsKept);
     else
-        QVERIFY(!m.loadedWindow(1));
+        QVERIFY(!m.loadedWindow(Mode::Photometric));
     if (changed) {
         QVERIFY(rig.session.DataSaved);
         QVERIFY(!m.Picture1->cmdSave->isEnabled());
@@ -384,12 +384,12 @@ void tst_shell::modeChangeShowsTheChosenWindow()
         rig.dialogs.expect(Answer::No);
     }
     chooseMode(m, option);
-    QCOMPARE(rig.session.CurrentMode, mode);
+    QCOMPARE(rig.session.CurrentMode, Mode(mode));
     QCOMPARE(m.windowTitle(), title);
     for (int other : {1, 2, 5}) {
-        QCOMPARE(bool(m.loadedWindow(other)), other == mode);
+        QCOMPARE(bool(m.loadedWindow(Mode(other))), other == mode);
         if (other == mode)
-            QVERIFY(m.loadedWindow(other)->isVisible());
+            QVERIFY(m.loadedWindow(Mode(other))->isVisible());
     }
     QVERIFY(!rig.session.PlotAvailable);
     QVERIFY(rig.session.DataSaved);
@@ -431,7 +431,7 @@ void tst_shell::controlStates()
     MainPanel &p = *m.Picture1;
     if (mode != 1)
         chooseMode(m, mode == 2 ? 1 : 2);
-    MeasurementWindow *w = m.loadedWindow(mode);
+    MeasurementWindow *w = m.loadedWindow(Mode(mode));
     w->Grid1->setCols(5);
     w->Grid1->setRows(1 + results);
     rig.session.DataSaved = !unsaved;

@@ -220,7 +220,7 @@ void tst_stdcurve::methodButtonDrawsAndReturnTestFillsTheReport()
     QVERIFY(!rig.plotView());
     QCOMPARE(rig.main->height(), twips(MainPanel::RestoredHeightTwips));
     QVERIFY(!rig.main->Frame1->isHidden());
-    QCOMPARE(rig.session.CurrentMode, 2);
+    QCOMPARE(rig.session.CurrentMode, Mode::StdCurve);
 }
 
 // A slope of 0.001429 would read 0.001 with three decimals: the plot, the

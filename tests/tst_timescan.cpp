@@ -82,7 +82,7 @@ void tst_timescan::reactingSampleRunSavedAndReopened()
     MainPanel &p = *m.Picture1;
     frmTimefm5 &w = m.timeWindow();
     Form14 &strip = *w.form14;
-    QCOMPARE(rig.session.CurrentMode, 5);
+    QCOMPARE(rig.session.CurrentMode, Mode::TimeScan);
 
     // Absorbance 0.2 rising 0.1 a second.
     rig.instrument->setKinetic(0.2, 6.0);
@@ -179,8 +179,8 @@ void tst_timescan::openingATimeScanFile()
     QVERIFY(rig.connectAndCalibrate());
     rig.dialogs.expectFile(path);
     QTest::mouseClick(rig.main().Picture1->cmdOpen, Qt::LeftButton);
-    QCOMPARE(rig.session.CurrentMode, 5);
-    QVERIFY(!rig.main().loadedWindow(1));
+    QCOMPARE(rig.session.CurrentMode, Mode::TimeScan);
+    QVERIFY(!rig.main().loadedWindow(Mode::Photometric));
     QCOMPARE(rig.main().windowTitle(), QStringLiteral("Time VS Abs."));
     frmTimefm5 &w = rig.main().timeWindow();
     QCOMPARE(column(w, 2), (QStringList{"Abs.", "0.500", "0.400"}));
@@ -315,7 +315,7 @@ void tst_timescan::modeChangeInThePlotViewUnfoldsThePanel()
     chooseMode(rig, 0);
     QVERIFY(!p.Frame1->isHidden());
     QCOMPARE(p.height(), twips(MainPanel::RestoredHeightTwips));
-    QVERIFY(!rig.main().loadedWindow(5));
+    QVERIFY(!rig.main().loadedWindow(Mode::TimeScan));
 }
 
 // "Save data or not?", Yes, and then a save dialog cancelled or a save that
@@ -355,8 +355,8 @@ void tst_timescan::cancelledSaveKeepsTheRun()
     });
     QCOMPARE(rig.dialogs.messages.first().buttons,
              action == QLatin1String("Start") ? Buttons::YesNo : Buttons::YesNoCancel);
-    QCOMPARE(rig.session.CurrentMode, 5);
-    QCOMPARE(m.loadedWindow(5), &w);
+    QCOMPARE(rig.session.CurrentMode, Mode::TimeScan);
+    QCOMPARE(m.loadedWindow(Mode::TimeScan), &w);
     QVERIFY(w.isVisible());
     QVERIFY(!w.form14->isVisible()); // Start did not go on to the plot view
     QCOMPARE(column(w, 3), samples);

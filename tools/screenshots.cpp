@@ -116,7 +116,7 @@ void leaveUnsavedResults()
 
 // The first page of the test report of `window`, with its plot, as it comes
 // out of the printer: printed into a PDF file and read back as a picture.
-QImage reportPicture(const MainPanel &main, MeasurementWindow &window, int mode, const QString &folder)
+QImage reportPicture(const MainPanel &main, MeasurementWindow &window, Mode mode, const QString &folder)
 {
     ReportInput in = reportInput(main, window, mode);
     const QImage plot = window.plotImage();
@@ -302,7 +302,7 @@ int main(int argc, char *argv[])
                          m()->appSetup().optMode[1]->setChecked(true);
                          m()->appSetup().Command1->click();
                      }});
-    steps.push_back({"standards", [&] { return session.CurrentMode == 2; },
+    steps.push_back({"standards", [&] { return session.CurrentMode == Mode::StdCurve; },
                      [&] {
                          save(m(), QStringLiteral("curve-window"));
                          frmConcfm2 &c = m()->concWindow();
@@ -365,7 +365,7 @@ int main(int argc, char *argv[])
     steps.push_back({"print", [&] { return session.DataSaved; },
                      [&] {
                          p()->cmdPrint->click();
-                         savePicture(reportPicture(*p(), m()->concWindow(), 2, root.path()),
+                         savePicture(reportPicture(*p(), m()->concWindow(), Mode::StdCurve, root.path()),
                                      QStringLiteral("printing-report"));
                      }});
     steps.push_back({"open", always, [&] {
@@ -383,7 +383,7 @@ int main(int argc, char *argv[])
                          m()->appSetup().optMode[2]->setChecked(true);
                          m()->appSetup().Command1->click();
                      }});
-    steps.push_back({"time-scan setup", [&] { return session.CurrentMode == 5; },
+    steps.push_back({"time-scan setup", [&] { return session.CurrentMode == Mode::TimeScan; },
                      [&] {
                          save(m(), QStringLiteral("time-setup"));
                          frmTimefm5 &w = m()->timeWindow();
@@ -477,7 +477,7 @@ int main(int argc, char *argv[])
                          // The run's samples are not saved: the save question comes first.
                          history()->reopen();
                      }});
-    steps.push_back({"reopened", [&] { return session.CurrentMode == 2; },
+    steps.push_back({"reopened", [&] { return session.CurrentMode == Mode::StdCurve; },
                      [&] { save(m(), QStringLiteral("history-reopened")); }});
     steps.push_back({"end", always, [&] { app.quit(); }});
 

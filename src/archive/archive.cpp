@@ -104,8 +104,8 @@ void Archive::append(const QString &kind, const QString &set, QJsonObject data)
             m_refused(kind, json.size());
     }
     const Context c = m_context ? m_context() : Context{};
-    m_writer->append(Event{kind, QDateTime::currentDateTimeUtc(), c.operatorName, c.mode, c.wavelength,
-                           c.port, c.sample, set, std::move(data)});
+    m_writer->append(Event{kind, QDateTime::currentDateTimeUtc(), c.operatorName, modeNumber(c.mode),
+                           c.wavelength, c.port, c.sample, set, std::move(data)});
 }
 
 void Archive::calibration(Calibration which, const QString &count, bool succeeded, const QString &message)
@@ -348,16 +348,6 @@ std::optional<DataFile> rebuildResultSet(Store &store, const QString &set, QStri
     if (QString *n = sampleNumberOf(file); n && !sampleNumber.isEmpty())
         *n = sampleNumber;
     return file;
-}
-
-QString modeName(int mode)
-{
-    switch (mode) {
-    case 1: return QStringLiteral("A/%T/C");
-    case 2: return QStringLiteral("Std. Curve");
-    case 5: return QStringLiteral("Time VS Abs.");
-    default: return QString();
-    }
 }
 
 QString summary(const Record &r)

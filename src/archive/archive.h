@@ -29,7 +29,7 @@ struct Record;
 // What the main window shows when an event happens.
 struct Context {
     QString operatorName;
-    int mode = 0;
+    Mode mode = Mode::None;
     QString wavelength;
     QString port;
     QString sample;
@@ -157,7 +157,5 @@ private:
 
 // One line saying what a record is about, for History's list.
 [[nodiscard]] QString summary(const Record &record);
-// The mode's name as the mode dialog gives it, or "" for none.
-[[nodiscard]] QString modeName(int mode);
 
 } // namespace varnoket::archive

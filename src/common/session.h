@@ -1,6 +1,8 @@
 #pragma once
 // Every value shared between windows, in one object: main() makes one, each
 // test makes a fresh one, and windows get it by reference.
+#include "mode.h"
+
 #include <array>
 #include <QObject>
 #include <QPointer>
@@ -10,8 +12,7 @@
 namespace varnoket {
 
 struct Session {
-    // Application mode: 0 none, 1 photometric, 2 standard curve, 5 time scan.
-    int CurrentMode = 0;
+    Mode CurrentMode = Mode::None;
     // True when no measured data waits to be saved.
     bool DataSaved = true;
     // Left by a window's Save: true only when it wrote the results (a

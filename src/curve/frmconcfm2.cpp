@@ -156,13 +156,13 @@ void frmConcfm2::Form_Load()
     m_main.cmdOpen->setEnabled(true);
     cmdTest->setEnabled(false);
 
-    m_session.CurrentMode = 2;
+    m_session.CurrentMode = mode();
     m_session.PlotMethod = 0;
 
     m_main.Label11->show();
     m_main.Label13->show();
     m_main.txtStdConc->show();
-    window()->setWindowTitle(QStringLiteral("Std. Curve"));
+    window()->setWindowTitle(modeTitle(mode()));
     m_main.showConcentration(false);
 
     wavelength->takeMainWavelength();
@@ -505,7 +505,7 @@ void frmConcfm2::Command10_Click()
     cmdTest->setEnabled(true);
     showStandardsView();
     cmdTest->setFocus();
-    m_session.CurrentMode = 2;
+    m_session.CurrentMode = mode();
     recordCurve();
 }
 

@@ -25,7 +25,7 @@ class frmConcfm2 : public MeasurementWindow {
 public:
     frmConcfm2(Session &session, Dialogs &dialogs, MainPanel &main, QWidget *parent);
     ~frmConcfm2() override;
-    [[nodiscard]] int mode() const override { return 2; }
+    [[nodiscard]] Mode mode() const override { return Mode::StdCurve; }
     void Form_Load() override;
 
     static constexpr int MaxStandards = 8;

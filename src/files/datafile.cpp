@@ -20,10 +20,10 @@ std::optional<DataFile> parseDataFile(const QByteArray &bytes, QString *error)
     return std::nullopt;
 }
 
-int modeOf(const DataFile &file)
+Mode modeOf(const DataFile &file)
 {
-    static constexpr int modes[] = {1, 2, 5};
-    return modes[file.index()];
+    // In the order of the variant's layouts.
+    return MeasurementModes[file.index()];
 }
 
 DataFile withRows(DataFile file, QList<QStringList> rows)

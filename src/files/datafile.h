@@ -1,6 +1,7 @@
 #pragma once
 // A data file of any of the three modes, as one value.
 #include "curvefile.h"
+#include "mode.h"
 #include "photometricfile.h"
 #include "timescanfile.h"
 
@@ -14,8 +15,8 @@ using DataFile = std::variant<PhotometricFile, CurveFile, TimeScanFile>;
 // The file of whichever layout its first field names, checked whole; nullopt
 // and the reason when it is not one (no reason for a file without a first field).
 [[nodiscard]] std::optional<DataFile> parseDataFile(const QByteArray &bytes, QString *error = nullptr);
-// The mode (1, 2 or 5) whose window a data file refills.
-[[nodiscard]] int modeOf(const DataFile &file);
+// The mode whose window a data file refills.
+[[nodiscard]] Mode modeOf(const DataFile &file);
 // `file` holding exactly `rows` (newest first), its row counter to match.
 [[nodiscard]] DataFile withRows(DataFile file, QList<QStringList> rows);
 // The result rows of `file`, newest first.

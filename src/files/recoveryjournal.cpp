@@ -324,11 +324,11 @@ QString RecoveryJournal::writeLine(const QByteArray &line)
 
 void RecoveryJournal::discard()
 {
-    if (m_mode == 0)
+    if (m_mode == Mode::None)
         return;
     m_file.close();
     QFile::remove(m_path);
-    m_mode = 0;
+    m_mode = Mode::None;
     m_results = 0;
     m_sync.reset();
     m_head.clear();

@@ -87,8 +87,8 @@ public:
     RecoveryJournal &operator=(const RecoveryJournal &) = delete;
 
     [[nodiscard]] const QString &path() const { return m_path; }
-    // The mode of the results this program run keeps in the journal, 0 for none.
-    [[nodiscard]] int mode() const { return m_mode; }
+    // The mode of the results this program run keeps in the journal, None for none.
+    [[nodiscard]] Mode mode() const { return m_mode; }
     // How many results it holds: written whole to the file.
     [[nodiscard]] qsizetype results() const { return m_results; }
     // How many of them the disk itself is known to hold (written and synced).
@@ -125,7 +125,7 @@ private:
 
     QString m_path;
     QFile m_file;
-    int m_mode = 0;
+    Mode m_mode = Mode::None;
     qsizetype m_results = 0;
     // The header as last written, to write it again only when it changes.
     QByteArray m_head;

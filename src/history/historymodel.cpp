@@ -70,7 +70,7 @@ QVariant HistoryModel::data(const QModelIndex &index, int role) const
     switch (index.column()) {
     case Time: return role == Qt::ToolTipRole ? r.timeUtc : localTimeText(r.timeUtc);
     case Operator: return r.operatorName;
-    case Mode: return archive::modeName(r.mode);
+    case Mode: return modeCaption(modeFromNumber(r.mode));
     case Sample: return r.sample;
     case Event: return r.kind;
     case Details: return archive::summary(r);

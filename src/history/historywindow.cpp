@@ -35,13 +35,15 @@ namespace {
 
 const QString Title = QStringLiteral("History");
 
-// The modes the filter offers, with the value each stands for.
+// The modes the filter offers, with the stored number each stands for.
 const QList<QPair<QString, int>> &modeChoices()
 {
-    static const QList<QPair<QString, int>> choices = {{QStringLiteral("Any"), -1},
-                                                       {archive::modeName(1), 1},
-                                                       {archive::modeName(2), 2},
-                                                       {archive::modeName(5), 5}};
+    static const QList<QPair<QString, int>> choices = [] {
+        QList<QPair<QString, int>> c{{QStringLiteral("Any"), -1}};
+        for (Mode m : MeasurementModes)
+            c.append({modeCaption(m), modeNumber(m)});
+        return c;
+    }();
     return choices;
 }
 
@@ -74,7 +76,7 @@ QString detailsOf(const archive::Record &r)
             continue;
         QString value = values[i].toString();
         if (names[i] == QLatin1String("mode") && r.mode != 0)
-            value += QStringLiteral(" (%1)").arg(archive::modeName(r.mode));
+            value += QStringLiteral(" (%1)").arg(modeCaption(modeFromNumber(r.mode)));
         out += QStringLiteral("%1: %2\n").arg(names[i], value);
     }
     out += QStringLiteral("data:\n") +
@@ -367,7 +369,7 @@ void HistoryWindow::signSet()
         return;
     const QString summary =
         QStringLiteral("Results of %1, sample \"%2\", operator \"%3\", %4 (result set %5)")
-            .arg(r.mode != 0 ? archive::modeName(r.mode) : QStringLiteral("no mode"), r.sample,
+            .arg(r.mode != 0 ? modeCaption(modeFromNumber(r.mode)) : QStringLiteral("no mode"), r.sample,
                  r.operatorName, localTimeText(r.timeUtc), r.resultSet);
     auto *dialog = new sign::SignDialog(*m_source.signing, r.resultSet, summary,
                                         archive::Station::ofThisProgram().osUser, this);

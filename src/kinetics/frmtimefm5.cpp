@@ -136,14 +136,14 @@ frmTimefm5::~frmTimefm5()
 
 void frmTimefm5::Form_Load()
 {
-    m_session.CurrentMode = 5;
+    m_session.CurrentMode = mode();
     Command1->setEnabled(false);
 
     m_main.cmdSave->setEnabled(false);
     m_main.cmdPrint->setEnabled(false);
     m_main.cmdOpen->setEnabled(true);
     m_main.showConcentration(false);
-    window()->setWindowTitle(QStringLiteral("Time VS Abs."));
+    window()->setWindowTitle(modeTitle(mode()));
 
     m_main.txtStdConc->clear();
     m_main.Label11->setText(QStringLiteral("C./Std.:"));

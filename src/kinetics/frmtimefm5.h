@@ -21,7 +21,7 @@ class frmTimefm5 : public MeasurementWindow {
 public:
     frmTimefm5(Session &session, Dialogs &dialogs, MainPanel &main, QWidget *parent);
     ~frmTimefm5() override;
-    [[nodiscard]] int mode() const override { return 5; }
+    [[nodiscard]] Mode mode() const override { return Mode::TimeScan; }
     void Form_Load() override;
     // Stops a run in progress, writes the run's parameters and samples.
     void Save() override;

@@ -87,14 +87,14 @@ int frmAbsfm1::method() const
 
 void frmAbsfm1::Form_Load()
 {
-    m_session.CurrentMode = 1;
+    m_session.CurrentMode = mode();
     m_main.cmdSave->setEnabled(false);
     m_main.cmdPrint->setEnabled(false);
     m_main.cmdOpen->setEnabled(true);
     m_main.Label11->show();
     m_main.Label13->show();
     m_main.txtStdConc->show();
-    window()->setWindowTitle(QStringLiteral("Abs."));
+    window()->setWindowTitle(modeTitle(mode()));
     m_main.showConcentration(false);
 
     for (QWidget *w : std::initializer_list<QWidget *>{Label2, Text4, Label3, Text5, Label14, txtUnit})

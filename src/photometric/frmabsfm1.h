@@ -20,7 +20,7 @@ class frmAbsfm1 : public MeasurementWindow {
 public:
     frmAbsfm1(Session &session, Dialogs &dialogs, MainPanel &main, QWidget *parent);
 
-    [[nodiscard]] int mode() const override { return 1; }
+    [[nodiscard]] Mode mode() const override { return Mode::Photometric; }
     void Form_Load() override;
     void Save() override;
     [[nodiscard]] DataFile dataFile(bool results) const override;

@@ -34,8 +34,8 @@ public:
     MeasurementWindow(Session &session, Dialogs &dialogs, MainPanel &main,
                       WavelengthGroup::Settings wavelength, QWidget *parent);
 
-    // The mode number this window belongs to (1, 2 or 5).
-    [[nodiscard]] virtual int mode() const = 0;
+    // The mode this window measures in.
+    [[nodiscard]] virtual Mode mode() const = 0;
     // Runs once when the window is loaded (first reference).
     virtual void Form_Load() = 0;
     // Writes the window's results; leaves Session::SaveFinished true only

@@ -55,14 +55,13 @@ void Calibrator::start(Kind kind)
         m_main.tmrDataGetShow.stop();
 
     MeasurementWindow *active = activeWindow();
-    const int mode = m_session.CurrentMode;
     DisableWavelengthControls(active);
-    if (mode == 1)
-        DisablePhotometricControls(m_main);
-    else if (mode == 2)
-        DisableStdCurveControls(m_main);
-    else if (mode == 5)
-        DisableTimeScanControls(m_main);
+    switch (m_session.CurrentMode) {
+    case Mode::Photometric: DisablePhotometricControls(m_main); break;
+    case Mode::StdCurve: DisableStdCurveControls(m_main); break;
+    case Mode::TimeScan: DisableTimeScanControls(m_main); break;
+    case Mode::None: break;
+    }
 
     // A reading still on its way would be taken for the acknowledgement.
     if (m_main.poll.waiting())
@@ -82,7 +81,8 @@ void Calibrator::exchange()
             p.Text1->setText(active->txtWL->text());
         p.Text2->setText(QStringLiteral("BLANK"));
         p.Text3->setText(QStringLiteral("BLANK"));
-        if (auto *abs = static_cast<frmAbsfm1 *>(m_main.loadedWindow(1)); abs && m_session.CurrentMode == 1) {
+        if (auto *abs = static_cast<frmAbsfm1 *>(m_main.loadedWindow(Mode::Photometric));
+            abs && m_session.CurrentMode == Mode::Photometric) {
             const bool concentration = abs->method() >= frmAbsfm1::StdConc;
             p.showConcentration(concentration);
             if (concentration)
@@ -168,7 +168,7 @@ void Calibrator::exchangeFinished(CalibrationOutcome outcome)
     p.cmdChoose->setEnabled(true);
     p.cmdOpen->setEnabled(true);
     // Only a loaded photometric window: touching it must not load it in another mode.
-    if (auto *abs = static_cast<frmAbsfm1 *>(m_main.loadedWindow(1))) {
+    if (auto *abs = static_cast<frmAbsfm1 *>(m_main.loadedWindow(Mode::Photometric))) {
         EnableWavelengthControls(abs);
         for (QRadioButton *o : abs->optMethod)
             o->setEnabled(true);
@@ -182,7 +182,7 @@ void Calibrator::exchangeFinished(CalibrationOutcome outcome)
 void Calibrator::restoreControls()
 {
     switch (m_session.CurrentMode) {
-    case 1:
+    case Mode::Photometric:
         if (bothDone()) {
             EnablePhotometricControls(m_main);
         } else {
@@ -192,9 +192,9 @@ void Calibrator::restoreControls()
             DisableWavelengthControls(activeWindow());
         }
         break;
-    case 2: EnableStdCurveControls(m_main); break;
-    case 5: EnableTimeScanControls(m_main); break;
-    default: break;
+    case Mode::StdCurve: EnableStdCurveControls(m_main); break;
+    case Mode::TimeScan: EnableTimeScanControls(m_main); break;
+    case Mode::None: break;
     }
 }
 

@@ -35,7 +35,7 @@ void setButtons(std::initializer_list<QPushButton *> buttons, bool on)
 void photometric(mdiform1 &main, bool on)
 {
     MainPanel &p = *main.Picture1;
-    auto *w = static_cast<frmAbsfm1 *>(main.loadedWindow(1));
+    auto *w = static_cast<frmAbsfm1 *>(main.loadedWindow(Mode::Photometric));
     if (w) {
         for (QRadioButton *o : w->optMethod)
             o->setEnabled(on);
@@ -50,7 +50,7 @@ void photometric(mdiform1 &main, bool on)
 void stdCurve(mdiform1 &main, bool on)
 {
     MainPanel &p = *main.Picture1;
-    auto *w = static_cast<frmConcfm2 *>(main.loadedWindow(2));
+    auto *w = static_cast<frmConcfm2 *>(main.loadedWindow(Mode::StdCurve));
     if (w) {
         setButtons({w->cmdTest, w->cmdCurve, w->cmdReset}, on);
         w->txtNum->setEnabled(on);
@@ -69,7 +69,7 @@ void stdCurve(mdiform1 &main, bool on)
 void timeScan(mdiform1 &main, bool on)
 {
     MainPanel &p = *main.Picture1;
-    auto *w = static_cast<frmTimefm5 *>(main.loadedWindow(5));
+    auto *w = static_cast<frmTimefm5 *>(main.loadedWindow(Mode::TimeScan));
     if (w) {
         setButtons({w->cmdRun, w->cmdReset}, on);
         for (int i = 0; i < 3; ++i) {

@@ -20,9 +20,8 @@ frmAppSetup::frmAppSetup(mdiform1 &main, Session &session, Dialogs &dialogs)
     setWindowTitle(QStringLiteral("Application"));
     setModal(false);
     setFixedSize(twips(3600, 2400));
-    const std::array<const char *, 3> captions{"A/%T/C", "Std. Curve", "Time VS Abs."};
     for (int i = 0; i < 3; ++i) {
-        optMode[i] = new QRadioButton(QString::fromLatin1(captions[i]), this);
+        optMode[i] = new QRadioButton(modeCaption(MeasurementModes[i]), this);
         optMode[i]->setGeometry(twipsRect(360, 240 + i * 420, 2700, 360));
     }
     optMode[0]->setChecked(true);
@@ -67,21 +66,18 @@ void frmAppSetup::Command1_Click()
                          p.txtFName, p.txtCUnit, p.txtStdConc, p.txtFactor})
         f->clear();
 
-    int mode = 1;
-    if (optMode[1]->isChecked())
-        mode = 2;
-    else if (optMode[2]->isChecked())
-        mode = 5;
-    for (int other : {1, 2, 5})
+    Mode mode = MeasurementModes[0];
+    for (int i = 1; i < 3; ++i)
+        if (optMode[i]->isChecked())
+            mode = MeasurementModes[i];
+    for (Mode other : MeasurementModes)
         if (other != mode)
             m_main.unloadWindow(other);
     m_session.CurrentMode = mode;
     m_main.showWindow(mode);
     hide();
-    m_main.setWindowTitle(mode == 1   ? QStringLiteral("Abs.")
-                          : mode == 2 ? QStringLiteral("Std. Curve")
-                                      : QStringLiteral("Time VS Abs."));
-    if (mode == 2) {
+    m_main.setWindowTitle(modeTitle(mode));
+    if (mode == Mode::StdCurve) {
         m_main.concWindow().clearStandards();
         m_session.FitMethod = 0; // no curve is fitted
     }

@@ -131,7 +131,7 @@ void mdiform1::Form_Load()
 {
     m_session.DataSaved = true;
     m_session.PlotAvailable = false;
-    m_session.CurrentMode = 0;
+    m_session.CurrentMode = Mode::None;
     m_session.DarkCount = QStringLiteral("1000");
     m_session.ReferenceCount = QStringLiteral("60000");
     Picture1->cmdSave->setEnabled(false);
@@ -226,18 +226,18 @@ void mdiform1::cmdSave_Click()
     MeasurementWindow *w = loadedWindow(m_session.CurrentMode);
     if (!w)
         return;
-    if ((m_session.CurrentMode == 1 || m_session.CurrentMode == 5) && w->Grid1->Rows() < 2)
+    if (m_session.CurrentMode != Mode::StdCurve && w->Grid1->Rows() < 2)
         return;
     w->Save();
-    if (m_session.CurrentMode == 5 && m_session.PlotAvailable && m_time)
+    if (m_session.CurrentMode == Mode::TimeScan && m_session.PlotAvailable && m_time)
         m_time->SavePic();
 }
 
 void mdiform1::cmdOpen_Click()
 {
-    if (m_session.CurrentMode == 0)
+    if (m_session.CurrentMode == Mode::None)
         return;
-    if (m_session.CurrentMode == 5 && m_time)
+    if (m_session.CurrentMode == Mode::TimeScan && m_time)
         m_time->stopRun(QStringLiteral("Open"));
     OpenDataFile(*this, m_session, m_dialogs);
 }
@@ -279,7 +279,7 @@ HistoryWindow *mdiform1::historyWindow() const
 void mdiform1::reopen(const ReopenRequest &request)
 {
     // As a file is opened: after both calibrations, and not while one runs or a time scan does.
-    if (m_session.CurrentMode == 0 || !Picture1->cmdOpen->isEnabled()) {
+    if (m_session.CurrentMode == Mode::None || !Picture1->cmdOpen->isEnabled()) {
         m_dialogs.message(QStringLiteral("Results can be reopened when a file can be opened: after both "
                                          "calibrations, and not during a calibration or a time-scan run."),
                           Icon::Information, Buttons::Ok, QStringLiteral("History"));
@@ -485,30 +485,31 @@ frmTimefm5 &mdiform1::timeWindow()
     return *m_time;
 }
 
-MeasurementWindow *mdiform1::loadedWindow(int mode) const
+MeasurementWindow *mdiform1::loadedWindow(Mode mode) const
 {
     switch (mode) {
-    case 1: return m_abs.data();
-    case 2: return m_conc.data();
-    case 5: return m_time.data();
-    default: return nullptr;
+    case Mode::Photometric: return m_abs.data();
+    case Mode::StdCurve: return m_conc.data();
+    case Mode::TimeScan: return m_time.data();
+    case Mode::None: break;
     }
+    return nullptr;
 }
 
-void mdiform1::showWindow(int mode)
+void mdiform1::showWindow(Mode mode)
 {
     MeasurementWindow *w = nullptr;
     switch (mode) {
-    case 1: w = &absWindow(); break;
-    case 2: w = &concWindow(); break;
-    case 5: w = &timeWindow(); break;
-    default: return;
+    case Mode::Photometric: w = &absWindow(); break;
+    case Mode::StdCurve: w = &concWindow(); break;
+    case Mode::TimeScan: w = &timeWindow(); break;
+    case Mode::None: return;
     }
     w->show();
     w->raise();
 }
 
-void mdiform1::unloadWindow(int mode)
+void mdiform1::unloadWindow(Mode mode)
 {
     // Its results go with it.
     if (journal.mode() == mode)
@@ -516,10 +517,10 @@ void mdiform1::unloadWindow(int mode)
     if (MeasurementWindow *w = loadedWindow(mode))
         w->resultsLeave(archive::DiscardReason::ModeChange);
     switch (mode) {
-    case 1: delete m_abs; break;
-    case 2: delete m_conc; break;
-    case 5: delete m_time; break;
-    default: break;
+    case Mode::Photometric: delete m_abs; break;
+    case Mode::StdCurve: delete m_conc; break;
+    case Mode::TimeScan: delete m_time; break;
+    case Mode::None: break;
     }
     // A plot view goes with its window.
     if (Picture1->Frame1->isHidden())

@@ -100,11 +100,11 @@ public:
     frmAbsfm1 &absWindow();
     frmConcfm2 &concWindow();
     frmTimefm5 &timeWindow();
-    // The loaded window of a mode (1, 2, 5), or nullptr.
-    [[nodiscard]] MeasurementWindow *loadedWindow(int mode) const;
-    void unloadWindow(int mode);
+    // The loaded window of a mode, or nullptr.
+    [[nodiscard]] MeasurementWindow *loadedWindow(Mode mode) const;
+    void unloadWindow(Mode mode);
     // Loads (if needed) and shows the window of a mode.
-    void showWindow(int mode);
+    void showWindow(Mode mode);
 
 signals:
     // tmrAdd has advanced TickCount.

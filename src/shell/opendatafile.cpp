@@ -28,7 +28,7 @@ void openFailed(Dialogs &dialogs, const QString &why)
 
 // The window of the file's mode: the current one refilled in place, or the
 // current one unloaded and the file's one shown.
-MeasurementWindow &switchTo(mdiform1 &main, Session &session, int mode, const QString &title)
+MeasurementWindow &switchTo(mdiform1 &main, Session &session, Mode mode, const QString &title)
 {
     if (session.CurrentMode != mode) {
         main.unloadWindow(session.CurrentMode);
@@ -113,17 +113,20 @@ void showDataFile(mdiform1 &main, Session &session, const DataFile &file, const 
     if (MeasurementWindow *current = main.loadedWindow(session.CurrentMode))
         current->resultsLeave(archive::DiscardReason::OpenOver);
     if (const auto *f = std::get_if<PhotometricFile>(&file)) {
-        auto &abs = static_cast<frmAbsfm1 &>(switchTo(main, session, 1, QStringLiteral("A/T/C")));
+        auto &abs =
+            static_cast<frmAbsfm1 &>(switchTo(main, session, Mode::Photometric, QStringLiteral("A/T/C")));
         abs.refill(*f);
         commonEnd(main, session, path,
                   {f->wavelength, f->sampleName, f->operatorName, f->reportTestMode, f->unit, f->factor});
     } else if (const auto *f = std::get_if<TimeScanFile>(&file)) {
-        auto &time = static_cast<frmTimefm5 &>(switchTo(main, session, 5, QStringLiteral("Time VS Abs.")));
+        auto &time =
+            static_cast<frmTimefm5 &>(switchTo(main, session, Mode::TimeScan, modeTitle(Mode::TimeScan)));
         time.refill(*f);
         commonEnd(main, session, path,
                   {f->wavelength, f->sampleName, f->operatorName, f->testMode, f->unit, f->factor});
     } else if (const auto *f = std::get_if<CurveFile>(&file)) {
-        auto &conc = static_cast<frmConcfm2 &>(switchTo(main, session, 2, QStringLiteral("Std. Curve")));
+        auto &conc =
+            static_cast<frmConcfm2 &>(switchTo(main, session, Mode::StdCurve, modeTitle(Mode::StdCurve)));
         conc.refill(*f);
         commonEnd(main, session, path,
                   {f->wavelength, f->sampleName, f->operatorName, f->testMode, f->unit, f->factor});

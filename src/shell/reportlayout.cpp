@@ -47,11 +47,9 @@ QList<ReportPiece> tableRow(const QList<QStringList> &grid, int row)
 
 QString modeText(const ReportInput &in)
 {
-    switch (in.mode) {
-    case 2: return QStringLiteral("Std. Curve");
-    case 5: return QStringLiteral("Time VS Abs.");
-    default: return QStringLiteral("A/T/C:") + in.testMode;
-    }
+    if (in.mode == Mode::StdCurve || in.mode == Mode::TimeScan)
+        return modeCaption(in.mode);
+    return QStringLiteral("A/T/C:") + in.testMode;
 }
 
 } // namespace
@@ -85,7 +83,7 @@ QList<ReportLine> reportLines(const ReportInput &in)
     const auto stepsAfter = [](const QString &value, int shorterThan) {
         return value.size() < shorterThan ? 2 : 1;
     };
-    if (in.mode == 2) {
+    if (in.mode == Mode::StdCurve) {
         lines.append(
             textLine(BodyFont, {{1, 0, QStringLiteral("Intercept: ") + in.stdConc},
                                 {stepsAfter(in.stdConc, 8), 0, QStringLiteral("Slope: ") + in.factor},

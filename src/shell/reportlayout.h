@@ -4,6 +4,8 @@
 // terms (blanks, print-zone steps, rules, the picture); flowReport() places
 // those lines on pages in twips with the report font's measures. One painter
 // then draws the pages onto a printer, a PDF file or a preview.
+#include "mode.h"
+
 #include <functional>
 #include <QList>
 #include <QRectF>
@@ -34,7 +36,7 @@ struct ReportSignature {
 // What the report shows: the header fields of the main window, the mode, the
 // result grid (row 0 the headers) and the row counter.
 struct ReportInput {
-    int mode = 1;
+    Mode mode = Mode::Photometric;
     QString operatorName, sampleName, fileName, wavelength, testMode;
     QString stdConc, cUnit, factor, date, time;
     QList<QStringList> grid;

@@ -75,8 +75,8 @@ void Startup::PostConnectSetup()
         w->VScroll1->setValue(546);
     }
     QApplication::restoreOverrideCursor();
-    m.unloadWindow(2);
-    m.unloadWindow(5);
+    m.unloadWindow(Mode::StdCurve);
+    m.unloadWindow(Mode::TimeScan);
 
     splash.hide();
     if (const QScreen *screen = QGuiApplication::primaryScreen())
@@ -84,7 +84,7 @@ void Startup::PostConnectSetup()
     m.show();
     frmAbsfm1 &abs = m.absWindow();
     abs.show();
-    m_session.CurrentMode = 1;
+    m_session.CurrentMode = Mode::Photometric;
 
     m.Picture1->cmdChoose->setEnabled(false);
     m.Picture1->cmdOpen->setEnabled(false);
@@ -135,15 +135,13 @@ void Startup::offerRecovery()
                           Icon::Warning, Buttons::Ok, QStringLiteral("Restore"));
         return;
     }
-    static const QString modes[] = {QStringLiteral("A/%T/C"), QStringLiteral("Std. Curve"),
-                                    QStringLiteral("Time VS Abs.")};
     const qsizetype count = rowsOf(*file).size();
     const Answer a = m_dialogs.message(
         QStringLiteral("The program did not end properly last time: %1 of \"%2\" %3 not saved.\n\n"
                        "Restore them? Yes puts them back in their window, ready to be saved; "
                        "No deletes them.")
             .arg(count == 1 ? QStringLiteral("1 result") : QStringLiteral("%1 results").arg(count),
-                 modes[file->index()], count == 1 ? QStringLiteral("was") : QStringLiteral("were")),
+                 modeCaption(modeOf(*file)), count == 1 ? QStringLiteral("was") : QStringLiteral("were")),
         Icon::Question, Buttons::YesNo, QStringLiteral("Restore"));
     // Only a plain No deletes them: Esc or closing the box keeps them, back in their window.
     if (a == Answer::No) {

@@ -117,7 +117,7 @@ void paintReportPage(QPainter &painter, const ReportPage &page, const QImage &pi
     }
 }
 
-ReportInput reportInput(const MainPanel &main, const MeasurementWindow &window, int mode)
+ReportInput reportInput(const MainPanel &main, const MeasurementWindow &window, Mode mode)
 {
     ReportInput in;
     in.mode = mode;
@@ -183,7 +183,7 @@ PrintResult PrintTestReport(QPrinter &printer, const ReportInput &in, const QIma
 std::optional<Printout> printButton(Session &session, Dialogs &dialogs, const MainPanel &main,
                                     MeasurementWindow *window, const QList<ReportSignature> &signatures)
 {
-    if (session.CurrentMode == 0 || !window)
+    if (session.CurrentMode == Mode::None || !window)
         return std::nullopt;
     if (window->Grid1->Rows() == 0) {
         dialogs.message(QStringLiteral("No data for print"), Icon::Information);
@@ -191,7 +191,7 @@ std::optional<Printout> printButton(Session &session, Dialogs &dialogs, const Ma
     }
     // Only a plot that is there to print is offered.
     QImage picture;
-    if ((session.CurrentMode == 2 || session.CurrentMode == 5) && session.PlotAvailable) {
+    if (session.CurrentMode != Mode::Photometric && session.PlotAvailable) {
         picture = window->plotImage();
         if (!picture.isNull() && dialogs.message(QStringLiteral("Print image or not?"), Icon::Question,
                                                  Buttons::YesNo, QStringLiteral("Print")) == Answer::Yes)

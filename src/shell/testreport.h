@@ -32,7 +32,7 @@ class MeasurementWindow;
 void paintReportPage(QPainter &painter, const ReportPage &page, const QImage &picture);
 
 // The report fields of the main window and the grid and row counter of `window`.
-[[nodiscard]] ReportInput reportInput(const MainPanel &main, const MeasurementWindow &window, int mode);
+[[nodiscard]] ReportInput reportInput(const MainPanel &main, const MeasurementWindow &window, Mode mode);
 
 // Prints the report `copies` times. On a printer every copy is a job of its
 // own; into a file all copies go one after the other, each from a new page,

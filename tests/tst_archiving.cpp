@@ -162,7 +162,7 @@ void tst_archiving::everyEventOfADayInTheArchive()
     open(rig, file("A.tst"));
     QVERIFY(measure(rig, abs.cmdTest, 0.4));
     rig.dialogs.expect(Answer::No);
-    abs.optMethod[frmAbsfm1::Trans]->click();
+    abs.optMethod[int(frmAbsfm1::Method::Trans)]->click();
     rig.dialogs.expect(Answer::Ok);
     QTest::mouseClick(abs.cmdConfirm, Qt::LeftButton);
     QVERIFY(measure(rig, abs.cmdTest, 0.3));

@@ -266,7 +266,7 @@ void tst_calibration::blankStaysAfterAWaitingPollCycle()
     QTRY_COMPARE(p.Text2->text(), QStringLiteral("0.250"));
     frmAbsfm1 &abs = m.absWindow();
     if (concentration) {
-        abs.optMethod[frmAbsfm1::StdConc]->click();
+        abs.optMethod[int(frmAbsfm1::Method::StdConc)]->click();
         abs.Text4->setText(QStringLiteral("10"));
         rig.dialogs.expect(Answer::Ok); // "Ready to Test"
         abs.cmdConfirm->click();

@@ -191,7 +191,7 @@ void tst_curvefiles::storedMethodsComeBack()
     frmConcfm2 &c = rig.main().concWindow();
     QCOMPARE(c.form11->isVisible(), plotView);
     QCOMPARE(rig.session.PlotAvailable, plotView);
-    QCOMPARE(rig.session.FitMethod, fitAfter);
+    QCOMPARE(rig.session.FitMethod, CurveMethod(fitAfter));
     // The plot view waits for "Return/ Test".
     QCOMPARE(c.cmdTest->isEnabled(), !plotView);
     MainPanel &p = *rig.main().Picture1;
@@ -261,7 +261,7 @@ void tst_curvefiles::emptyFitMethodOpensWithoutACurve()
     QCOMPARE(rig.dialogs.unexpected, QStringList());
     QCOMPARE(rig.session.CurrentMode, Mode::StdCurve);
     frmConcfm2 &c = rig.main().concWindow();
-    QCOMPARE(rig.session.FitMethod, 0);
+    QCOMPARE(rig.session.FitMethod, CurveMethod::None);
     QVERIFY(!c.form11->isVisible());
     QCOMPARE(c.Grid1->Rows(), results > 0 ? results + 1 : 0);
     QCOMPARE(c.Text6->text(), QString::number(results + 1));
@@ -305,7 +305,7 @@ void tst_curvefiles::cancelledSaveKeepsEverything()
     QCOMPARE(w->txtNo->text(), QStringLiteral("3"));
     QCOMPARE(w->txtNum->text(), QStringLiteral("3"));
     QCOMPARE(w->txtAbs[2]->text(), QStringLiteral("0.35"));
-    QCOMPARE(rig.session.FitMethod, 2);
+    QCOMPARE(rig.session.FitMethod, CurveMethod::LeastSquares);
     QCOMPARE(m.Picture1->txtFactor->text(), QStringLiteral("0.100"));
     // The mode dialog stays open as after its Cancel.
     QCOMPARE(m.appSetup().isVisible(), action.startsWith(QLatin1String("App.")));
@@ -418,7 +418,7 @@ void tst_curvefiles::typedLineSurvivesItsFile()
     frmConcfm2 &c = rig.main().concWindow();
     MainPanel &p = *rig.main().Picture1;
     QCOMPARE(column(c, 3), (QStringList{"Conc", "1.000"}));
-    QCOMPARE(rig.session.FitMethod, 5);
+    QCOMPARE(rig.session.FitMethod, CurveMethod::SlopeIntercept);
     QCOMPARE(p.txtFactor->text(), QStringLiteral("0.5"));
     QCOMPARE(p.txtStdConc->text(), QStringLiteral("0.1"));
     QVERIFY(c.cmdTest->isEnabled());
@@ -444,7 +444,7 @@ void tst_curvefiles::refusedStoredCurveIsNotInForce()
     open(rig, path);
     QCOMPARE(rig.dialogs.texts().constLast(), QStringLiteral("Please insert different samples"));
     frmConcfm2 &c = rig.main().concWindow();
-    QCOMPARE(rig.session.FitMethod, 0);
+    QCOMPARE(rig.session.FitMethod, CurveMethod::None);
     QVERIFY(!c.form9->isVisible());
     QVERIFY(showing(rig, 0.15));
     QTest::mouseClick(c.cmdTest, Qt::LeftButton);

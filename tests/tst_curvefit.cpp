@@ -92,7 +92,7 @@ void tst_curvefit::linearFits()
     QVERIFY(std::abs(l->K - K) < 1e-12);
     QVERIFY(std::abs(l->B - B) < 1e-12);
     if (r != 0) {
-        const std::optional<double> rr = CorrelationCoefficient(method, s);
+        const std::optional<double> rr = CorrelationCoefficient(CurveMethod(method), s);
         QVERIFY(rr);
         QVERIFY(std::abs(*rr - r) < 1e-9);
     }
@@ -128,7 +128,7 @@ void tst_curvefit::conversions()
     QFETCH(int, method);
     QFETCH(double, A);
     QFETCH(double, C);
-    const SampleConc c = ConcForSample(method, s, {}, A);
+    const SampleConc c = ConcForSample(CurveMethod(method), s, {}, A);
     QVERIFY(c.value);
     QVERIFY2(std::abs(*c.value - C) < 1e-6, qPrintable(QString::number(*c.value, 'g', 17)));
 }
@@ -164,7 +164,7 @@ void tst_curvefit::faultsGiveNoValue()
     QFETCH(int, method);
     QFETCH(double, A);
     QFETCH(bool, factorFailed);
-    const SampleConc c = ConcForSample(method, s, Line{0, 0.1}, A);
+    const SampleConc c = ConcForSample(CurveMethod(method), s, Line{0, 0.1}, A);
     QVERIFY(!c.value);
     QCOMPARE(c.responseFactorFailed, factorFailed);
     // A failed fit leaves no K and B for anyone to keep.
@@ -297,7 +297,7 @@ void tst_curvefit::slopeInterceptScale()
 void tst_curvefit::leastSquaresPlotTexts()
 {
     const Standards s = standards({{1, 0.15}, {2, 0.25}, {3, 0.35}});
-    const CalibrationPlot p = DrawCalibrationPlot(2, s, QStringLiteral("mg/L"));
+    const CalibrationPlot p = DrawCalibrationPlot(CurveMethod::LeastSquares, s, QStringLiteral("mg/L"));
     QCOMPARE(p.outcome, CalibrationPlot::Outcome::Drawn);
     const PlotOps &ops = p.ops;
     const PlotOp *title = textAt(ops, QStringLiteral("CURVE\tLINEAR SQUARES"));
@@ -359,8 +359,8 @@ void tst_curvefit::methodDifferences()
     QFETCH(QString, title);
     QFETCH(bool, equation);
     QFETCH(int, dots);
-    const CalibrationPlot p =
-        DrawCalibrationPlot(method, standards({{1, 0.15}, {2, 0.25}, {3, 0.35}}), QStringLiteral("u"));
+    const CalibrationPlot p = DrawCalibrationPlot(
+        CurveMethod(method), standards({{1, 0.15}, {2, 0.25}, {3, 0.35}}), QStringLiteral("u"));
     QCOMPARE(p.outcome, CalibrationPlot::Outcome::Drawn);
     QVERIFY(textAt(p.ops, QStringLiteral("CURVE\t") + title));
     bool hasEquation = false;
@@ -394,7 +394,7 @@ void tst_curvefit::plotFailures()
     QFETCH(int, method);
     QFETCH(Standards, s);
     QFETCH(int, outcome);
-    const CalibrationPlot p = DrawCalibrationPlot(method, s, QString());
+    const CalibrationPlot p = DrawCalibrationPlot(CurveMethod(method), s, QString());
     QCOMPARE(int(p.outcome), outcome);
     // What was drawn before the failure stays: at least the absorbance axis.
     QVERIFY(!p.ops.empty());

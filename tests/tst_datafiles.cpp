@@ -155,7 +155,7 @@ void tst_datafiles::transFileReopensWithItsHeader()
     open(rig, path);
     const frmAbsfm1 &abs = rig.main().absWindow();
     QCOMPARE(column(abs, 2), (QStringList{"Trans", "45.6", "50.1"}));
-    QVERIFY(abs.optMethod[frmAbsfm1::Trans]->isChecked());
+    QVERIFY(abs.optMethod[int(frmAbsfm1::Method::Trans)]->isChecked());
     MainPanel &p = *rig.main().Picture1;
     QCOMPARE(p.Text1->text(), QStringLiteral("620"));
     QCOMPARE(p.txtWL->text(), QStringLiteral("620"));
@@ -283,8 +283,8 @@ void tst_datafiles::droppedResultsLeaveNothingToSave()
     rig.dialogs.messages.clear();
     if (methodChange) {
         rig.dialogs.expect(Answer::No); // "Save data or not?"
-        QTest::mouseClick(abs.optMethod[frmAbsfm1::Trans], Qt::LeftButton, {},
-                          QPoint(8, abs.optMethod[frmAbsfm1::Trans]->height() / 2));
+        QTest::mouseClick(abs.optMethod[int(frmAbsfm1::Method::Trans)], Qt::LeftButton, {},
+                          QPoint(8, abs.optMethod[int(frmAbsfm1::Method::Trans)]->height() / 2));
     } else {
         rig.dialogs.expect(Answer::Ok); // "Ready to Test"
         QTest::mouseClick(abs.cmdConfirm, Qt::LeftButton);

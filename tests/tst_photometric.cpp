@@ -522,7 +522,7 @@ void tst_photometric::photometricWindowFirstAppearance()
     QCOMPARE(main.Label9->text(), QStringLiteral("Trans."));
     QVERIFY(!main.cmdSave->isEnabled());
     QVERIFY(main.cmdOpen->isEnabled());
-    QVERIFY(w.optMethod[frmAbsfm1::Abs]->isChecked());
+    QVERIFY(w.optMethod[int(frmAbsfm1::Method::Abs)]->isChecked());
     QVERIFY(w.Text4->isHidden() && w.Text5->isHidden() && w.txtUnit->isHidden());
     QCOMPARE(w.Text4->toolTip(), QStringLiteral("C = K * A"));
     QVERIFY(!w.txtNo->isEnabled());
@@ -573,7 +573,7 @@ struct AbsRig : WindowRig<frmAbsfm1> {
 void tst_photometric::standardGivesFactorRoundedDown()
 {
     AbsRig rig;
-    rig.choose(frmAbsfm1::StdConc);
+    rig.choose(int(frmAbsfm1::Method::StdConc));
     QVERIFY(rig.w->Text4->isVisible());
     QCOMPARE(rig.main->Label9->text(), QStringLiteral("Conc."));
     QTest::keyClicks(rig.w->Text4, QStringLiteral("10"));
@@ -610,8 +610,9 @@ void tst_photometric::testsAreNumberedNewestFirst_data()
     QTest::addColumn<int>("method");
     QTest::addColumn<QString>("header");
     QTest::addColumn<QStringList>("shown"); // column 2, newest first
-    QTest::newRow("Abs.") << int(frmAbsfm1::Abs) << "Abs." << QStringList{"0.700", "0.500", "------"};
-    QTest::newRow("Trans.") << int(frmAbsfm1::Trans) << "Trans." << QStringList{"45.6", "45.6", "45.6"};
+    QTest::newRow("Abs.") << int(frmAbsfm1::Method::Abs) << "Abs." << QStringList{"0.700", "0.500", "------"};
+    QTest::newRow("Trans.") << int(frmAbsfm1::Method::Trans) << "Trans."
+                            << QStringList{"45.6", "45.6", "45.6"};
 }
 
 void tst_photometric::readoutWordsPassIntoTheGrid_data()
@@ -619,13 +620,13 @@ void tst_photometric::readoutWordsPassIntoTheGrid_data()
     QTest::addColumn<int>("method");
     QTest::addColumn<QString>("word"); // what the readouts show right after a calibration
     QTest::addColumn<QString>("cell");
-    QTest::newRow("Abs. after 0%T") << int(frmAbsfm1::Abs) << "0%T"
+    QTest::newRow("Abs. after 0%T") << int(frmAbsfm1::Method::Abs) << "0%T"
                                     << "0%T";
-    QTest::newRow("Trans. after 0%T") << int(frmAbsfm1::Trans) << "0%T"
+    QTest::newRow("Trans. after 0%T") << int(frmAbsfm1::Method::Trans) << "0%T"
                                       << "0%T";
-    QTest::newRow("Abs. during 0A/100%T") << int(frmAbsfm1::Abs) << "BLANK"
+    QTest::newRow("Abs. during 0A/100%T") << int(frmAbsfm1::Method::Abs) << "BLANK"
                                           << "BLANK";
-    QTest::newRow("F./Std. reads the word as 0") << int(frmAbsfm1::Factor) << "0%T"
+    QTest::newRow("F./Std. reads the word as 0") << int(frmAbsfm1::Method::Factor) << "0%T"
                                                  << "0.000";
 }
 
@@ -636,9 +637,9 @@ void tst_photometric::readoutWordsPassIntoTheGrid()
     QFETCH(QString, word);
     QFETCH(QString, cell);
     AbsRig rig;
-    if (method != frmAbsfm1::Abs)
+    if (method != int(frmAbsfm1::Method::Abs))
         rig.choose(method);
-    if (method == frmAbsfm1::Factor)
+    if (method == int(frmAbsfm1::Method::Factor))
         rig.w->Text5->setText(QStringLiteral("2"));
     rig.confirm();
     rig.test(word, word);
@@ -651,7 +652,7 @@ void tst_photometric::testsAreNumberedNewestFirst()
     QFETCH(QString, header);
     QFETCH(QStringList, shown);
     AbsRig rig;
-    if (method != frmAbsfm1::Abs)
+    if (method != int(frmAbsfm1::Method::Abs))
         rig.choose(method);
     rig.confirm();
     rig.test(QStringLiteral("------"), QStringLiteral("45.6")); // before the first reading
@@ -685,7 +686,7 @@ void tst_photometric::confirmRestartsNumberingWithoutAsking()
 void tst_photometric::refusedConfirmKeepsResultsAndTheirNumbers()
 {
     AbsRig rig;
-    rig.choose(frmAbsfm1::Factor);
+    rig.choose(int(frmAbsfm1::Method::Factor));
     rig.w->Text5->setText(QStringLiteral("2"));
     rig.confirm();
     rig.test(QStringLiteral("0.100"));
@@ -763,7 +764,7 @@ void tst_photometric::gridKeepsEveryCellAsWritten()
 void tst_photometric::zeroStandardAbsorbanceIsRefused()
 {
     AbsRig rig;
-    rig.choose(frmAbsfm1::StdConc);
+    rig.choose(int(frmAbsfm1::Method::StdConc));
     rig.w->Text4->setText(QStringLiteral("10"));
     rig.main->Text2->setText(QStringLiteral("0.000"));
     rig.dialogs.expect(Answer::Ok);
@@ -786,7 +787,7 @@ void tst_photometric::zeroStandardAbsorbanceIsRefused()
 void tst_photometric::factorFieldShowsThreeDecimals()
 {
     AbsRig rig;
-    rig.choose(frmAbsfm1::Factor);
+    rig.choose(int(frmAbsfm1::Method::Factor));
     rig.main->Text2->setText(QStringLiteral("0.250"));
     rig.w->Text5->setFocus();
     QTest::keyClicks(rig.w->Text5, QStringLiteral("2"));
@@ -803,11 +804,12 @@ void tst_photometric::parametersWithoutAUsableNumberAreRefused_data()
     QTest::addColumn<int>("method");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("absorbance");
-    QTest::newRow("standard only a point") << int(frmAbsfm1::StdConc) << "." << "0.333";
+    QTest::newRow("standard only a point") << int(frmAbsfm1::Method::StdConc) << "."
+                                           << "0.333";
     QTest::newRow("standard too large for a factor")
-        << int(frmAbsfm1::StdConc) << QStringLiteral("1") + QString(306, QLatin1Char('0')) << "0.001";
+        << int(frmAbsfm1::Method::StdConc) << QStringLiteral("1") + QString(306, QLatin1Char('0')) << "0.001";
     QTest::newRow("factor beyond the double range")
-        << int(frmAbsfm1::Factor) << QString(309, QLatin1Char('9')) << "0.500";
+        << int(frmAbsfm1::Method::Factor) << QString(309, QLatin1Char('9')) << "0.500";
 }
 
 // Typed as the filter lets it, yet no number to compute with: Confirm asks for
@@ -819,7 +821,7 @@ void tst_photometric::parametersWithoutAUsableNumberAreRefused()
     QFETCH(QString, absorbance);
     AbsRig rig;
     rig.choose(method);
-    EntryField *field = method == frmAbsfm1::StdConc ? rig.w->Text4 : rig.w->Text5;
+    EntryField *field = method == int(frmAbsfm1::Method::StdConc) ? rig.w->Text4 : rig.w->Text5;
     rig.main->Text2->setText(absorbance);
     field->setFocus();
     QTest::keyClicks(field, typed);
@@ -841,7 +843,7 @@ void tst_photometric::parametersWithoutAUsableNumberAreRefused()
 void tst_photometric::resultBeyondTheDoubleRangeShowsNoValue()
 {
     AbsRig rig;
-    rig.choose(frmAbsfm1::Factor);
+    rig.choose(int(frmAbsfm1::Method::Factor));
     rig.main->Text2->setText(QStringLiteral("2.500"));
     rig.w->Text5->setFocus();
     QTest::keyClicks(rig.w->Text5, QStringLiteral("1") + QString(308, QLatin1Char('0')));
@@ -892,8 +894,8 @@ void tst_photometric::standardMethodReadoutAfterTheFieldsEmptied_data()
 {
     QTest::addColumn<int>("from");
     QTest::addColumn<QString>("readout"); // main concentration readout after choosing "C./Std."
-    QTest::newRow("from Abs.") << int(frmAbsfm1::Abs) << "";
-    QTest::newRow("from F./Std. with a factor typed") << int(frmAbsfm1::Factor) << "0";
+    QTest::newRow("from Abs.") << int(frmAbsfm1::Method::Abs) << "";
+    QTest::newRow("from F./Std. with a factor typed") << int(frmAbsfm1::Method::Factor) << "0";
 }
 
 // The readout takes the standard field first; emptying a typed factor then leaves 0 x A.
@@ -903,12 +905,12 @@ void tst_photometric::standardMethodReadoutAfterTheFieldsEmptied()
     QFETCH(QString, readout);
     AbsRig rig;
     rig.main->Text2->setText(QStringLiteral("0.250"));
-    if (from == frmAbsfm1::Factor) {
-        rig.choose(frmAbsfm1::Factor);
+    if (from == int(frmAbsfm1::Method::Factor)) {
+        rig.choose(int(frmAbsfm1::Method::Factor));
         QTest::keyClicks(rig.w->Text5, QStringLiteral("2"));
         QCOMPARE(rig.main->Text4->text(), QStringLiteral("0.5"));
     }
-    rig.choose(frmAbsfm1::StdConc);
+    rig.choose(int(frmAbsfm1::Method::StdConc));
     QCOMPARE(rig.main->Text4->text(), readout);
     QVERIFY(rig.main->Text4->isVisible());
     QVERIFY(rig.w->Text5->text().isEmpty());
@@ -926,7 +928,7 @@ void tst_photometric::methodChangeAsksUntilSavedOrNo()
     rig.dialogs.expectFile(dir.filePath(QStringLiteral("gone/RUN1.tst")));
     rig.dialogs.expect(Answer::Ok); // not written
     rig.dialogs.expect(Answer::No);
-    rig.choose(frmAbsfm1::Trans);
+    rig.choose(int(frmAbsfm1::Method::Trans));
     QCOMPARE(rig.dialogs.messages.size(), 3);
     QCOMPARE(rig.dialogs.messages[0].text, QStringLiteral("Save data or not?"));
     QCOMPARE(rig.dialogs.messages[0].buttons, Buttons::YesNo);
@@ -952,7 +954,7 @@ void tst_photometric::methodChangeEscKeepsResultsAndMethod()
     QFETCH(bool, yesFirst);
     QTemporaryDir dir;
     AbsRig rig;
-    rig.choose(frmAbsfm1::StdConc);
+    rig.choose(int(frmAbsfm1::Method::StdConc));
     QTest::keyClicks(rig.w->Text4, QStringLiteral("10"));
     rig.main->Text2->setText(QStringLiteral("0.250"));
     rig.confirm();
@@ -966,13 +968,13 @@ void tst_photometric::methodChangeEscKeepsResultsAndMethod()
         rig.dialogs.expect(Answer::Ok); // not written
     }
     rig.dialogs.expectEscape();
-    QRadioButton *trans = rig.w->optMethod[frmAbsfm1::Trans];
+    QRadioButton *trans = rig.w->optMethod[int(frmAbsfm1::Method::Trans)];
     QTest::mouseClick(trans, Qt::LeftButton, {}, QPoint(8, trans->height() / 2));
     QVERIFY(rig.dialogs.allAnswersUsed());
     QCOMPARE(rig.dialogs.texts().constLast(), QStringLiteral("Save data or not?"));
     QCOMPARE(rig.dialogs.messages.constLast().buttons, Buttons::YesNo);
     QCOMPARE(rig.column(3), results);
-    QVERIFY(rig.w->optMethod[frmAbsfm1::StdConc]->isChecked());
+    QVERIFY(rig.w->optMethod[int(frmAbsfm1::Method::StdConc)]->isChecked());
     QVERIFY(!trans->isChecked());
     QCOMPARE(rig.main->txtTestMode->text(), QStringLiteral("Conc"));
     QCOMPARE(rig.main->Label9->text(), QStringLiteral("Conc."));
@@ -1211,7 +1213,7 @@ void tst_photometric::replicateStatisticsFollowRowsAndSelection()
 
     // With a factor the concentration column counts; a method change empties the line.
     rig.dialogs.expect(Answer::No); // "Save data or not?"
-    rig.choose(frmAbsfm1::Factor);
+    rig.choose(int(frmAbsfm1::Method::Factor));
     QTRY_COMPARE(line->text(), QString());
     rig.w->Text5->setText(QStringLiteral("2"));
     rig.confirm();

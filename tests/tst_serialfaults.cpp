@@ -234,7 +234,7 @@ struct Rig {
 QStringList measureTwo(Rig &rig)
 {
     frmAbsfm1 &abs = rig.main().absWindow();
-    abs.optMethod[frmAbsfm1::Abs]->click();
+    abs.optMethod[int(frmAbsfm1::Method::Abs)]->click();
     rig.dialogs.expect(Answer::Ok); // "Ready to Test"
     abs.cmdConfirm->click();
     if (!rig.reads(0.5, QStringLiteral("0.500")))

@@ -399,7 +399,7 @@ void tst_shell::modeChangeShowsTheChosenWindow()
         frmConcfm2 &c = m.concWindow();
         for (int i = 0; i < frmConcfm2::MaxStandards; ++i)
             QCOMPARE(c.txtStdConc[i]->isVisible(), i < 2);
-        QCOMPARE(rig.session.FitMethod, 0);
+        QCOMPARE(rig.session.FitMethod, CurveMethod::None);
         QCOMPARE(m.Picture1->Label11->text(), QStringLiteral("Intercept:"));
     }
     // The dialog keeps the last choice.

@@ -125,7 +125,7 @@ void tst_stdcurve::drawExchangeChecks()
     QFETCH(QString, title);
     Rig rig;
     rig.enter(standards);
-    rig.session.FitMethod = 2;
+    rig.session.FitMethod = CurveMethod::LeastSquares;
     rig.w->cmdTest->setEnabled(true);
     rig.w->txtUnit->setText(QStringLiteral("mg/L"));
     if (!message.isEmpty())
@@ -145,7 +145,7 @@ void tst_stdcurve::drawExchangeChecks()
     QVERIFY(rig.main->Frame1->isHidden());
     QVERIFY(rig.main->cmdSave->isEnabled());
     QVERIFY(!rig.w->cmdTest->isEnabled());
-    QCOMPARE(rig.session.FitMethod, 0);
+    QCOMPARE(rig.session.FitMethod, CurveMethod::None);
     QCOMPARE(rig.main->txtCUnit->text(), QStringLiteral("mg/L"));
     QVERIFY(rig.w->form11->Label1->isHidden());
 }
@@ -156,13 +156,13 @@ void tst_stdcurve::plotAvailableOnlySwitchesTheView()
     // Entries that would fail every check: with a plot available none is made.
     rig.enter({QStringLiteral("1/0"), QStringLiteral("1/0")});
     rig.session.PlotAvailable = true;
-    rig.session.FitMethod = 4;
+    rig.session.FitMethod = CurveMethod::Segmented;
     rig.w->cmdTest->setEnabled(true);
     rig.w->cmdCurve_Click();
     QVERIFY(rig.dialogs.messages.isEmpty());
     QVERIFY(rig.plotView());
     QVERIFY(rig.w->cmdTest->isEnabled());
-    QCOMPARE(rig.session.FitMethod, 4);
+    QCOMPARE(rig.session.FitMethod, CurveMethod::Segmented);
 }
 
 void tst_stdcurve::methodButtonDrawsAndReturnTestFillsTheReport_data()
@@ -202,7 +202,7 @@ void tst_stdcurve::methodButtonDrawsAndReturnTestFillsTheReport()
     QVERIFY(rig.dialogs.messages.isEmpty());
     QVERIFY(rig.drawn(QStringLiteral("CURVE\t") + title));
     QVERIFY(rig.session.PlotAvailable);
-    QCOMPARE(rig.session.FitMethod, method);
+    QCOMPARE(rig.session.FitMethod, CurveMethod(method));
     QCOMPARE(int(rig.session.PlotMethod), method);
     QVERIFY(rig.w->form9->cmdPrint->isEnabled());
     QVERIFY(!rig.w->form11->Label1->isHidden());
@@ -273,13 +273,13 @@ void tst_stdcurve::methodButtonsRunTheDrawExchangeChecks()
     rig.enter({QStringLiteral("200/0.15"), QStringLiteral("400/0.25")});
     rig.w->cmdCurve_Click();
     rig.w->form9->methodButton(method)->click();
-    QCOMPARE(rig.session.FitMethod, method);
+    QCOMPARE(rig.session.FitMethod, CurveMethod(method));
     rig.w->txtStdConc[1]->setText(edited.section(QLatin1Char('/'), 0, 0));
     rig.w->txtAbs[1]->setText(edited.section(QLatin1Char('/'), 1));
     rig.dialogs.expect(Answer::Ok);
     rig.w->form9->methodButton(method)->click();
     QCOMPARE(rig.dialogs.texts(), QStringList{message});
-    QCOMPARE(rig.session.FitMethod, 0);
+    QCOMPARE(rig.session.FitMethod, CurveMethod::None);
     QVERIFY(!rig.session.PlotAvailable);
     QVERIFY(!rig.plotView());
     QVERIFY(!rig.main->Frame1->isHidden());
@@ -306,13 +306,13 @@ void tst_stdcurve::failedCheckHidesThePlotViewAndNextPressDraws()
     QVERIFY(!rig.plotView());
     QVERIFY(!rig.session.PlotAvailable);
     QVERIFY(!rig.w->StandardsInvalid);
-    QCOMPARE(rig.session.FitMethod, 0);
+    QCOMPARE(rig.session.FitMethod, CurveMethod::None);
 
     rig.w->txtStdConc[7]->setText(QStringLiteral("8"));
     rig.w->cmdCurve_Click();
     rig.w->form9->Command3->click();
     QVERIFY(rig.drawn(QStringLiteral("CURVE\tLINEAR SQUARES")));
-    QCOMPARE(rig.session.FitMethod, 2);
+    QCOMPARE(rig.session.FitMethod, CurveMethod::LeastSquares);
 }
 
 void tst_stdcurve::drawingFailuresReportInvalidData_data()
@@ -401,7 +401,7 @@ void tst_stdcurve::testRows()
     QFETCH(QString, message);
     Rig rig;
     rig.enter({QStringLiteral("1/0.1"), QStringLiteral("2/0.2"), QStringLiteral("3/0.3")});
-    rig.session.FitMethod = fitMethod;
+    rig.session.FitMethod = CurveMethod(fitMethod);
     rig.main->txtFactor->setText(factor);
     rig.main->txtStdConc->setText(intercept);
     // Least squares on (1, 0.1)..(3, 0.3) with 0.05 added: K = 0.1, B = 0.05.
@@ -423,7 +423,7 @@ void tst_stdcurve::threeTestsNumberedFromTheTop()
 {
     Rig rig;
     rig.enter({QStringLiteral("1/0.1"), QStringLiteral("2/0.2")});
-    rig.session.FitMethod = 4;
+    rig.session.FitMethod = CurveMethod::Segmented;
     rig.test(QStringLiteral("0.1"));
     rig.test(QStringLiteral("0.2"));
     rig.test(QStringLiteral("0.15"));
@@ -476,7 +476,7 @@ void tst_stdcurve::resetClearsAllButTheMethod()
     QCOMPARE(rig.w->Text6->text(), QStringLiteral("1"));
     QVERIFY(!rig.session.PlotAvailable);
     QVERIFY(rig.session.DataSaved);
-    QCOMPARE(rig.session.FitMethod, 2);
+    QCOMPARE(rig.session.FitMethod, CurveMethod::LeastSquares);
 }
 
 void tst_stdcurve::slopeInterceptDialog()
@@ -502,7 +502,7 @@ void tst_stdcurve::slopeInterceptDialog()
     QTest::qWait(0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!d);
-    QCOMPARE(rig.session.FitMethod, 2);
+    QCOMPARE(rig.session.FitMethod, CurveMethod::LeastSquares);
 
     rig.w->form9->Command6->click();
     d = rig.w->kSetup;
@@ -511,7 +511,7 @@ void tst_stdcurve::slopeInterceptDialog()
     d->Text2->setText(QStringLiteral("0.1"));
     d->Command1->click();
     QVERIFY(d && d->isHidden());
-    QCOMPARE(rig.session.FitMethod, 5);
+    QCOMPARE(rig.session.FitMethod, CurveMethod::SlopeIntercept);
     QCOMPARE(rig.main->txtFactor->text(), QStringLiteral("0.5"));
     QCOMPARE(rig.main->txtStdConc->text(), QStringLiteral("0.1"));
     QVERIFY(rig.drawn(QStringLiteral("CURVE\tSLOPE INTER")));
@@ -591,7 +591,7 @@ void tst_stdcurve::slopeInterceptChecks()
         QCOMPARE(rig.dialogs.messages[0].icon, Icon::Information);
         QCOMPARE(rig.dialogs.messages[0].title, QStringLiteral("Wrong"));
     }
-    QCOMPARE(rig.session.FitMethod == 5, accepted);
+    QCOMPARE(rig.session.FitMethod == CurveMethod::SlopeIntercept, accepted);
     QCOMPARE(d->isHidden(), accepted);
     if (!accepted) {
         QTRY_VERIFY(d->isActiveWindow());
@@ -670,7 +670,7 @@ void tst_stdcurve::refillRestoresTheWindow()
     QCOMPARE(rig.main->Text1->text(), QStringLiteral("610"));
     QCOMPARE(rig.w->txtUnit->text(), QStringLiteral("ppm"));
     QVERIFY(rig.w->cmdTest->isEnabled());
-    QCOMPARE(rig.session.FitMethod, 2);
+    QCOMPARE(rig.session.FitMethod, CurveMethod::LeastSquares);
     QCOMPARE(int(rig.session.PlotMethod), 2);
     rig.w->redrawStoredCurve();
     QVERIFY(rig.drawn(QStringLiteral("A = 0.100 * C + 0.050")));
@@ -683,7 +683,7 @@ void tst_stdcurve::refillRestoresTheWindow()
     typed.w->refill(f);
     typed.w->redrawStoredCurve();
     QVERIFY(!typed.plotView());
-    QCOMPARE(typed.session.FitMethod, 5);
+    QCOMPARE(typed.session.FitMethod, CurveMethod::SlopeIntercept);
     QCOMPARE(typed.main->txtFactor->text(), QStringLiteral("0.5"));
 }
 
@@ -822,7 +822,7 @@ void tst_stdcurve::flatLineLeavesNoCurveInForce()
     rig.dialogs.expect(Answer::Ok);
     rig.w->form9->Command3->click();
     QCOMPARE(rig.dialogs.texts(), QStringList{QStringLiteral("Invalid data")});
-    QCOMPARE(rig.session.FitMethod, 0);
+    QCOMPARE(rig.session.FitMethod, CurveMethod::None);
     rig.w->form9->Command10->click();
     QCOMPARE(rig.main->txtFactor->text(), QString());
     QCOMPARE(rig.main->txtStdConc->text(), QString());
@@ -843,7 +843,7 @@ void tst_stdcurve::typedLineShowsNoFitFigures()
     rig.w->kSetup->Text1->setText(QStringLiteral("1"));
     rig.w->kSetup->Text2->setText(QStringLiteral("0"));
     rig.w->kSetup->Command1->click();
-    QCOMPARE(rig.session.FitMethod, 5);
+    QCOMPARE(rig.session.FitMethod, CurveMethod::SlopeIntercept);
     const QString typed = QStringLiteral("Slope and intercept typed: not fitted to the standards");
     QCOMPARE(status->text(), typed);
     QCOMPARE(status->toolTip(), typed);
@@ -890,7 +890,7 @@ void tst_stdcurve::keyboardAloneFromStandardsToATest()
     QCOMPARE(QApplication::focusWidget(), rig.w->form9->methodButton(1));
     tab(1);
     enter();
-    QCOMPARE(rig.session.FitMethod, 2);
+    QCOMPARE(rig.session.FitMethod, CurveMethod::LeastSquares);
     QCOMPARE(QApplication::focusWidget(), rig.w->form11->Text1);
 
     tab(5);
@@ -905,7 +905,7 @@ void tst_stdcurve::keyboardAloneFromStandardsToATest()
     enter();
     QCOMPARE(QApplication::focusWidget(), d->Command1);
     enter();
-    QCOMPARE(rig.session.FitMethod, 5);
+    QCOMPARE(rig.session.FitMethod, CurveMethod::SlopeIntercept);
     QVERIFY(d->isHidden());
 
     // Back in the main window, as the window manager brings it.

@@ -47,7 +47,7 @@ struct Session {
     std::array<double, 9> StdAbs{};
     double CurveSlope = 0;
     double CurveIntercept = 0;
-    int FitMethod = 0;
+    CurveMethod FitMethod = CurveMethod::None;
     qint16 PlotMethod = 0;
 
     // Plotted positions in canvas units, shared by both plots.

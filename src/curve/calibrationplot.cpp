@@ -162,7 +162,7 @@ QString equationText(Line line)
     return QStringLiteral("A = ") + k + QStringLiteral(" * C - ") + coefficientText(-line.B);
 }
 
-CalibrationPlot DrawCalibrationPlot(int k, const Standards &s, const QString &unit)
+CalibrationPlot DrawCalibrationPlot(CurveMethod k, const Standards &s, const QString &unit)
 {
     static const QString titles[] = {QStringLiteral("LINEAR THRU ZERO"), QStringLiteral("LINEAR SQUARES"),
                                      QStringLiteral("SECOND ORDER"), QStringLiteral("SEGMENTED")};
@@ -185,10 +185,10 @@ CalibrationPlot DrawCalibrationPlot(int k, const Standards &s, const QString &un
     const double delta = maxAbs / CurveSteps;
     std::vector<Point> points;
     points.reserve(CurveSteps + 1);
-    if (k == FitThroughZero || k == FitLeastSquares) {
+    if (isLinearFit(k)) {
         const std::optional<double> r = CorrelationCoefficient(k, s);
         const std::optional<Line> line =
-            k == FitThroughZero ? FitLinearThroughZero(s) : FitLinearLeastSquares(s);
+            k == CurveMethod::ThroughZero ? FitLinearThroughZero(s) : FitLinearLeastSquares(s);
         if (!r || !line)
             return invalid();
         plot.r = *r;
@@ -196,11 +196,11 @@ CalibrationPlot DrawCalibrationPlot(int k, const Standards &s, const QString &un
         double A = 0;
         for (int t = 1; t <= CurveSteps + 1; ++t) {
             if (t > 1)
-                A = k == FitLeastSquares ? double(float(A + delta)) : A + delta;
+                A = k == CurveMethod::LeastSquares ? double(float(A + delta)) : A + delta;
             const double C = float((A - line->B) / line->K);
             points.push_back({A, std::max(C, 0.0)});
         }
-    } else if (k == FitSecondOrder) {
+    } else if (k == CurveMethod::SecondOrder) {
         const SortedStandards sorted = SortStandards(s);
         points.push_back({0, 0});
         float A = float(delta);
@@ -214,7 +214,7 @@ CalibrationPlot DrawCalibrationPlot(int k, const Standards &s, const QString &un
                 A = float(A + delta);
             }
         }
-    } else if (k == FitSegmented) {
+    } else if (k == CurveMethod::Segmented) {
         points.push_back({0, 0});
         double A = 0;
         for (int t = 2; t <= CurveSteps + 1; ++t) {
@@ -230,8 +230,8 @@ CalibrationPlot DrawCalibrationPlot(int k, const Standards &s, const QString &un
         return invalid();
     }
 
-    drawTitle(ops, titles[k - 1]);
-    if (k == FitThroughZero || k == FitLeastSquares) {
+    drawTitle(ops, titles[int(k) - 1]);
+    if (isLinearFit(k)) {
         ops.text(6500, 6200, equationText(plot.line));
         ops.text(6500, 5900,
                  QStringLiteral("Corr.coef =") + formatPattern(plot.r, QStringLiteral("0.000000")));
@@ -246,7 +246,7 @@ CalibrationPlot DrawCalibrationPlot(int k, const Standards &s, const QString &un
         return invalid();
     drawConcAxis(ops, *concScale, QStringLiteral("####0.000"));
     ops.line(OriginX, OriginY, 6900, OriginY);
-    if (k == FitThroughZero)
+    if (k == CurveMethod::ThroughZero)
         ops.dot(OriginX, OriginY);
 
     const double yScale = AbsHeight / absScale->top, xScale = ConcWidth / concScale->axisMax;

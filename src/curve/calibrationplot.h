@@ -42,7 +42,7 @@ struct CalibrationPlot {
 };
 
 // The plot of method k (1..4) for the standards; `unit` is the axis caption.
-[[nodiscard]] CalibrationPlot DrawCalibrationPlot(int k, const Standards &s, const QString &unit);
+[[nodiscard]] CalibrationPlot DrawCalibrationPlot(CurveMethod k, const Standards &s, const QString &unit);
 // The typed line on its fixed absorbance axis 0..2.5; InvalidData when its
 // concentration axis cannot be scaled.
 [[nodiscard]] CalibrationPlot DrawSlopeInterceptPlot(Line line, const QString &unit);

@@ -71,10 +71,10 @@ std::optional<double> ConcFromSlopeIntercept(double K, double B, double A)
     return finite((A - B) / K);
 }
 
-std::optional<double> CorrelationCoefficient(int method, const Standards &s)
+std::optional<double> CorrelationCoefficient(CurveMethod method, const Standards &s)
 {
     const Sums t = sums(s);
-    const double count = method == FitThroughZero ? s.n + 1 : s.n;
+    const double count = method == CurveMethod::ThroughZero ? s.n + 1 : s.n;
     const double cm = t.x / count, am = t.y / count;
     double sca = 0, scc = 0, saa = 0;
     for (int i = 1; i <= s.n; ++i) {
@@ -156,25 +156,27 @@ std::optional<double> SecondOrderConc(const Standards &s, double A)
     return finite(A / *f);
 }
 
-SampleConc ConcForSample(int fitMethod, const Standards &s, Line slopeIntercept, double A)
+SampleConc ConcForSample(CurveMethod fitMethod, const Standards &s, Line slopeIntercept, double A)
 {
     SampleConc r;
     switch (fitMethod) {
-    case FitThroughZero:
-    case FitLeastSquares:
-        r.line = fitMethod == FitThroughZero ? FitLinearThroughZero(s) : FitLinearLeastSquares(s);
+    case CurveMethod::ThroughZero:
+    case CurveMethod::LeastSquares:
+        r.line = fitMethod == CurveMethod::ThroughZero ? FitLinearThroughZero(s) : FitLinearLeastSquares(s);
         if (r.line)
             r.value = ConcFromSlopeIntercept(r.line->K, r.line->B, A);
         break;
-    case FitSecondOrder: r.value = SecondOrderConc(s, A); break;
-    case FitSegmented: {
+    case CurveMethod::SecondOrder: r.value = SecondOrderConc(s, A); break;
+    case CurveMethod::Segmented: {
         const std::optional<double> f = PolyResponseFactor(s, A);
         r.responseFactorFailed = !f;
         if (f && *f != 0)
             r.value = finite(A / *f);
         break;
     }
-    case FitSlopeIntercept: r.value = ConcFromSlopeIntercept(slopeIntercept.K, slopeIntercept.B, A); break;
+    case CurveMethod::SlopeIntercept:
+        r.value = ConcFromSlopeIntercept(slopeIntercept.K, slopeIntercept.B, A);
+        break;
     default: break;
     }
     return r;

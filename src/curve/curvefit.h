@@ -4,6 +4,8 @@
 // concentration. Plain functions of the standards; no dialogs. A computation
 // that would divide by zero or give a value that is not a finite number
 // returns no value, so such a value never reaches a grid, a file or a plot.
+#include "mode.h"
+
 #include <array>
 #include <optional>
 
@@ -24,16 +26,6 @@ struct Line {
     double B = 0;
 };
 
-// FitMethod codes.
-enum : int {
-    FitNone = 0,
-    FitThroughZero = 1,
-    FitLeastSquares = 2,
-    FitSecondOrder = 3,
-    FitSegmented = 4,
-    FitSlopeIntercept = 5,
-};
-
 // Least squares with the origin counted as one more standard; the intercept
 // divides by n. No value when the slope's denominator is 0 or the slope is 0.
 [[nodiscard]] std::optional<Line> FitLinearThroughZero(const Standards &s);
@@ -43,7 +35,7 @@ enum : int {
 // (A - B) / K; no value for K = 0.
 [[nodiscard]] std::optional<double> ConcFromSlopeIntercept(double K, double B, double A);
 // r of method 1 or 2 over standards 1..n; no value when either spread is 0.
-[[nodiscard]] std::optional<double> CorrelationCoefficient(int method, const Standards &s);
+[[nodiscard]] std::optional<double> CorrelationCoefficient(CurveMethod method, const Standards &s);
 // Response factor at A on the line through (a1, a1/c1) and (a2, a2/c2).
 [[nodiscard]] std::optional<double> PairResponseFactor(double c1, double c2, double a1, double a2, double A);
 // Response factor at A on the polynomial through (a_k, a_k/c_k), k = 1..n; no
@@ -71,6 +63,7 @@ struct SampleConc {
     std::optional<Line> line;
 };
 // `slopeIntercept` is K and B of method 5.
-[[nodiscard]] SampleConc ConcForSample(int fitMethod, const Standards &s, Line slopeIntercept, double A);
+[[nodiscard]] SampleConc ConcForSample(CurveMethod fitMethod, const Standards &s, Line slopeIntercept,
+                                       double A);
 
 } // namespace varnoket

@@ -314,12 +314,12 @@ void frmConcfm2::cmdCurve_Click()
         }
         m_main.txtCUnit->setText(txtUnit->text());
         cmdTest->setEnabled(false);
-        m_session.FitMethod = FitNone;
+        m_session.FitMethod = CurveMethod::None;
         form11->showStatus(false);
     }
     showPlotView();
     // The keyboard goes on with the methods, not with the covered button.
-    form9->methodButton(FitThroughZero)->setFocus();
+    form9->methodButton(1)->setFocus();
 }
 
 void frmConcfm2::showPlotView()
@@ -361,7 +361,7 @@ bool frmConcfm2::ValidateStandards()
         m_dialogs.message(text, Icon::Warning, Buttons::Ok, QStringLiteral("Wrong"));
         // Every failure means no curve, the eighth row's too: the next method
         // button with good entries draws.
-        m_session.FitMethod = FitNone;
+        m_session.FitMethod = CurveMethod::None;
         showStandardsView();
         field->setFocus();
         StandardsInvalid = true;
@@ -386,11 +386,11 @@ std::optional<std::pair<EntryField *, QString>> frmConcfm2::invalidStandard() co
     return std::nullopt;
 }
 
-std::optional<FitDiagnostics> frmConcfm2::diagnostics(int fitMethod) const
+std::optional<FitDiagnostics> frmConcfm2::diagnostics(CurveMethod fitMethod) const
 {
     // A typed line is not fitted to the standards in the fields: nothing to
     // judge it or a sample against.
-    if (fitMethod < FitThroughZero || fitMethod > FitSegmented || invalidStandard())
+    if (!isFitted(fitMethod) || invalidStandard())
         return std::nullopt;
     const Standards s = readStandards();
     QList<double> conc, abs;
@@ -401,10 +401,10 @@ std::optional<FitDiagnostics> frmConcfm2::diagnostics(int fitMethod) const
     return fitDiagnostics(conc, abs, [&](double a) { return ConcForSample(fitMethod, s, {}, a).value; });
 }
 
-void frmConcfm2::showFitDiagnostics(int fitMethod)
+void frmConcfm2::showFitDiagnostics(CurveMethod fitMethod)
 {
     QString text, detail;
-    if (fitMethod == FitSlopeIntercept) {
+    if (fitMethod == CurveMethod::SlopeIntercept) {
         text = detail = QStringLiteral("Slope and intercept typed: not fitted to the standards");
     } else if (const std::optional<FitDiagnostics> d = diagnostics(fitMethod)) {
         text = fitStatusText(*d);
@@ -424,7 +424,7 @@ void frmConcfm2::DrawCalibrationPlot(int k)
     // Standards edited behind the plot view meet the checks of Draw/Exchange
     // too: a curve they refuse is never in force.
     if (!standardsDistinctAndInRange()) {
-        m_session.FitMethod = FitNone;
+        m_session.FitMethod = CurveMethod::None;
         m_session.PlotAvailable = false;
         showStandardsView();
         return;
@@ -439,18 +439,20 @@ void frmConcfm2::DrawCalibrationPlot(int k)
     m_session.PlotAvailable = true;
     form9->cmdPrint->setEnabled(true);
     form11->clear();
-    m_session.FitMethod = k;
+    // The buttons are numbered as the methods they fit.
+    const auto method = CurveMethod(k);
+    m_session.FitMethod = method;
     const Standards s = readStandards();
     keepStandards(m_session, s);
 
-    const CalibrationPlot plot = varnoket::DrawCalibrationPlot(k, s, txtUnit->text());
+    const CalibrationPlot plot = varnoket::DrawCalibrationPlot(method, s, txtUnit->text());
     const bool drawn = plot.outcome == CalibrationPlot::Outcome::Drawn;
-    if (drawn && (k == FitThroughZero || k == FitLeastSquares)) {
+    if (drawn && isLinearFit(method)) {
         m_session.CurveSlope = plot.line.K;
         m_session.CurveIntercept = plot.line.B;
     }
     form11->draw(plot.ops);
-    showFitDiagnostics(drawn ? k : FitNone);
+    showFitDiagnostics(drawn ? method : CurveMethod::None);
     // The status field comes with the texts at the top, once the curve is computed.
     if (plot.ops.size() > 1) {
         form11->showStatus(true);
@@ -460,7 +462,7 @@ void frmConcfm2::DrawCalibrationPlot(int k)
         return;
     // No curve is in force after "Invalid data": "Return/ Test" writes no K
     // and B, and a test shows "-.---" rather than a value of the failed curve.
-    m_session.FitMethod = FitNone;
+    m_session.FitMethod = CurveMethod::None;
     if (plot.outcome == CalibrationPlot::Outcome::ResponseFactorFailed)
         m_dialogs.message(QStringLiteral("Caculation Failed!"), Icon::Warning, Buttons::Ok,
                           QStringLiteral("Error"));
@@ -482,14 +484,15 @@ void frmConcfm2::slopeInterceptAccepted(const QString &slope, const QString &int
     // The whole plot view, strip included: the dialog may have stayed open past
     // "Return/ Test", and a canvas without its strip would have no way back.
     showPlotView();
-    m_session.FitMethod = FitSlopeIntercept;
+    m_session.FitMethod = CurveMethod::SlopeIntercept;
     m_main.txtFactor->setText(slope);
     m_main.txtStdConc->setText(intercept);
     form11->clear();
     const CalibrationPlot plot =
         DrawSlopeInterceptPlot({TextValue(slope), TextValue(intercept)}, txtUnit->text());
     form11->draw(plot.ops);
-    showFitDiagnostics(plot.outcome == CalibrationPlot::Outcome::Drawn ? FitSlopeIntercept : FitNone);
+    showFitDiagnostics(plot.outcome == CalibrationPlot::Outcome::Drawn ? CurveMethod::SlopeIntercept
+                                                                       : CurveMethod::None);
     form11->showStatus(true);
     form11->Text1->setFocus();
     if (plot.outcome != CalibrationPlot::Outcome::Drawn)
@@ -498,7 +501,7 @@ void frmConcfm2::slopeInterceptAccepted(const QString &slope, const QString &int
 
 void frmConcfm2::Command10_Click()
 {
-    if (m_session.FitMethod == FitThroughZero || m_session.FitMethod == FitLeastSquares) {
+    if (isLinearFit(m_session.FitMethod)) {
         m_main.txtFactor->setText(coefficientText(m_session.CurveSlope));
         m_main.txtStdConc->setText(coefficientText(m_session.CurveIntercept));
     }
@@ -511,20 +514,21 @@ void frmConcfm2::Command10_Click()
 
 void frmConcfm2::recordCurve()
 {
-    const int k = m_session.FitMethod;
-    if (!archive || k < FitThroughZero || k > FitSlopeIntercept)
+    const CurveMethod k = m_session.FitMethod;
+    if (!archive || !(isFitted(k) || k == CurveMethod::SlopeIntercept))
         return;
     archive::CurveInForce curve;
-    curve.method = k;
-    curve.methodName = (k == FitSlopeIntercept ? form9->Command6 : form9->methodButton(k))->accessibleName();
+    curve.method = int(k);
+    curve.methodName =
+        (k == CurveMethod::SlopeIntercept ? form9->Command6 : form9->methodButton(int(k)))->accessibleName();
     const Standards s = readStandards();
-    if (k != FitSlopeIntercept) {
+    if (k != CurveMethod::SlopeIntercept) {
         for (int i = 0; i < s.n; ++i)
             curve.standards.append({txtStdConc[i]->text(), txtAbs[i]->text()});
     }
     curve.k = m_main.txtFactor->text();
     curve.b = m_main.txtStdConc->text();
-    if (const std::optional<double> r = k <= FitLeastSquares ? CorrelationCoefficient(k, s) : std::nullopt)
+    if (const std::optional<double> r = isLinearFit(k) ? CorrelationCoefficient(k, s) : std::nullopt)
         curve.r = formatPattern(*r, QStringLiteral("0.000000"));
     archive->curve(resultSet, curve);
 }
@@ -534,7 +538,7 @@ void frmConcfm2::cmdTest_Click()
     m_main.cmdSave->setEnabled(true);
     m_main.cmdPrint->setEnabled(true);
     keepStandards(m_session, readStandards());
-    if (m_session.FitMethod == FitSecondOrder)
+    if (m_session.FitMethod == CurveMethod::SecondOrder)
         Command9_Click();
     else
         Command8_Click();
@@ -681,7 +685,7 @@ DataFile frmConcfm2::dataFile(bool results) const
         file.stdConcs.append(txtStdConc[i]->text());
         file.stdAbs.append(txtAbs[i]->text());
     }
-    file.fitMethod = QString::number(m_session.FitMethod);
+    file.fitMethod = QString::number(int(m_session.FitMethod));
     file.gridHasRows = Grid1->Rows() > 0;
     const int count = results ? int(TextValue(Text6->text())) - 1 : 0;
     for (int r = 1; r <= count && r < Grid1->Rows(); ++r) {
@@ -729,7 +733,7 @@ void frmConcfm2::refill(const CurveFile &file)
         txtNum->setText(file.standardCount);
     }
     txtNum_Change();
-    m_session.FitMethod = int(TextValue(file.fitMethod));
+    m_session.FitMethod = CurveMethod(int(TextValue(file.fitMethod)));
     m_main.Text1->setText(txtWL->text());
 }
 
@@ -739,7 +743,7 @@ void frmConcfm2::redrawStoredCurve()
     // fitted curve would replace them, so they stay as stored, and can be
     // saved again as a redrawn curve can.
     const int plotMethod = m_session.PlotMethod;
-    if (m_session.FitMethod == FitSlopeIntercept) {
+    if (m_session.FitMethod == CurveMethod::SlopeIntercept) {
         m_main.cmdSave->setEnabled(true);
         return;
     }
@@ -749,7 +753,7 @@ void frmConcfm2::redrawStoredCurve()
     // Standards that fail the checks leave the plot view closed and no curve
     // in force: the file's is refused as a drawn one would be.
     if (form9->isHidden())
-        m_session.FitMethod = FitNone;
+        m_session.FitMethod = CurveMethod::None;
     else
         form9->methodButton(plotMethod)->click();
     // The file keeps no marks: they come again from the curve and the standards.

@@ -122,10 +122,10 @@ private:
     [[nodiscard]] std::optional<std::pair<EntryField *, QString>> invalidStandard() const;
     // How the curve of `fitMethod` meets the standards 1..n; none without a
     // fitted curve (a typed line is none) or with a standard that fails its check.
-    [[nodiscard]] std::optional<FitDiagnostics> diagnostics(int fitMethod) const;
+    [[nodiscard]] std::optional<FitDiagnostics> diagnostics(CurveMethod fitMethod) const;
     // The diagnostics of the curve just drawn in the canvas's status field; a
     // typed line is said to be typed.
-    void showFitDiagnostics(int fitMethod);
+    void showFitDiagnostics(CurveMethod fitMethod);
     void showPlotView();
     void showStandardsView();
 };

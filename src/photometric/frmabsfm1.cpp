@@ -41,7 +41,7 @@ frmAbsfm1::frmAbsfm1(Session &session, Dialogs &dialogs, MainPanel &main, QWidge
         optMethod[i]->setGeometry(twipsRect(240 + (i % 2) * 2160, 330 + (i / 2) * 390, 1900, 330));
         m_methods->addButton(optMethod[i], i);
     }
-    optMethod[Abs]->setChecked(true);
+    optMethod[int(Method::Abs)]->setChecked(true);
 
     // "C./Std." and "F./Std." share a place: only the one of the chosen method shows.
     Text4 = addField(QStringLiteral("C./Std."), {x, 2070, 1200, 360}, {x + 1260, 2040, 1500, 390},
@@ -79,10 +79,10 @@ frmAbsfm1::frmAbsfm1(Session &session, Dialogs &dialogs, MainPanel &main, QWidge
     connect(cmdTest, &QPushButton::clicked, this, &frmAbsfm1::cmdTest_Click);
 }
 
-int frmAbsfm1::method() const
+frmAbsfm1::Method frmAbsfm1::method() const
 {
     const int id = m_methods->checkedId();
-    return id < 0 ? None : id;
+    return id < 0 ? Method::None : Method(id);
 }
 
 void frmAbsfm1::Form_Load()
@@ -115,10 +115,10 @@ void frmAbsfm1::Form_Load()
 }
 
 // Checks an option without running the method change a second time.
-void frmAbsfm1::selectMethod(int index)
+void frmAbsfm1::selectMethod(Method m)
 {
     const QSignalBlocker quiet(m_methods);
-    if (index < 0) {
+    if (m == Method::None) {
         // No method: the exclusive group would keep one checked.
         m_methods->setExclusive(false);
         for (QRadioButton *o : optMethod)
@@ -126,11 +126,12 @@ void frmAbsfm1::selectMethod(int index)
         m_methods->setExclusive(true);
         return;
     }
-    optMethod[index]->setChecked(true);
+    optMethod[int(m)]->setChecked(true);
 }
 
 void frmAbsfm1::optMethod_Click(int index)
 {
+    const auto m = Method(index);
     if (Grid1->Rows() > 0) {
         // Asked again as long as results wait and their save did not happen;
         // Esc keeps them with the method they were measured by.
@@ -141,36 +142,36 @@ void frmAbsfm1::optMethod_Click(int index)
         discardResults(archive::DiscardReason::MethodChange);
     }
     m_main.txtFName->clear();
-    selectMethod(index);
-    m_shown = index;
+    selectMethod(m);
+    m_shown = m;
     wavelength->setEnabledAll(true);
     txtNo->setText(QStringLiteral("1"));
     cmdTest->setEnabled(false);
     m_main.cmdSave->setEnabled(false);
     m_main.cmdPrint->setEnabled(false);
 
-    const bool concentration = index == StdConc || index == Factor;
+    const bool concentration = givesConcentration(m);
     m_main.showConcentration(concentration);
-    if (index >= 0)
+    if (m != Method::None)
         m_main.txtTestMode->setText(testModes[index]);
     if (concentration)
         m_session.ConcFactor.clear();
     // The readout first: emptying the fields below then runs their Change
     // handlers, which have the last word (a factor emptied leaves "0").
-    if (index == StdConc)
+    if (m == Method::StdConc)
         m_main.Text4->setText(Text4->text());
-    else if (index == Factor)
+    else if (m == Method::Factor)
         m_main.Text4->clear();
     Text4->clear();
     Text5->clear();
     txtUnit->clear();
-    Label2->setVisible(index == StdConc);
-    Text4->setVisible(index == StdConc);
-    Label3->setVisible(index == Factor);
-    Text5->setVisible(index == Factor);
+    Label2->setVisible(m == Method::StdConc);
+    Text4->setVisible(m == Method::StdConc);
+    Label3->setVisible(m == Method::Factor);
+    Text5->setVisible(m == Method::Factor);
     Label14->setVisible(concentration);
     txtUnit->setVisible(concentration);
-    if (index == StdConc && m_session.LoadingConcFile == QLatin1String("q")) {
+    if (m == Method::StdConc && m_session.LoadingConcFile == QLatin1String("q")) {
         // The opened file's report fields stay.
         m_session.LoadingConcFile = QStringLiteral("0");
         return;
@@ -216,11 +217,11 @@ void frmAbsfm1::Text5_LostFocus()
 
 void frmAbsfm1::txtUnit_Enter()
 {
-    if (method() == StdConc && TextValue(m_main.Text2->text()) == 0) {
+    if (method() == Method::StdConc && TextValue(m_main.Text2->text()) == 0) {
         m_dialogs.message(QStringLiteral("Invalid data"), Icon::None, Buttons::Ok, wrong);
         return;
     }
-    if (method() == Factor && FieldNumber(Text5->text()).value_or(0) == 0) {
+    if (method() == Method::Factor && FieldNumber(Text5->text()).value_or(0) == 0) {
         m_dialogs.message(QStringLiteral("Invalid Parameter"), Icon::Warning, Buttons::Ok, wrong);
         return;
     }
@@ -233,8 +234,8 @@ void frmAbsfm1::cmdConfirm_Click()
 {
     if (openPort)
         openPort();
-    const int m = method();
-    if (m == StdConc) {
+    const Method m = method();
+    if (m == Method::StdConc) {
         const std::optional<double> cstd = FieldNumber(Text4->text());
         if (!cstd) {
             m_dialogs.message(QStringLiteral("Please input whole parameter"), Icon::Warning, Buttons::Ok,
@@ -257,7 +258,7 @@ void frmAbsfm1::cmdConfirm_Click()
         }
         m_main.txtFactor->setText(plainNumber(k));
         m_main.txtCUnit->setText(txtUnit->text());
-    } else if (m == Factor) {
+    } else if (m == Method::Factor) {
         if (FieldNumber(Text5->text()).value_or(0) == 0) {
             m_dialogs.message(QStringLiteral("Please input whole parameter"), Icon::Warning, Buttons::Ok,
                               wrong);
@@ -273,7 +274,7 @@ void frmAbsfm1::cmdConfirm_Click()
     m_dialogs.message(QStringLiteral("Ready to Test"), Icon::Information, Buttons::Ok,
                       QStringLiteral("Test"));
 
-    const bool concentration = m == StdConc || m == Factor;
+    const bool concentration = givesConcentration(m);
     // The numbering starts again with the grid, not before: a Confirm refused
     // above leaves the results and their numbers as they were.
     discardResults(archive::DiscardReason::Confirm);
@@ -281,7 +282,7 @@ void frmAbsfm1::cmdConfirm_Click()
     Grid1->setRows(2);
     Grid1->setTextMatrix(0, 0, QStringLiteral("No."));
     Grid1->setTextMatrix(0, 1, QStringLiteral("ID"));
-    Grid1->setTextMatrix(0, 2, m == Trans ? QStringLiteral("Trans.") : QStringLiteral("Abs."));
+    Grid1->setTextMatrix(0, 2, m == Method::Trans ? QStringLiteral("Trans.") : QStringLiteral("Abs."));
     Grid1->setTextMatrix(0, 3, concentration ? QStringLiteral("Conc.") : QString());
     cmdTest->setEnabled(true);
     m_session.ConcFactor = m_main.txtFactor->text();
@@ -295,15 +296,15 @@ void frmAbsfm1::cmdTest_Click()
     m_main.cmdPrint->setEnabled(true);
     m_session.DataSaved = false;
 
-    const int m = method();
+    const Method m = method();
     QStringList cells{Text6->text(), formatPattern(txtNo->text(), QStringLiteral("#000"))};
     QString concentration;
-    if (m == StdConc || m == Factor) {
+    if (givesConcentration(m)) {
         const double a = TextValue(m_main.Text2->text());
         const double c = a * TextValue(m_main.txtFactor->text());
         concentration = formatPattern(c, QStringLiteral("###0.000"));
         cells << formatPattern(a, QStringLiteral("0.000")) << concentration;
-    } else if (m == Trans) {
+    } else if (m == Method::Trans) {
         cells << formatPattern(m_main.Text3->text(), QStringLiteral("###0.0"));
     } else {
         cells << formatPattern(m_main.Text2->text(), QStringLiteral("0.000"));
@@ -369,28 +370,29 @@ DataFile frmAbsfm1::dataFile(bool results) const
 
 void frmAbsfm1::refill(const PhotometricFile &file)
 {
-    int index = None;
+    int index = int(Method::None);
     for (int i = 0; i < 4; ++i)
         if (file.testMode == testModes[i])
             index = i;
-    if (index == StdConc)
+    const auto m = Method(index);
+    if (m == Method::StdConc)
         m_session.LoadingConcFile = QStringLiteral("q");
-    selectMethod(index);
+    selectMethod(m);
     optMethod_Click(index);
 
-    const bool concentration = index == StdConc || index == Factor;
+    const bool concentration = givesConcentration(m);
     fillGrid({QStringLiteral("No."), QStringLiteral("ID"),
-              index == Trans ? QStringLiteral("Trans") : QStringLiteral("Abs."),
+              m == Method::Trans ? QStringLiteral("Trans") : QStringLiteral("Abs."),
               concentration ? QStringLiteral("Conc") : QString()},
              file.rows);
 
     m_main.showConcentration(concentration);
-    if (index == StdConc) {
+    if (m == Method::StdConc) {
         m_session.LoadingConcFile = QStringLiteral("q");
         Text4->setText(file.stdConc);
         Text4->show();
         Label2->show();
-    } else if (index == Factor) {
+    } else if (m == Method::Factor) {
         Text5->setText(file.factor);
         Text5->show();
         Label3->show();

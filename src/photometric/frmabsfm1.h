@@ -25,8 +25,13 @@ public:
     void Save() override;
     [[nodiscard]] DataFile dataFile(bool results) const override;
 
-    enum Method { Abs = 0, Trans = 1, StdConc = 2, Factor = 3, None = -1 };
-    [[nodiscard]] int method() const;
+    // The test method, numbered as its option (the file names it by testModes).
+    enum class Method : int { None = -1, Abs = 0, Trans = 1, StdConc = 2, Factor = 3 };
+    [[nodiscard]] Method method() const;
+    [[nodiscard]] static bool givesConcentration(Method m)
+    {
+        return m == Method::StdConc || m == Method::Factor;
+    }
 
     std::array<QRadioButton *, 4> optMethod; // "Abs.", "Trans.", "C./Std.", "F./Std."
     QLabel *Label2;                          // "C./Std."
@@ -55,11 +60,11 @@ public:
     void refill(const PhotometricFile &file);
 
 private:
-    void selectMethod(int index);
+    void selectMethod(Method m);
 
     QButtonGroup *m_methods;
     // The method the window's fields and results are for.
-    int m_shown = Abs;
+    Method m_shown = Method::Abs;
 };
 
 } // namespace varnoket

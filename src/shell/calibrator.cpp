@@ -83,7 +83,7 @@ void Calibrator::exchange()
         p.Text3->setText(QStringLiteral("BLANK"));
         if (auto *abs = static_cast<frmAbsfm1 *>(m_main.loadedWindow(Mode::Photometric));
             abs && m_session.CurrentMode == Mode::Photometric) {
-            const bool concentration = abs->method() >= frmAbsfm1::StdConc;
+            const bool concentration = frmAbsfm1::givesConcentration(abs->method());
             p.showConcentration(concentration);
             if (concentration)
                 p.Text4->setText(abs->Text4->text());

@@ -79,7 +79,7 @@ void frmAppSetup::Command1_Click()
     m_main.setWindowTitle(modeTitle(mode));
     if (mode == Mode::StdCurve) {
         m_main.concWindow().clearStandards();
-        m_session.FitMethod = 0; // no curve is fitted
+        m_session.FitMethod = CurveMethod::None; // no curve is fitted
     }
 
     m_session.PlotAvailable = false;

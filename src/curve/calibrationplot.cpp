@@ -1,5 +1,6 @@
 #include "calibrationplot.h"
 
+#include "absorbance.h"
 #include "textformat.h"
 
 #include <algorithm>
@@ -140,7 +141,7 @@ std::optional<ConcScale> concentrationScale(double maxConc)
 
 double slopeInterceptCmax(Line line)
 {
-    return floorDecimal((2.5 - line.B) / line.K * 10 / 9);
+    return floorDecimal((InstrumentAbs.highest - line.B) / line.K * 10 / 9);
 }
 
 std::optional<ConcScale> slopeInterceptScale(double cmax)
@@ -293,7 +294,7 @@ CalibrationPlot DrawSlopeInterceptPlot(Line line, const QString &unit)
     ops.line(OriginX, OriginY, 6900, OriginY);
     drawTitle(ops, QStringLiteral("SLOPE INTER"));
     ops.text(6500, 6000, QStringLiteral(" ") + equationText(line));
-    drawAbsAxis(ops, *absorbanceScale(2.5));
+    drawAbsAxis(ops, *absorbanceScale(InstrumentAbs.highest));
     const std::optional<ConcScale> c =
         line.K == 0 ? std::nullopt : slopeInterceptScale(slopeInterceptCmax(line));
     if (!c) {
@@ -302,7 +303,7 @@ CalibrationPlot DrawSlopeInterceptPlot(Line line, const QString &unit)
     }
     drawConcAxis(ops, *c, QStringLiteral("0"));
     const double F = c->axisMax;
-    const double endX = OriginX + ConcWidth * (2.5 - line.B) / (line.K * F);
+    const double endX = OriginX + ConcWidth * (InstrumentAbs.highest - line.B) / (line.K * F);
     if (line.B >= 0)
         ops.line(OriginX, OriginY + 1800 * line.B, endX, 5500);
     else

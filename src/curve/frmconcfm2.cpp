@@ -10,6 +10,7 @@
 #include "plotimage.h"
 #include "plotview.h"
 #include "session.h"
+#include "standardscheck.h"
 #include "textformat.h"
 #include "tophighscrollbar.h"
 #include "twips.h"
@@ -282,23 +283,9 @@ bool frmConcfm2::standardsDistinctAndInRange()
 {
     const Standards s = readStandards();
     keepStandards(m_session, s);
-    const int n = standardCount();
-    for (int j = 1; j <= n && j <= MaxStandards; ++j) {
-        for (int i = j + 1; i <= n && i <= MaxStandards; ++i) {
-            if (s.conc[i] == s.conc[j] || s.abs[i] == s.abs[j]) {
-                m_dialogs.message(QStringLiteral("Please insert different samples"), Icon::Warning,
-                                  Buttons::Ok, QStringLiteral("Wrong"));
-                return false;
-            }
-        }
-        if (!(s.abs[j] > 0 && s.abs[j] <= 2.5)) {
-            m_dialogs.message(QStringLiteral("Abs. range 0~2.5A"), Icon::Warning);
-            return false;
-        }
-        if (!(s.conc[j] >= 0 && s.conc[j] <= 1999)) {
-            m_dialogs.message(QStringLiteral("Conc. range 1~1999"), Icon::Warning);
-            return false;
-        }
+    if (const auto problem = standardValuesProblem(s, standardCount())) {
+        m_dialogs.message(problem->text, problem->icon, Buttons::Ok, problem->title);
+        return false;
     }
     return true;
 }
@@ -357,40 +344,35 @@ void frmConcfm2::showEvent(QShowEvent *event)
 
 bool frmConcfm2::ValidateStandards()
 {
-    const auto fail = [this](EntryField *field, const QString &text) {
-        m_dialogs.message(text, Icon::Warning, Buttons::Ok, QStringLiteral("Wrong"));
-        // Every failure means no curve, the eighth row's too: the next method
-        // button with good entries draws.
-        m_session.FitMethod = CurveMethod::None;
-        showStandardsView();
-        field->setFocus();
-        StandardsInvalid = true;
-        return false;
-    };
-    if (const auto invalid = invalidStandard())
-        return fail(invalid->first, invalid->second);
-    return true;
+    const auto problem = standardEntriesProblem(shownStandards());
+    if (!problem)
+        return true;
+    m_dialogs.message(problem->text, problem->icon, Buttons::Ok, problem->title);
+    // Every failure means no curve, the eighth row's too: the next method
+    // button with good entries draws.
+    m_session.FitMethod = CurveMethod::None;
+    showStandardsView();
+    const StandardField f = *problem->focus;
+    (f.part == StandardField::Part::Conc ? txtStdConc : txtAbs)[size_t(f.row)]->setFocus();
+    StandardsInvalid = true;
+    return false;
 }
 
-std::optional<std::pair<EntryField *, QString>> frmConcfm2::invalidStandard() const
+StandardRows frmConcfm2::shownStandards() const
 {
+    StandardRows rows;
     for (int i = 0; i < MaxStandards; ++i) {
-        if (txtStdConc[i]->isHidden())
-            continue;
-        if (FieldNumber(txtStdConc[i]->text()).value_or(0) == 0)
-            return std::pair{txtStdConc[i], QStringLiteral("Invalid Conc. parameter ")};
-        const double a = TextValue(txtAbs[i]->text());
-        if (!(a > 0 && a <= 2.5))
-            return std::pair{txtAbs[i], QStringLiteral("Abs. valid range 0~2.5A")};
+        if (!txtStdConc[i]->isHidden())
+            rows[size_t(i)] = StandardEntry{txtStdConc[i]->text(), txtAbs[i]->text()};
     }
-    return std::nullopt;
+    return rows;
 }
 
 std::optional<FitDiagnostics> frmConcfm2::diagnostics(CurveMethod fitMethod) const
 {
     // A typed line is not fitted to the standards in the fields: nothing to
     // judge it or a sample against.
-    if (!isFitted(fitMethod) || invalidStandard())
+    if (!isFitted(fitMethod) || standardEntriesProblem(shownStandards()))
         return std::nullopt;
     const Standards s = readStandards();
     QList<double> conc, abs;

@@ -3,6 +3,7 @@
 // from them, and samples turned into concentrations.
 #include "curvefit.h"
 #include "measurementwindow.h"
+#include "standardscheck.h"
 
 #include <array>
 #include <QPointer>
@@ -118,8 +119,8 @@ private:
     [[nodiscard]] QString rangeMark(const QString &absorbance) const;
     // Every result row's mark again, as the curve in force judges it.
     void markRows();
-    // The first visible standard entry that fails its check, and why.
-    [[nodiscard]] std::optional<std::pair<EntryField *, QString>> invalidStandard() const;
+    // The texts of the shown standard rows, for the checks.
+    [[nodiscard]] StandardRows shownStandards() const;
     // How the curve of `fitMethod` meets the standards 1..n; none without a
     // fitted curve (a typed line is none) or with a standard that fails its check.
     [[nodiscard]] std::optional<FitDiagnostics> diagnostics(CurveMethod fitMethod) const;

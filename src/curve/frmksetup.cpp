@@ -1,5 +1,6 @@
 #include "frmksetup.h"
 
+#include "absorbance.h"
 #include "dialogs.h"
 #include "entryfield.h"
 #include "textformat.h"
@@ -65,7 +66,7 @@ void frmKSetup::Command1_Click()
         Text1->setFocus();
         return;
     }
-    if (B < -0.5 || B > 2.5) {
+    if (B < -0.5 || B > InstrumentAbs.highest) {
         m_dialogs.message(QStringLiteral("Intercept range -0.5~2.5"), Icon::Information, Buttons::Ok,
                           QStringLiteral("Wrong"));
         Text2->setFocus();

@@ -1,5 +1,6 @@
 #include "frmtimefm5.h"
 
+#include "absorbance.h"
 #include "dialogs.h"
 #include "filechoice.h"
 #include "form14.h"
@@ -32,9 +33,6 @@ constexpr int RowHeight = 360;
 constexpr int PartWidth = 480;
 // A part, then room for the ":" between it and the next part.
 constexpr int PartStep = PartWidth + 180;
-
-constexpr double LowestAbs = -0.1;
-constexpr double HighestAbs = 2.5;
 
 } // namespace
 
@@ -178,12 +176,6 @@ double seconds(const std::array<EntryField *, 3> &parts)
     return timeSeconds(parts[0]->text(), parts[1]->text(), parts[2]->text());
 }
 
-bool allEmpty(const std::array<EntryField *, 3> &parts)
-{
-    return std::all_of(parts.begin(), parts.end(),
-                       [](const EntryField *p) { return IsBlankEntry(p->text()); });
-}
-
 } // namespace
 
 double frmTimefm5::testTime() const
@@ -213,68 +205,15 @@ double frmTimefm5::factor() const
 
 void frmTimefm5::cmdRun_Click()
 {
-    const std::pair<const std::array<EntryField *, 3> &, const char *> times[] = {
-        {txtTestTime, "Please input test time"},
-        {txtInterval, "Please input interval"},
-        {txtDelayTime, "Please input delay time"}};
-    for (const auto &[parts, text] : times) {
-        if (allEmpty(parts)) {
-            m_dialogs.message(QString::fromLatin1(text), Icon::Information);
-            return;
-        }
-    }
-    if (!FieldNumber(Text2->text()) || !FieldNumber(Text14->text())) {
-        m_dialogs.message(QStringLiteral("Invalid coordinates"), Icon::Information);
+    const RunEntries entries = runEntries();
+    if (refuse(runEntriesProblem(entries)))
         return;
-    }
-    const double hi = high();
-    const double lo = low();
-    if (lo > HighestAbs || lo < LowestAbs || hi > HighestAbs || hi < LowestAbs) {
-        m_dialogs.message(QStringLiteral("the Abs. range -0.1 ~ 2.5"), Icon::Information);
-        Text14->setFocus();
-        return;
-    }
-    if (lo > hi) {
-        m_dialogs.message(QStringLiteral("Are you kidding me?"), Icon::Warning);
-        return;
-    }
-    // A factor beyond the double range would fill the run with no-values.
-    if (!IsBlankEntry(Text8->text()) && !FieldNumber(Text8->text())) {
-        m_dialogs.message(QStringLiteral("Invalid Parameter"), Icon::Warning, Buttons::Ok,
-                          QStringLiteral("Wrong"));
-        Text8->setFocus();
-        return;
-    }
-    // A run starts only while the reading lies inside the plot range.
-    const QString live = m_main.Text2->text();
-    if (!IsNumeric(live) || TextValue(live) > hi || TextValue(live) < lo) {
-        m_dialogs.message(QStringLiteral("Axis value invalid"), Icon::Warning);
-        return;
-    }
     m_main.cmdSave->setEnabled(true);
     m_main.cmdPrint->setEnabled(true);
     form14->Command2->setEnabled(true);
     form14->Command3->setEnabled(false);
-
-    const double t = testTime();
-    const double i = intervalTime();
-    if (i >= t || i <= 0 || t <= 0) {
-        txtTestTime[2]->setFocus();
+    if (refuse(runShapeProblem(entries, Form14::MaxSamples)))
         return;
-    }
-    if (std::floor(std::floor(t) / i) > Form14::MaxSamples) {
-        m_dialogs.message(
-            QStringLiteral("A run can take at most %1 samples.\nMake the interval longer or the "
-                           "test time shorter.")
-                .arg(Form14::MaxSamples),
-            Icon::Information);
-        txtInterval[2]->setFocus();
-        return;
-    }
-    if (hi == lo) {
-        Text2->setFocus();
-        return;
-    }
     if (Grid1->Rows() > 0) {
         if (offerSave(Buttons::YesNo, QStringLiteral("Save")) == SaveOutcome::Kept)
             return;
@@ -305,9 +244,9 @@ void frmTimefm5::Command1_Click()
         return;
     if (high() <= low())
         return;
-    if (low() < LowestAbs)
+    if (low() < InstrumentAbs.lowest)
         Text2->setText(QStringLiteral("-0.1"));
-    if (high() > HighestAbs)
+    if (high() > InstrumentAbs.highest)
         Text14->setText(QStringLiteral("2.5"));
     if (m_openedUndrawn) {
         // An opened file's samples, as their run drew them.
@@ -504,11 +443,34 @@ QImage frmTimefm5::plotImage() const
 
 void frmTimefm5::checkAbsorbanceRange(EntryField *field)
 {
-    const double value = TextValue(field->text());
-    if (value <= HighestAbs && value >= LowestAbs)
-        return;
-    m_dialogs.message(QStringLiteral("the Abs. range -0.1 ~ 2.5"), Icon::Information, Buttons::Ok, QString());
-    field->setFocus();
+    refuse(plotLimitProblem(field->text(), field == Text14 ? RunField::High : RunField::Low));
+}
+
+RunEntries frmTimefm5::runEntries() const
+{
+    const auto texts = [](const std::array<EntryField *, 3> &parts) {
+        return std::array<QString, 3>{parts[0]->text(), parts[1]->text(), parts[2]->text()};
+    };
+    return {texts(txtTestTime), texts(txtInterval), texts(txtDelayTime), Text2->text(),
+            Text14->text(),     Text8->text(),      m_main.Text2->text()};
+}
+
+bool frmTimefm5::refuse(const std::optional<Problem<RunField>> &problem)
+{
+    if (!problem)
+        return false;
+    if (!problem->text.isEmpty())
+        m_dialogs.message(problem->text, problem->icon, Buttons::Ok, problem->title);
+    if (problem->focus) {
+        switch (*problem->focus) {
+        case RunField::High: Text14->setFocus(); break;
+        case RunField::Low: Text2->setFocus(); break;
+        case RunField::Factor: Text8->setFocus(); break;
+        case RunField::TestTimeSeconds: txtTestTime[2]->setFocus(); break;
+        case RunField::IntervalSeconds: txtInterval[2]->setFocus(); break;
+        }
+    }
+    return true;
 }
 
 } // namespace varnoket

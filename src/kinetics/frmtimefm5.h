@@ -2,6 +2,7 @@
 // The time-scan setup window ("Time VS Abs."): test time, interval and delay,
 // factor and unit, the plot's absorbance range, and the run's result grid.
 #include "measurementwindow.h"
+#include "runcheck.h"
 
 #include <array>
 #include <functional>
@@ -81,6 +82,10 @@ public:
     // On leaving "High" or "Low": a value outside -0.1..2.5 is reported and
     // the focus goes back to the field.
     void checkAbsorbanceRange(EntryField *field);
+    // The setup's texts and the live readout, as the checks take them.
+    [[nodiscard]] RunEntries runEntries() const;
+    // Shows a refusal's message and puts the focus in its field; false when there is none.
+    bool refuse(const std::optional<Problem<RunField>> &problem);
 
 protected:
     void showEvent(QShowEvent *event) override;

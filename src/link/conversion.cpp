@@ -1,5 +1,6 @@
 #include "conversion.h"
 
+#include "absorbance.h"
 #include "textformat.h"
 
 #include <algorithm>
@@ -14,9 +15,9 @@ Photometry photometry(double reading, double dark, double reference)
         t = 100;
     double a;
     if (t <= 0.315)
-        a = 2.5;
+        a = InstrumentAbs.highest;
     else if (t > 125)
-        a = -0.1;
+        a = InstrumentAbs.lowest;
     else
         a = floorDecimal(-std::log10(t / 100) * 10000 + 0.0005) / 10000;
     return {t, a};

@@ -1,0 +1,53 @@
+#include "standardscheck.h"
+
+#include "absorbance.h"
+#include "textformat.h"
+
+namespace varnoket {
+
+namespace {
+
+bool standardAbsorbance(double a)
+{
+    return a > 0 && a <= InstrumentAbs.highest;
+}
+
+Problem<StandardField> wrong(const QString &text, std::optional<StandardField> focus = std::nullopt)
+{
+    return {text, Icon::Warning, QStringLiteral("Wrong"), focus};
+}
+
+} // namespace
+
+std::optional<Problem<StandardField>> standardValuesProblem(const Standards &s, int n)
+{
+    const int last = std::min(n, int(s.conc.size()) - 1);
+    for (int j = 1; j <= last; ++j) {
+        for (int i = j + 1; i <= last; ++i) {
+            if (s.conc[i] == s.conc[j] || s.abs[i] == s.abs[j])
+                return wrong(QStringLiteral("Please insert different samples"));
+        }
+        if (!standardAbsorbance(s.abs[j]))
+            return Problem<StandardField>{QStringLiteral("Abs. range 0~2.5A"), Icon::Warning, {}, {}};
+        if (!(s.conc[j] >= 0 && s.conc[j] <= 1999))
+            return Problem<StandardField>{QStringLiteral("Conc. range 1~1999"), Icon::Warning, {}, {}};
+    }
+    return std::nullopt;
+}
+
+std::optional<Problem<StandardField>> standardEntriesProblem(const StandardRows &rows)
+{
+    for (int i = 0; i < int(rows.size()); ++i) {
+        if (!rows[i])
+            continue;
+        if (FieldNumber(rows[i]->conc).value_or(0) == 0)
+            return wrong(QStringLiteral("Invalid Conc. parameter "),
+                         StandardField{i, StandardField::Part::Conc});
+        if (!standardAbsorbance(TextValue(rows[i]->abs)))
+            return wrong(QStringLiteral("Abs. valid range 0~2.5A"),
+                         StandardField{i, StandardField::Part::Abs});
+    }
+    return std::nullopt;
+}
+
+} // namespace varnoket

@@ -1,0 +1,87 @@
+#include "runcheck.h"
+
+#include "absorbance.h"
+#include "textformat.h"
+#include "timeplot.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace varnoket {
+
+namespace {
+
+bool allEmpty(const std::array<QString, 3> &parts)
+{
+    return std::all_of(parts.begin(), parts.end(), [](const QString &p) { return IsBlankEntry(p); });
+}
+
+double seconds(const std::array<QString, 3> &parts)
+{
+    return timeSeconds(parts[0], parts[1], parts[2]);
+}
+
+bool instrumentAbs(double a)
+{
+    return a >= InstrumentAbs.lowest && a <= InstrumentAbs.highest;
+}
+
+const QString OutOfRange = QStringLiteral("the Abs. range -0.1 ~ 2.5");
+
+} // namespace
+
+std::optional<Problem<RunField>> runEntriesProblem(const RunEntries &e)
+{
+    const std::pair<const std::array<QString, 3> &, const char *> times[] = {
+        {e.testTime, "Please input test time"},
+        {e.interval, "Please input interval"},
+        {e.delay, "Please input delay time"}};
+    for (const auto &[parts, text] : times) {
+        if (allEmpty(parts))
+            return Problem<RunField>{QString::fromLatin1(text), Icon::Information, {}, {}};
+    }
+    if (!FieldNumber(e.low) || !FieldNumber(e.high))
+        return Problem<RunField>{QStringLiteral("Invalid coordinates"), Icon::Information, {}, {}};
+    const double hi = TextValue(e.high);
+    const double lo = TextValue(e.low);
+    if (!instrumentAbs(lo) || !instrumentAbs(hi))
+        return Problem<RunField>{OutOfRange, Icon::Information, {}, RunField::High};
+    if (lo > hi)
+        return Problem<RunField>{QStringLiteral("Are you kidding me?"), Icon::Warning, {}, {}};
+    // A factor beyond the double range would fill the run with no-values.
+    if (!IsBlankEntry(e.factor) && !FieldNumber(e.factor))
+        return Problem<RunField>{QStringLiteral("Invalid Parameter"), Icon::Warning, QStringLiteral("Wrong"),
+                                 RunField::Factor};
+    // A run starts only while the reading lies inside the plot range.
+    if (!IsNumeric(e.live) || TextValue(e.live) > hi || TextValue(e.live) < lo)
+        return Problem<RunField>{QStringLiteral("Axis value invalid"), Icon::Warning, {}, {}};
+    return std::nullopt;
+}
+
+std::optional<Problem<RunField>> runShapeProblem(const RunEntries &e, int maxSamples)
+{
+    const double t = seconds(e.testTime);
+    const double i = seconds(e.interval);
+    if (i >= t || i <= 0 || t <= 0)
+        return Problem<RunField>{{}, Icon::None, {}, RunField::TestTimeSeconds};
+    if (std::floor(std::floor(t) / i) > maxSamples)
+        return Problem<RunField>{
+            QStringLiteral("A run can take at most %1 samples.\nMake the interval longer or "
+                           "the test time shorter.")
+                .arg(maxSamples),
+            Icon::Information,
+            {},
+            RunField::IntervalSeconds};
+    if (TextValue(e.high) == TextValue(e.low))
+        return Problem<RunField>{{}, Icon::None, {}, RunField::Low};
+    return std::nullopt;
+}
+
+std::optional<Problem<RunField>> plotLimitProblem(const QString &limit, RunField field)
+{
+    if (instrumentAbs(TextValue(limit)))
+        return std::nullopt;
+    return Problem<RunField>{OutOfRange, Icon::Information, {}, field};
+}
+
+} // namespace varnoket

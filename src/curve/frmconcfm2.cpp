@@ -632,23 +632,6 @@ QImage frmConcfm2::plotImage() const
     return m_session.PlotAvailable ? form11->image() : QImage();
 }
 
-void frmConcfm2::Save()
-{
-    m_session.SaveFinished = false;
-    const QString path = askSavePath(QStringLiteral("Data Files (*.tst)"));
-    // Cancelled: nothing was written, so the results stay.
-    if (path.isEmpty())
-        return;
-    const auto file = std::get<CurveFile>(dataFile(true));
-    const QByteArray companion = file.serialiseCompanion();
-    if (!writeResults(path, file.serialise(), file.hasCompanion() ? &companion : nullptr))
-        return;
-    m_session.SaveFinished = !file.rows.isEmpty();
-    m_main.txtFName->setText(QDir::toNativeSeparators(path));
-    m_session.DataSaved = true;
-    txtWL->setFocus();
-}
-
 DataFile frmConcfm2::dataFile(bool results) const
 {
     CurveFile file;

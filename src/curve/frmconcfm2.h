@@ -94,7 +94,6 @@ public:
     // The fields' standards, slots 1..8 (slots beyond n hold the emptied fields' 0).
     [[nodiscard]] Standards readStandards() const;
 
-    void Save() override;
     [[nodiscard]] DataFile dataFile(bool results) const override;
     // The window refilled from a standard-curve file (the main report's common
     // fields are the caller's).

@@ -55,6 +55,13 @@ QByteArray serialised(const DataFile &file)
     return std::visit([](const auto &f) { return f.serialise(); }, file);
 }
 
+std::optional<QByteArray> companionOf(const DataFile &file)
+{
+    if (const auto *curve = std::get_if<CurveFile>(&file); curve && !curve->hasCompanion())
+        return std::nullopt;
+    return std::visit([](const auto &f) { return f.serialiseCompanion(); }, file);
+}
+
 QByteArray headOf(const DataFile &file)
 {
     // A row is the four cells of the grid's columns 0..3.

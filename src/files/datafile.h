@@ -23,6 +23,9 @@ using DataFile = std::variant<PhotometricFile, CurveFile, TimeScanFile>;
 [[nodiscard]] const QList<QStringList> &rowsOf(const DataFile &file);
 // The bytes of `file` as its layout writes them.
 [[nodiscard]] QByteArray serialised(const DataFile &file);
+// The bytes of the spreadsheet companion written beside `file`, or none
+// where its layout makes no companion (a standard curve without a grid).
+[[nodiscard]] std::optional<QByteArray> companionOf(const DataFile &file);
 // The header of `file` as its own data file with one blank row: the
 // smallest file of that layout that opens again.
 [[nodiscard]] QByteArray headOf(const DataFile &file);

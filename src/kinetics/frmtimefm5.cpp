@@ -338,25 +338,17 @@ void frmTimefm5::stopRun(const QString &how)
         form14->stop(how);
 }
 
-void frmTimefm5::Save()
+bool frmTimefm5::readyToSave()
 {
-    m_session.SaveFinished = false;
     // A run is not saved while it still adds samples.
     stopRun(QStringLiteral("Save"));
-    if (TextValue(Text6->text()) == 1 || Grid1->Rows() == 0)
-        return;
-    const QString path = askSavePath(QStringLiteral("Data Files (*.tst)"));
-    // Cancelled: nothing was written, so the samples stay.
-    if (path.isEmpty())
-        return;
-    const auto file = std::get<TimeScanFile>(dataFile(true));
-    const QByteArray companion = file.serialiseCompanion();
-    if (!writeResults(path, file.serialise(), &companion))
-        return;
-    m_session.SaveFinished = true;
-    txtWL->setFocus();
-    m_main.txtFName->setText(QDir::toNativeSeparators(path));
-    m_session.DataSaved = true;
+    return TextValue(Text6->text()) != 1 && Grid1->Rows() > 0;
+}
+
+bool frmTimefm5::savesResults(const DataFile &) const
+{
+    // readyToSave() found samples.
+    return true;
 }
 
 DataFile frmTimefm5::dataFile(bool results) const

@@ -25,7 +25,6 @@ public:
     [[nodiscard]] Mode mode() const override { return Mode::TimeScan; }
     void Form_Load() override;
     // Stops a run in progress, writes the run's parameters and samples.
-    void Save() override;
     [[nodiscard]] DataFile dataFile(bool results) const override;
     [[nodiscard]] QImage plotImage() const override;
     // The rate of the run the grid shows, as the strip shows it.
@@ -88,6 +87,8 @@ public:
     bool refuse(const std::optional<Problem<RunField>> &problem);
 
 protected:
+    [[nodiscard]] bool readyToSave() override;
+    [[nodiscard]] bool savesResults(const DataFile &file) const override;
     void showEvent(QShowEvent *event) override;
 
 private:

@@ -323,24 +323,14 @@ void frmAbsfm1::cmdTest_Click()
     tell(Results::Added);
 }
 
-void frmAbsfm1::Save()
+bool frmAbsfm1::readyToSave()
 {
-    m_session.SaveFinished = false;
-    if (Grid1->Rows() == 0)
-        return;
-    const QString path = askSavePath(QStringLiteral("Data Files(*.tst)"));
-    // Cancelled: nothing was written, so the results stay.
-    if (path.isEmpty())
-        return;
-    const auto file = std::get<PhotometricFile>(dataFile(true));
-    const int results = int(TextValue(Text6->text())) - 1;
-    const QByteArray companion = file.serialiseCompanion();
-    if (!writeResults(path, file.serialise(), &companion))
-        return;
-    m_session.SaveFinished = results >= 1;
-    txtWL->setFocus();
-    m_main.txtFName->setText(QDir::toNativeSeparators(path));
-    m_session.DataSaved = true;
+    return Grid1->Rows() > 0;
+}
+
+QString frmAbsfm1::saveFilter() const
+{
+    return QStringLiteral("Data Files(*.tst)");
 }
 
 DataFile frmAbsfm1::dataFile(bool results) const

@@ -22,7 +22,6 @@ public:
 
     [[nodiscard]] Mode mode() const override { return Mode::Photometric; }
     void Form_Load() override;
-    void Save() override;
     [[nodiscard]] DataFile dataFile(bool results) const override;
 
     // The test method, numbered as its option (the file names it by testModes).
@@ -58,6 +57,10 @@ public:
 
     // Refills the window from an opened file (the method, the grid, the fields).
     void refill(const PhotometricFile &file);
+
+protected:
+    [[nodiscard]] bool readyToSave() override;
+    [[nodiscard]] QString saveFilter() const override;
 
 private:
     void selectMethod(Method m);

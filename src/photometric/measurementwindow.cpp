@@ -36,9 +36,21 @@ MeasurementWindow::MeasurementWindow(Session &session, Dialogs &dialogs, MainPan
 
 void MeasurementWindow::Save()
 {
-    // A window that keeps no results has nothing to lose.
-    m_session.SaveFinished = true;
+    m_session.SaveFinished = false;
+    if (!readyToSave())
+        return;
+    const QString path = askSavePath(saveFilter());
+    // Cancelled: nothing was written, so the results stay.
+    if (path.isEmpty())
+        return;
+    const DataFile file = dataFile(true);
+    const std::optional<QByteArray> companion = companionOf(file);
+    if (!writeResults(path, serialised(file), companion ? &*companion : nullptr))
+        return;
+    m_session.SaveFinished = savesResults(file);
+    m_main.txtFName->setText(QDir::toNativeSeparators(path));
     m_session.DataSaved = true;
+    txtWL->setFocus();
 }
 
 bool MeasurementWindow::hasResults() const

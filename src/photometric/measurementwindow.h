@@ -38,9 +38,9 @@ public:
     [[nodiscard]] virtual Mode mode() const = 0;
     // Runs once when the window is loaded (first reference).
     virtual void Form_Load() = 0;
-    // Writes the window's results; leaves Session::SaveFinished true only
-    // when they were written.
-    virtual void Save();
+    // Writes the window's results: asks for the file, writes it and its
+    // companion; leaves Session::SaveFinished true only when results were written.
+    void Save();
     // Whether the window shows results that a save would write.
     [[nodiscard]] bool hasResults() const;
     // What became of the results when the operator was asked before they go.
@@ -117,6 +117,13 @@ public:
     QLineEdit *sampleNumber = nullptr;
 
 protected:
+    // The hooks of Save. Whether there is anything to save (a time scan
+    // stops its run first); the save dialog's filter; whether writing `file`
+    // saved results.
+    [[nodiscard]] virtual bool readyToSave() { return true; }
+    [[nodiscard]] virtual QString saveFilter() const { return QStringLiteral("Data Files (*.tst)"); }
+    [[nodiscard]] virtual bool savesResults(const DataFile &file) const { return !rowsOf(file).isEmpty(); }
+
     // Asks for the data file to write; empty when the operator cancelled.
     [[nodiscard]] QString askSavePath(const QString &filter);
     // Writes the data file and its companion (if any); false after telling

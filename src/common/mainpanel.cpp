@@ -190,6 +190,43 @@ MainPanel::MainPanel(QWidget *parent) : QWidget(parent)
     setFixedHeight(twips(FullHeightTwips));
 }
 
+void MainPanel::clearReport(ReportFields fields)
+{
+    const std::pair<ReportField, QLineEdit *> all[] = {
+        {ReportField::Operator, txtOperator}, {ReportField::Sample, txtSName},
+        {ReportField::File, txtFName},        {ReportField::Date, txtDate},
+        {ReportField::Unit, txtCUnit},        {ReportField::StdConc, txtStdConc},
+        {ReportField::Factor, txtFactor}};
+    for (const auto &[field, edit] : all)
+        if (fields.testFlag(field))
+            edit->clear();
+}
+
+void MainPanel::setCommandsAvailable(bool on)
+{
+    for (QPushButton *b : {cmdChoose, Command3, Command4, cmdExit, cmdOpen})
+        b->setEnabled(on);
+}
+
+void MainPanel::setResultCommands(bool on)
+{
+    cmdSave->setEnabled(on);
+    cmdPrint->setEnabled(on);
+}
+
+QString MainPanel::wavelengthReadout() const
+{
+    return Text1->text();
+}
+QString MainPanel::absorbanceReadout() const
+{
+    return Text2->text();
+}
+QString MainPanel::transmittanceReadout() const
+{
+    return Text3->text();
+}
+
 void MainPanel::showConcentration(bool concentration)
 {
     Text3->setVisible(!concentration);

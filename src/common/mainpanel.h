@@ -68,6 +68,38 @@ public:
     QPushButton *cmdPrint;
     QPushButton *cmdExit;
 
+    // The report header's fields that the measurement windows empty.
+    enum class ReportField {
+        Operator = 0x1,
+        Sample = 0x2,
+        File = 0x4,
+        Date = 0x8,
+        Unit = 0x10,
+        StdConc = 0x20,
+        Factor = 0x40,
+    };
+    Q_DECLARE_FLAGS(ReportFields, ReportField)
+    // Whose results are shown and what they were measured with: emptied when
+    // the results go with a method, a mode or a reset.
+    static constexpr ReportFields ResultsHeader{ReportField::Operator, ReportField::Sample,
+                                                ReportField::File,     ReportField::Unit,
+                                                ReportField::StdConc,  ReportField::Factor};
+    // The standard and factor (or intercept and slope) and their unit.
+    static constexpr ReportFields Coefficients{ReportField::Unit, ReportField::StdConc, ReportField::Factor};
+    void clearReport(ReportFields fields);
+
+    // The commands that start an exchange with the instrument, change the
+    // mode, open a file or end the program.
+    void setCommandsAvailable(bool on);
+    // Save and print of the results on screen.
+    void setResultCommands(bool on);
+
+    // The live readouts as the poll last wrote them: wavelength, absorbance,
+    // transmittance.
+    [[nodiscard]] QString wavelengthReadout() const;
+    [[nodiscard]] QString absorbanceReadout() const;
+    [[nodiscard]] QString transmittanceReadout() const;
+
     // Shows the %T readout or the concentration readout under Label9.
     void showConcentration(bool concentration);
     // The plot views fold the panel to its readout strip and hide the report

@@ -229,6 +229,18 @@ void frmConcfm2::VScroll2_Change()
     txtNum->setText(QString::number(VScroll2->value()));
 }
 
+void frmConcfm2::setControlsEnabled(bool on)
+{
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{cmdTest, cmdCurve, cmdReset, txtNum, VScroll2, txtUnit})
+        w->setEnabled(on);
+    const int n = standardCount();
+    for (int i = 0; i < MaxStandards && i < n; ++i) {
+        txtStdConc[i]->setEnabled(on);
+        txtAbs[i]->setEnabled(on);
+    }
+}
+
 int frmConcfm2::standardCount() const
 {
     return int(std::lround(TextValue(txtNum->text())));

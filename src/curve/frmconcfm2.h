@@ -28,6 +28,7 @@ public:
     ~frmConcfm2() override;
     [[nodiscard]] Mode mode() const override { return Mode::StdCurve; }
     void Form_Load() override;
+    void setControlsEnabled(bool on) override;
 
     static constexpr int MaxStandards = 8;
 

@@ -159,6 +159,17 @@ void frmTimefm5::Form_Load()
     form21->Form_Load();
 }
 
+void frmTimefm5::setControlsEnabled(bool on)
+{
+    cmdRun->setEnabled(on);
+    cmdReset->setEnabled(on);
+    for (const auto &time : {txtTestTime, txtInterval, txtDelayTime})
+        for (EntryField *part : time)
+            part->setEnabled(on);
+    for (EntryField *f : {Text8, Text18, Text14, Text2})
+        f->setEnabled(on);
+}
+
 void frmTimefm5::setDefaultTimes()
 {
     for (const auto &time : {txtTestTime, txtInterval, txtDelayTime})

@@ -24,6 +24,7 @@ public:
     ~frmTimefm5() override;
     [[nodiscard]] Mode mode() const override { return Mode::TimeScan; }
     void Form_Load() override;
+    void setControlsEnabled(bool on) override;
     // Stops a run in progress, writes the run's parameters and samples.
     [[nodiscard]] DataFile dataFile(bool results) const override;
     [[nodiscard]] QImage plotImage() const override;

@@ -114,6 +114,31 @@ void frmAbsfm1::Form_Load()
     m_main.Label13->setText(QStringLiteral("F./Std.:"));
 }
 
+void frmAbsfm1::setControlsEnabled(bool on)
+{
+    for (QRadioButton *o : optMethod)
+        o->setEnabled(on);
+    cmdConfirm->setEnabled(on);
+    if (TextValue(txtNo->text()) > 1)
+        cmdTest->setEnabled(on);
+}
+
+void frmAbsfm1::calibrationsDone()
+{
+    wavelength->setEnabledAll(true);
+    for (QRadioButton *o : optMethod)
+        o->setEnabled(true);
+    cmdConfirm->setEnabled(true);
+}
+
+void frmAbsfm1::referenceStarting()
+{
+    const bool concentration = givesConcentration(method());
+    m_main.showConcentration(concentration);
+    if (concentration)
+        m_main.Text4->setText(Text4->text());
+}
+
 // Checks an option without running the method change a second time.
 void frmAbsfm1::selectMethod(Method m)
 {

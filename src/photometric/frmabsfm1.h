@@ -22,6 +22,9 @@ public:
 
     [[nodiscard]] Mode mode() const override { return Mode::Photometric; }
     void Form_Load() override;
+    void setControlsEnabled(bool on) override;
+    void calibrationsDone() override;
+    void referenceStarting() override;
     [[nodiscard]] DataFile dataFile(bool results) const override;
 
     // The test method, numbered as its option (the file names it by testModes).

@@ -38,6 +38,13 @@ public:
     [[nodiscard]] virtual Mode mode() const = 0;
     // Runs once when the window is loaded (first reference).
     virtual void Form_Load() = 0;
+    // Switches the controls that must rest while the instrument is busy (a
+    // calibration, a run): off before, on after.
+    virtual void setControlsEnabled(bool on) = 0;
+    // Both calibrations have succeeded: the controls that waited for them.
+    virtual void calibrationsDone() {}
+    // The 0A/100%T calibration begins: the live readout this window shows meanwhile.
+    virtual void referenceStarting() {}
     // Writes the window's results: asks for the file, writes it and its
     // companion; leaves Session::SaveFinished true only when results were written.
     void Save();

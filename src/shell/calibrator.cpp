@@ -2,7 +2,6 @@
 
 #include "controlstates.h"
 #include "dialogs.h"
-#include "frmabsfm1.h"
 #include "mdiform1.h"
 #include "session.h"
 
@@ -56,12 +55,7 @@ void Calibrator::start(Kind kind)
 
     MeasurementWindow *active = activeWindow();
     DisableWavelengthControls(active);
-    switch (m_session.CurrentMode) {
-    case Mode::Photometric: DisablePhotometricControls(m_main); break;
-    case Mode::StdCurve: DisableStdCurveControls(m_main); break;
-    case Mode::TimeScan: DisableTimeScanControls(m_main); break;
-    case Mode::None: break;
-    }
+    SetModeControls(m_main, m_session.CurrentMode, false);
 
     // A reading still on its way would be taken for the acknowledgement.
     if (m_main.poll.waiting())
@@ -81,13 +75,8 @@ void Calibrator::exchange()
             p.Text1->setText(active->txtWL->text());
         p.Text2->setText(QStringLiteral("BLANK"));
         p.Text3->setText(QStringLiteral("BLANK"));
-        if (auto *abs = static_cast<frmAbsfm1 *>(m_main.loadedWindow(Mode::Photometric));
-            abs && m_session.CurrentMode == Mode::Photometric) {
-            const bool concentration = frmAbsfm1::givesConcentration(abs->method());
-            p.showConcentration(concentration);
-            if (concentration)
-                p.Text4->setText(abs->Text4->text());
-        }
+        if (MeasurementWindow *shown = m_main.loadedWindow(m_session.CurrentMode))
+            shown->referenceStarting();
         m_exchange.reference();
     } else {
         m_exchange.dark();
@@ -167,13 +156,10 @@ void Calibrator::exchangeFinished(CalibrationOutcome outcome)
     }
     p.cmdChoose->setEnabled(true);
     p.cmdOpen->setEnabled(true);
-    // Only a loaded photometric window: touching it must not load it in another mode.
-    if (auto *abs = static_cast<frmAbsfm1 *>(m_main.loadedWindow(Mode::Photometric))) {
-        EnableWavelengthControls(abs);
-        for (QRadioButton *o : abs->optMethod)
-            o->setEnabled(true);
-        abs->cmdConfirm->setEnabled(true);
-    }
+    // Only loaded windows: touching one must not load it in another mode.
+    for (Mode m : MeasurementModes)
+        if (MeasurementWindow *w = m_main.loadedWindow(m))
+            w->calibrationsDone();
     m_main.tmrDataGetShow.start();
     emit calibrationEnded();
 }
@@ -181,21 +167,15 @@ void Calibrator::exchangeFinished(CalibrationOutcome outcome)
 // The controls as after any exchange, by mode.
 void Calibrator::restoreControls()
 {
-    switch (m_session.CurrentMode) {
-    case Mode::Photometric:
-        if (bothDone()) {
-            EnablePhotometricControls(m_main);
-        } else {
-            MainPanel &p = *m_main.Picture1;
-            for (QPushButton *b : {p.Command3, p.Command4, p.cmdExit})
-                b->setEnabled(true);
-            DisableWavelengthControls(activeWindow());
-        }
-        break;
-    case Mode::StdCurve: EnableStdCurveControls(m_main); break;
-    case Mode::TimeScan: EnableTimeScanControls(m_main); break;
-    case Mode::None: break;
+    if (m_session.CurrentMode == Mode::Photometric && !bothDone()) {
+        // The photometric controls wait for both calibrations.
+        MainPanel &p = *m_main.Picture1;
+        for (QPushButton *b : {p.Command3, p.Command4, p.cmdExit})
+            b->setEnabled(true);
+        DisableWavelengthControls(activeWindow());
+        return;
     }
+    SetModeControls(m_main, m_session.CurrentMode, true);
 }
 
 } // namespace varnoket

@@ -1,11 +1,15 @@
 #pragma once
 // Enabling and disabling groups of controls around an exchange with the
 // instrument or a run: always used in pairs, disable before, enable after.
+#include "mode.h"
+
 namespace varnoket {
 
 class mdiform1;
 class MeasurementWindow;
 
+// The pair of the window of `mode`; nothing for Mode::None.
+void SetModeControls(mdiform1 &main, Mode mode, bool on);
 void EnablePhotometricControls(mdiform1 &main);
 void DisablePhotometricControls(mdiform1 &main);
 void EnableStdCurveControls(mdiform1 &main);

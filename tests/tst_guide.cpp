@@ -562,6 +562,12 @@ const QMap<QString, QList<Source>> &namedTexts()
                               QStringLiteral(R"(QString printFailure\([^)]*\)\s*)")};
     const Source printCancelled{QStringLiteral("src/common/printcopies.cpp"),
                                 QStringLiteral(R"(QString printCancelled\([^)]*\)\s*)")};
+    // A check's refusals: the literals of the function that returns them.
+    const auto check = [](const QString &file, const QString &function) {
+        return Source{file, QStringLiteral(R"(>> %1\([^)]*\)\s*)").arg(function)};
+    };
+    const QString standards = QStringLiteral("src/curve/standardscheck.cpp");
+    const QString run = QStringLiteral("src/kinetics/runcheck.cpp");
     static const QMap<QString, QList<Source>> table{
         {QStringLiteral("src/link/form4.cpp: text"),
          {{QStringLiteral("src/link/form4.cpp"), QStringLiteral(R"(QString text = )")}, openFailure}},
@@ -570,10 +576,13 @@ const QMap<QString, QList<Source>> &namedTexts()
         {QStringLiteral("src/shell/calibrator.cpp: occluderHint reference"), {occluderHint}},
         {QStringLiteral("src/photometric/wavelengthgroup.cpp: m_settings.rangeMessage"),
          {{QStringLiteral("src"), QStringLiteral(R"(MeasurementWindow\(session, dialogs, main, )")}}},
-        {QStringLiteral("src/curve/frmconcfm2.cpp: text"),
-         {{QStringLiteral("src/curve/frmconcfm2.cpp"), QStringLiteral(R"(::invalidStandard\(\) const\s*)")}}},
-        {QStringLiteral("src/kinetics/frmtimefm5.cpp: text"),
-         {{QStringLiteral("src/kinetics/frmtimefm5.cpp"), QStringLiteral(R"(times\[\] = )")}}},
+        {QStringLiteral("src/curve/frmconcfm2.cpp: problem->text"),
+         {check(standards, QStringLiteral("standardValuesProblem")),
+          check(standards, QStringLiteral("standardEntriesProblem"))}},
+        {QStringLiteral("src/kinetics/frmtimefm5.cpp: problem->text"),
+         {check(run, QStringLiteral("runEntriesProblem")),
+          check(run, QStringLiteral("runShapeProblem")),
+          {run, QStringLiteral(R"(QString OutOfRange =)")}}},
         {QStringLiteral("src/shell/opendatafile.cpp: text"),
          {{QStringLiteral("src/shell/opendatafile.cpp"), QStringLiteral(R"(QString text = )")}, failReasons}},
         {QStringLiteral("src/shell/testreport.cpp: result.text"), {printFailure, printCancelled}},

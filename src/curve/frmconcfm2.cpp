@@ -152,8 +152,7 @@ frmConcfm2::~frmConcfm2()
 
 void frmConcfm2::Form_Load()
 {
-    m_main.cmdSave->setEnabled(false);
-    m_main.cmdPrint->setEnabled(false);
+    m_main.setResultCommands(false);
     m_main.cmdOpen->setEnabled(true);
     cmdTest->setEnabled(false);
 
@@ -169,10 +168,7 @@ void frmConcfm2::Form_Load()
     wavelength->takeMainWavelength();
     clearStandards();
 
-    for (QLineEdit *f :
-         {static_cast<QLineEdit *>(m_main.txtSName), m_main.txtFName, m_main.txtDate, m_main.txtCUnit,
-          m_main.txtStdConc, static_cast<QLineEdit *>(m_main.txtOperator), m_main.txtFactor})
-        f->clear();
+    m_main.clearReport(MainPanel::ResultsHeader | MainPanel::ReportField::Date);
     m_main.txtTestMode->setText(QStringLiteral("Abs"));
     m_main.Label11->setText(QStringLiteral("Intercept:"));
     m_main.Label13->setText(QStringLiteral("Slope:"));
@@ -249,7 +245,7 @@ int frmConcfm2::standardCount() const
 void frmConcfm2::txtAbs_DblClick(int i)
 {
     // Unchecked: before the first reading the field takes "------" as it is.
-    txtAbs[i]->setText(m_main.Text2->text());
+    txtAbs[i]->setText(m_main.absorbanceReadout());
 }
 
 void frmConcfm2::txtAbs_Enter(int i)
@@ -428,8 +424,7 @@ void frmConcfm2::DrawCalibrationPlot(int k)
         StandardsInvalid = false;
         return;
     }
-    m_main.txtFactor->clear();
-    m_main.txtStdConc->clear();
+    m_main.clearReport({MainPanel::ReportField::Factor, MainPanel::ReportField::StdConc});
     m_session.PlotAvailable = true;
     form9->cmdPrint->setEnabled(true);
     form11->clear();
@@ -529,8 +524,7 @@ void frmConcfm2::recordCurve()
 
 void frmConcfm2::cmdTest_Click()
 {
-    m_main.cmdSave->setEnabled(true);
-    m_main.cmdPrint->setEnabled(true);
+    m_main.setResultCommands(true);
     keepStandards(m_session, readStandards());
     if (m_session.FitMethod == CurveMethod::SecondOrder)
         Command9_Click();
@@ -550,7 +544,7 @@ void frmConcfm2::Command9_Click()
 
 void frmConcfm2::testSample(const QString &concHeader)
 {
-    const QString absorbance = m_main.Text2->text();
+    const QString absorbance = m_main.absorbanceReadout();
     const SampleConc c = ConcForSample(
         m_session.FitMethod, readStandards(),
         {TextValue(m_main.txtFactor->text()), TextValue(m_main.txtStdConc->text())}, TextValue(absorbance));
@@ -604,13 +598,10 @@ void frmConcfm2::cmdReset_Click()
 {
     // Recorded while "Operator:" and "Sample:" still say whose results they were.
     resultsLeave(archive::DiscardReason::Reset);
-    m_main.cmdSave->setEnabled(false);
-    m_main.cmdPrint->setEnabled(false);
+    m_main.setResultCommands(false);
     m_main.cmdOpen->setEnabled(true);
-    for (QLineEdit *f :
-         {static_cast<QLineEdit *>(m_main.txtOperator), static_cast<QLineEdit *>(m_main.txtSName),
-          m_main.txtFName, m_main.txtStdConc, m_main.txtFactor})
-        f->clear();
+    // The unit stays: it is the standards' own, typed in this window.
+    m_main.clearReport(MainPanel::ResultsHeader & ~MainPanel::ReportFields(MainPanel::ReportField::Unit));
     txtUnit->clear();
     for (int i = 0; i < MaxStandards; ++i) {
         txtStdConc[i]->clear();

@@ -137,15 +137,13 @@ void frmTimefm5::Form_Load()
     m_session.CurrentMode = mode();
     Command1->setEnabled(false);
 
-    m_main.cmdSave->setEnabled(false);
-    m_main.cmdPrint->setEnabled(false);
+    m_main.setResultCommands(false);
     m_main.cmdOpen->setEnabled(true);
     m_main.showConcentration(false);
     window()->setWindowTitle(modeTitle(mode()));
 
-    m_main.txtStdConc->clear();
+    m_main.clearReport({MainPanel::ReportField::StdConc, MainPanel::ReportField::Factor});
     m_main.Label11->setText(QStringLiteral("C./Std.:"));
-    m_main.txtFactor->clear();
     m_main.Label13->setText(QStringLiteral("F./Std.:"));
     m_main.txtTestMode->setText(QStringLiteral("Abs"));
 
@@ -219,8 +217,7 @@ void frmTimefm5::cmdRun_Click()
     const RunEntries entries = runEntries();
     if (refuse(runEntriesProblem(entries)))
         return;
-    m_main.cmdSave->setEnabled(true);
-    m_main.cmdPrint->setEnabled(true);
+    m_main.setResultCommands(true);
     form14->Command2->setEnabled(true);
     form14->Command3->setEnabled(false);
     if (refuse(runShapeProblem(entries, Form14::MaxSamples)))
@@ -279,12 +276,8 @@ void frmTimefm5::cmdReset_Click()
         return;
     // Recorded while "Operator:" and "Sample:" still say whose results they were.
     resultsLeave(archive::DiscardReason::Reset);
-    m_main.cmdSave->setEnabled(false);
-    m_main.cmdPrint->setEnabled(false);
-    for (QLineEdit *f :
-         {static_cast<QLineEdit *>(m_main.txtOperator), static_cast<QLineEdit *>(m_main.txtSName),
-          m_main.txtFName, m_main.txtStdConc, m_main.txtFactor, m_main.txtCUnit})
-        f->clear();
+    m_main.setResultCommands(false);
+    m_main.clearReport(MainPanel::ResultsHeader);
 
     Command1->setEnabled(false);
     txtWL->setEnabled(true);
@@ -454,8 +447,8 @@ RunEntries frmTimefm5::runEntries() const
     const auto texts = [](const std::array<EntryField *, 3> &parts) {
         return std::array<QString, 3>{parts[0]->text(), parts[1]->text(), parts[2]->text()};
     };
-    return {texts(txtTestTime), texts(txtInterval), texts(txtDelayTime), Text2->text(),
-            Text14->text(),     Text8->text(),      m_main.Text2->text()};
+    return {texts(txtTestTime), texts(txtInterval), texts(txtDelayTime),       Text2->text(),
+            Text14->text(),     Text8->text(),      m_main.absorbanceReadout()};
 }
 
 bool frmTimefm5::refuse(const std::optional<Problem<RunField>> &problem)

@@ -88,8 +88,7 @@ frmAbsfm1::Method frmAbsfm1::method() const
 void frmAbsfm1::Form_Load()
 {
     m_session.CurrentMode = mode();
-    m_main.cmdSave->setEnabled(false);
-    m_main.cmdPrint->setEnabled(false);
+    m_main.setResultCommands(false);
     m_main.cmdOpen->setEnabled(true);
     m_main.Label11->show();
     m_main.Label13->show();
@@ -105,10 +104,7 @@ void frmAbsfm1::Form_Load()
 
     wavelength->takeMainWavelength();
 
-    for (QLineEdit *f :
-         {static_cast<QLineEdit *>(m_main.txtSName), m_main.txtFName, m_main.txtDate, m_main.txtCUnit,
-          m_main.txtStdConc, static_cast<QLineEdit *>(m_main.txtOperator), m_main.txtFactor})
-        f->clear();
+    m_main.clearReport(MainPanel::ResultsHeader | MainPanel::ReportField::Date);
     m_main.txtTestMode->setText(QStringLiteral("Abs"));
     m_main.Label11->setText(QStringLiteral("C./Std.:"));
     m_main.Label13->setText(QStringLiteral("F./Std.:"));
@@ -172,8 +168,7 @@ void frmAbsfm1::optMethod_Click(int index)
     wavelength->setEnabledAll(true);
     txtNo->setText(QStringLiteral("1"));
     cmdTest->setEnabled(false);
-    m_main.cmdSave->setEnabled(false);
-    m_main.cmdPrint->setEnabled(false);
+    m_main.setResultCommands(false);
 
     const bool concentration = givesConcentration(m);
     m_main.showConcentration(concentration);
@@ -201,10 +196,7 @@ void frmAbsfm1::optMethod_Click(int index)
         m_session.LoadingConcFile = QStringLiteral("0");
         return;
     }
-    for (QLineEdit *f :
-         {m_main.txtCUnit, m_main.txtStdConc, m_main.txtFactor, static_cast<QLineEdit *>(m_main.txtOperator),
-          static_cast<QLineEdit *>(m_main.txtSName), m_main.txtFName})
-        f->clear();
+    m_main.clearReport(MainPanel::ResultsHeader);
 }
 
 void frmAbsfm1::Text4_Change()
@@ -215,7 +207,7 @@ void frmAbsfm1::Text4_Change()
 void frmAbsfm1::Text5_Change()
 {
     m_main.Text4->setText(
-        plainNumber(FieldNumber(Text5->text()).value_or(0) * TextValue(m_main.Text2->text())));
+        plainNumber(FieldNumber(Text5->text()).value_or(0) * TextValue(m_main.absorbanceReadout())));
 }
 
 void frmAbsfm1::Text4_Enter()
@@ -242,7 +234,7 @@ void frmAbsfm1::Text5_LostFocus()
 
 void frmAbsfm1::txtUnit_Enter()
 {
-    if (method() == Method::StdConc && TextValue(m_main.Text2->text()) == 0) {
+    if (method() == Method::StdConc && TextValue(m_main.absorbanceReadout()) == 0) {
         m_dialogs.message(QStringLiteral("Invalid data"), Icon::None, Buttons::Ok, wrong);
         return;
     }
@@ -268,7 +260,7 @@ void frmAbsfm1::cmdConfirm_Click()
             return;
         }
         m_main.txtStdConc->setText(Text4->text());
-        const double astd = TextValue(m_main.Text2->text());
+        const double astd = TextValue(m_main.absorbanceReadout());
         if (astd <= 0) {
             m_dialogs.message(QStringLiteral("Please insert the right samples"), Icon::Warning, Buttons::Ok,
                               wrong);
@@ -292,9 +284,7 @@ void frmAbsfm1::cmdConfirm_Click()
         m_main.txtFactor->setText(Text5->text());
         m_main.txtCUnit->setText(txtUnit->text());
     } else {
-        m_main.txtStdConc->clear();
-        m_main.txtFactor->clear();
-        m_main.txtCUnit->clear();
+        m_main.clearReport(MainPanel::Coefficients);
     }
     m_dialogs.message(QStringLiteral("Ready to Test"), Icon::Information, Buttons::Ok,
                       QStringLiteral("Test"));
@@ -317,22 +307,21 @@ void frmAbsfm1::cmdConfirm_Click()
 
 void frmAbsfm1::cmdTest_Click()
 {
-    m_main.cmdSave->setEnabled(true);
-    m_main.cmdPrint->setEnabled(true);
+    m_main.setResultCommands(true);
     m_session.DataSaved = false;
 
     const Method m = method();
     QStringList cells{Text6->text(), formatPattern(txtNo->text(), QStringLiteral("#000"))};
     QString concentration;
     if (givesConcentration(m)) {
-        const double a = TextValue(m_main.Text2->text());
+        const double a = TextValue(m_main.absorbanceReadout());
         const double c = a * TextValue(m_main.txtFactor->text());
         concentration = formatPattern(c, QStringLiteral("###0.000"));
         cells << formatPattern(a, QStringLiteral("0.000")) << concentration;
     } else if (m == Method::Trans) {
-        cells << formatPattern(m_main.Text3->text(), QStringLiteral("###0.0"));
+        cells << formatPattern(m_main.transmittanceReadout(), QStringLiteral("###0.0"));
     } else {
-        cells << formatPattern(m_main.Text2->text(), QStringLiteral("0.000"));
+        cells << formatPattern(m_main.absorbanceReadout(), QStringLiteral("0.000"));
     }
 
     if (TextValue(txtNo->text()) <= 1) {

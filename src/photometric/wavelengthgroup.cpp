@@ -95,7 +95,7 @@ bool WavelengthGroup::txtWL_Validate()
 
 void WavelengthGroup::takeMainWavelength()
 {
-    const QString wl = m_main.Text1->text();
+    const QString wl = m_main.wavelengthReadout();
     txtWL->setText(wl);
     m_main.txtWL->setText(wl);
     const QSignalBlocker quiet(VScroll1); // the field already holds the main window's text

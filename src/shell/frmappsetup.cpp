@@ -62,9 +62,7 @@ void frmAppSetup::Command1_Click()
     }
 
     MainPanel &p = *m_main.Picture1;
-    for (QLineEdit *f : {static_cast<QLineEdit *>(p.txtOperator), static_cast<QLineEdit *>(p.txtSName),
-                         p.txtFName, p.txtCUnit, p.txtStdConc, p.txtFactor})
-        f->clear();
+    p.clearReport(MainPanel::ResultsHeader);
 
     Mode mode = MeasurementModes[0];
     for (int i = 1; i < 3; ++i)
@@ -84,8 +82,7 @@ void frmAppSetup::Command1_Click()
 
     m_session.PlotAvailable = false;
     m_session.DataSaved = true;
-    p.cmdSave->setEnabled(false);
-    p.cmdPrint->setEnabled(false);
+    p.setResultCommands(false);
 }
 
 } // namespace varnoket

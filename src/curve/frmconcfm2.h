@@ -99,6 +99,14 @@ public:
     // The window refilled from a standard-curve file (the main report's common
     // fields are the caller's).
     void refill(const CurveFile &file);
+    void refillFrom(const DataFile &file) override { refill(std::get<CurveFile>(file)); }
+    // The file's curve is in force now, under the file's operator and sample.
+    void opened() override
+    {
+        recordCurve();
+        redrawStoredCurve();
+    }
+    void restartForOpening() override { cmdReset_Click(); }
     // After a file is opened: the stored curve drawn again.
     void redrawStoredCurve();
     // The curve in force ("Return/ Test", or a file opened), for the archive.

@@ -55,6 +55,17 @@ QByteArray serialised(const DataFile &file)
     return std::visit([](const auto &f) { return f.serialise(); }, file);
 }
 
+ReportHeader reportHeaderOf(const DataFile &file)
+{
+    if (const auto *f = std::get_if<PhotometricFile>(&file))
+        return {f->wavelength, f->sampleName, f->operatorName, f->reportTestMode, f->unit, f->factor};
+    return std::visit(
+        [](const auto &f) {
+            return ReportHeader{f.wavelength, f.sampleName, f.operatorName, f.testMode, f.unit, f.factor};
+        },
+        file);
+}
+
 std::optional<QByteArray> companionOf(const DataFile &file)
 {
     if (const auto *curve = std::get_if<CurveFile>(&file); curve && !curve->hasCompanion())

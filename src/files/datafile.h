@@ -23,6 +23,11 @@ using DataFile = std::variant<PhotometricFile, CurveFile, TimeScanFile>;
 [[nodiscard]] const QList<QStringList> &rowsOf(const DataFile &file);
 // The bytes of `file` as its layout writes them.
 [[nodiscard]] QByteArray serialised(const DataFile &file);
+// The report header fields a data file refills.
+struct ReportHeader {
+    QString wavelength, sampleName, operatorName, testMode, unit, factor;
+};
+[[nodiscard]] ReportHeader reportHeaderOf(const DataFile &file);
 // The bytes of the spreadsheet companion written beside `file`, or none
 // where its layout makes no companion (a standard curve without a grid).
 [[nodiscard]] std::optional<QByteArray> companionOf(const DataFile &file);

@@ -78,6 +78,8 @@ public:
     // Refills the window from an opened file; its plot is drawn when "Return"
     // asks for the plot view.
     void refill(const TimeScanFile &file);
+    void refillFrom(const DataFile &file) override { refill(std::get<TimeScanFile>(file)); }
+    void restartForOpening() override { cmdReset_Click(); }
 
     // On leaving "High" or "Low": a value outside -0.1..2.5 is reported and
     // the focus goes back to the field.

@@ -60,6 +60,7 @@ public:
 
     // Refills the window from an opened file (the method, the grid, the fields).
     void refill(const PhotometricFile &file);
+    void refillFrom(const DataFile &file) override { refill(std::get<PhotometricFile>(file)); }
 
 protected:
     [[nodiscard]] bool readyToSave() override;

@@ -45,6 +45,13 @@ public:
     virtual void calibrationsDone() {}
     // The 0A/100%T calibration begins: the live readout this window shows meanwhile.
     virtual void referenceStarting() {}
+    // Refills the window from a data file of its mode; the report header
+    // comes after, then opened().
+    virtual void refillFrom(const DataFile &file) = 0;
+    virtual void opened() {}
+    // The results were saved before a file is opened over them: the window
+    // starts afresh.
+    virtual void restartForOpening() {}
     // Writes the window's results: asks for the file, writes it and its
     // companion; leaves Session::SaveFinished true only when results were written.
     void Save();

@@ -2,9 +2,7 @@
 
 #include "dialogs.h"
 #include "filechoice.h"
-#include "frmabsfm1.h"
-#include "frmconcfm2.h"
-#include "frmtimefm5.h"
+#include "mainpanel.h"
 #include "mdiform1.h"
 #include "session.h"
 
@@ -40,13 +38,17 @@ MeasurementWindow &switchTo(mdiform1 &main, Session &session, Mode mode, const Q
 
 // The report header fields every data file refills, in this order: wavelength,
 // sample name, operator, test mode, unit, factor.
-void commonEnd(mdiform1 &main, Session &session, const QString &path, const std::array<QString, 6> &report)
+void commonEnd(mdiform1 &main, Session &session, const QString &path, const ReportHeader &report)
 {
     MainPanel &p = *main.Picture1;
-    const std::array<QLineEdit *, 6> fields{p.txtWL,       p.txtSName, p.txtOperator,
-                                            p.txtTestMode, p.txtCUnit, p.txtFactor};
-    for (size_t i = 0; i < fields.size(); ++i)
-        fields[i]->setText(report[i]);
+    const std::pair<QLineEdit *, QString> fields[] = {{p.txtWL, report.wavelength},
+                                                      {p.txtSName, report.sampleName},
+                                                      {p.txtOperator, report.operatorName},
+                                                      {p.txtTestMode, report.testMode},
+                                                      {p.txtCUnit, report.unit},
+                                                      {p.txtFactor, report.factor}};
+    for (const auto &[field, text] : fields)
+        field->setText(text);
     p.cmdPrint->setEnabled(true);
     p.txtFName->setText(QDir::toNativeSeparators(path));
     session.DataSaved = true;
@@ -67,10 +69,7 @@ bool offerSaveBeforeOpening(mdiform1 &main, Session &session)
     case MeasurementWindow::SaveOutcome::Kept: return false;
     case MeasurementWindow::SaveOutcome::Saved:
         current->discardResults(archive::DiscardReason::OpenOver);
-        if (auto *conc = qobject_cast<frmConcfm2 *>(current))
-            conc->cmdReset_Click();
-        if (auto *time = qobject_cast<frmTimefm5 *>(current))
-            time->cmdReset_Click();
+        current->restartForOpening();
         break;
     case MeasurementWindow::SaveOutcome::NotSaved: session.DataSaved = true; break;
     }
@@ -112,28 +111,13 @@ void showDataFile(mdiform1 &main, Session &session, const DataFile &file, const 
     // Results still unsaved after the question (its "No") go now.
     if (MeasurementWindow *current = main.loadedWindow(session.CurrentMode))
         current->resultsLeave(archive::DiscardReason::OpenOver);
-    if (const auto *f = std::get_if<PhotometricFile>(&file)) {
-        auto &abs =
-            static_cast<frmAbsfm1 &>(switchTo(main, session, Mode::Photometric, QStringLiteral("A/T/C")));
-        abs.refill(*f);
-        commonEnd(main, session, path,
-                  {f->wavelength, f->sampleName, f->operatorName, f->reportTestMode, f->unit, f->factor});
-    } else if (const auto *f = std::get_if<TimeScanFile>(&file)) {
-        auto &time =
-            static_cast<frmTimefm5 &>(switchTo(main, session, Mode::TimeScan, modeTitle(Mode::TimeScan)));
-        time.refill(*f);
-        commonEnd(main, session, path,
-                  {f->wavelength, f->sampleName, f->operatorName, f->testMode, f->unit, f->factor});
-    } else if (const auto *f = std::get_if<CurveFile>(&file)) {
-        auto &conc =
-            static_cast<frmConcfm2 &>(switchTo(main, session, Mode::StdCurve, modeTitle(Mode::StdCurve)));
-        conc.refill(*f);
-        commonEnd(main, session, path,
-                  {f->wavelength, f->sampleName, f->operatorName, f->testMode, f->unit, f->factor});
-        // The file's curve is in force now, under the file's operator and sample.
-        conc.recordCurve();
-        conc.redrawStoredCurve();
-    }
+    const Mode mode = modeOf(file);
+    // An opened photometric file names its mode in the title as the report does.
+    MeasurementWindow &w =
+        switchTo(main, session, mode, mode == Mode::Photometric ? QStringLiteral("A/T/C") : modeTitle(mode));
+    w.refillFrom(file);
+    commonEnd(main, session, path, reportHeaderOf(file));
+    w.opened();
 }
 
 } // namespace varnoket

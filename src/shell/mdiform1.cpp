@@ -319,7 +319,7 @@ void mdiform1::cmdSign_Click()
     auto *dialog =
         new sign::SignDialog(*signing(), set,
                              QStringLiteral("Results of %1, sample \"%2\", operator \"%3\" (result set %4)")
-                                 .arg(archive::modeName(m_session.CurrentMode), Picture1->txtSName->text(),
+                                 .arg(modeCaption(m_session.CurrentMode), Picture1->txtSName->text(),
                                       Picture1->txtOperator->text(), set),
                              archive::Station::ofThisProgram().osUser, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

@@ -1079,6 +1079,9 @@ void tst_server::upgradeInPlace()
     QCOMPARE(count(database), 14);
     const Verdict v = verify(*std::make_unique<Store>(server(database)));
     QVERIFY2(v.whole(), qPrintable(v.text()));
+    // Words are found in the records from before the upgrade and in those after it.
+    QCOMPARE(count(database, QStringLiteral("search @@ to_tsquery('varnoket_words', 's3')")), 2);
+    QCOMPARE(count(database, QStringLiteral("search @@ to_tsquery('varnoket_words', 's7 & 7')")), 1);
 }
 
 void tst_server::frozenServerIsCut()

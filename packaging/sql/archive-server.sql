@@ -62,7 +62,8 @@ END $$;
 -- The words of a record: its texts, and the values (not the keys) of its
 -- data. Data that JSON does not take (not JSON, a \u0000, too many words) is
 -- taken as text, or left unsearched, rather than refused: the search index
--- never stops a record going in.
+-- never stops a record going in. The insert check stores them with the
+-- record; a block that catches an error costs little when none comes.
 CREATE OR REPLACE FUNCTION public.varnoket_words(operator text, sample text, station text, os_user text,
                                                  kind text, port text, wavelength text, data text)
     RETURNS tsvector LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE AS $$
@@ -111,8 +112,8 @@ CREATE TABLE IF NOT EXISTS public.archive_record (
     -- The server's own: the order records arrived in, and when.
     position BIGINT GENERATED ALWAYS AS IDENTITY UNIQUE,
     received TIMESTAMPTZ NOT NULL DEFAULT now(),
-    search TSVECTOR GENERATED ALWAYS AS
-        (public.varnoket_words(operator, sample, station, os_user, kind, port, wavelength, data)) STORED,
+    -- The record's words, set by the insert check.
+    search TSVECTOR,
     UNIQUE (chain, seq)
 );
 
@@ -133,6 +134,10 @@ CREATE INDEX IF NOT EXISTS archive_record_signature ON public.archive_record (re
 -- Who inserted each record: set by the server from the login, never by the
 -- client. Rows that were there before this column came have none.
 ALTER TABLE public.archive_record ADD COLUMN IF NOT EXISTS inserted_by TEXT;
+
+-- The words were once computed by the column itself, at the cost of reading
+-- and planning its expression again for every insert; the check sets them now.
+ALTER TABLE public.archive_record ALTER COLUMN search DROP EXPRESSION IF EXISTS;
 
 -- Each chain the server holds: the station of its first record, and the
 -- login that began it, the only one that may extend it (none: nobody may,
@@ -199,12 +204,12 @@ BEGIN
                         'hashes to %', NEW.seq, NEW.chain, NEW.hash, hashed
             USING ERRCODE = 'VK001';
     END IF;
-    -- Another login's chain is refused without locking its row: an insert so
-    -- refused and left open holds up nothing of the owner's.
-    IF EXISTS (SELECT FROM public.archive_chain c WHERE c.chain = NEW.chain AND c.owner IS DISTINCT FROM login) THEN
+    -- The chain's row is locked only when it is this login's: another login's
+    -- chain is refused without locking it, so an insert so refused and left
+    -- open holds up nothing of the owner's.
+    SELECT * INTO held FROM public.archive_chain WHERE chain = NEW.chain AND owner = login FOR UPDATE;
+    IF NOT FOUND THEN
         SELECT * INTO held FROM public.archive_chain WHERE chain = NEW.chain;
-    ELSE
-        SELECT * INTO held FROM public.archive_chain WHERE chain = NEW.chain FOR UPDATE;
     END IF;
     IF NOT FOUND THEN
         IF NEW.seq <> 1 OR NEW.prev_hash <> repeat('0', 64) OR NEW.chain <> NEW.id THEN
@@ -215,6 +220,8 @@ BEGIN
         INSERT INTO public.archive_chain (chain, station, owner)
             VALUES (NEW.chain, NEW.station, login) ON CONFLICT (chain) DO NOTHING;
         IF FOUND THEN
+            NEW.search := public.varnoket_words(NEW.operator, NEW.sample, NEW.station, NEW.os_user, NEW.kind,
+                                                NEW.port, NEW.wavelength, NEW.data);
             RETURN NEW;
         END IF;
         -- Begun by another insert meanwhile: it holds the chain now.
@@ -246,6 +253,8 @@ BEGIN
                         'it, the server holds %', NEW.seq, NEW.chain, last_seq, NEW.prev_hash, last_hash
             USING ERRCODE = 'VK002';
     END IF;
+    NEW.search := public.varnoket_words(NEW.operator, NEW.sample, NEW.station, NEW.os_user, NEW.kind, NEW.port,
+                                        NEW.wavelength, NEW.data);
     RETURN NEW;
 END $$;
 REVOKE ALL ON FUNCTION public.archive_record_check() FROM PUBLIC;

@@ -118,13 +118,23 @@ CREATE TABLE IF NOT EXISTS public.archive_record (
 );
 
 -- History: newest first (ties in the order of arrival), by mode, by how the
--- operator, sample or station begins whatever the letter case, by result set,
--- and by words.
+-- operator, sample or station begins whatever the letter case of A to Z (the
+-- very expression History's reads filter by, so the planner knows how many
+-- records each filter leaves), by operator and sample and mode together, by
+-- result set, and by words. The indexes by lower() that came before are
+-- replaced.
+DROP INDEX IF EXISTS public.archive_record_operator;
+DROP INDEX IF EXISTS public.archive_record_sample;
+DROP INDEX IF EXISTS public.archive_record_station;
 CREATE INDEX IF NOT EXISTS archive_record_time ON public.archive_record (time_utc, position);
 CREATE INDEX IF NOT EXISTS archive_record_mode ON public.archive_record (mode, time_utc, position);
-CREATE INDEX IF NOT EXISTS archive_record_operator ON public.archive_record (lower(operator) text_pattern_ops);
-CREATE INDEX IF NOT EXISTS archive_record_sample ON public.archive_record (lower(sample) text_pattern_ops);
-CREATE INDEX IF NOT EXISTS archive_record_station ON public.archive_record (lower(station) text_pattern_ops);
+CREATE INDEX IF NOT EXISTS archive_record_by_operator ON public.archive_record
+    (translate(operator, 'ABCDEFGHIJKLMNOPQRSTUVWXYZ', 'abcdefghijklmnopqrstuvwxyz') text_pattern_ops,
+     translate(sample, 'ABCDEFGHIJKLMNOPQRSTUVWXYZ', 'abcdefghijklmnopqrstuvwxyz') text_pattern_ops, mode);
+CREATE INDEX IF NOT EXISTS archive_record_by_sample ON public.archive_record
+    (translate(sample, 'ABCDEFGHIJKLMNOPQRSTUVWXYZ', 'abcdefghijklmnopqrstuvwxyz') text_pattern_ops);
+CREATE INDEX IF NOT EXISTS archive_record_by_station ON public.archive_record
+    (translate(station, 'ABCDEFGHIJKLMNOPQRSTUVWXYZ', 'abcdefghijklmnopqrstuvwxyz') text_pattern_ops);
 CREATE INDEX IF NOT EXISTS archive_record_result_set ON public.archive_record (result_set);
 CREATE INDEX IF NOT EXISTS archive_record_search ON public.archive_record USING gin (search);
 -- The result sets that hold a signature: History's state of signing, read a page at a time.

@@ -145,9 +145,9 @@ Way beginsWith(const QString &column, const QString &text)
 
 namespace {
 
-// The server's reads: its planner picks among its indexes (time, mode,
-// lower(operator), lower(sample), lower(station), the words) by its own
-// statistics, so one query serves every filter.
+// The server's reads: its planner picks among its indexes (time, mode, the
+// operator with the sample and mode, the sample, the station, the words) by
+// its own statistics, so one query serves every filter.
 QString serverPage(Store &store, const Filter &f, const SignedCandidates &bySigning, const Row *after,
                    int limit, QList<Row> &rows)
 {
@@ -156,11 +156,12 @@ QString serverPage(Store &store, const Filter &f, const SignedCandidates &bySign
     const auto beginsWith = [&](const char *column, const QString &text) {
         if (text.isEmpty())
             return;
-        // lower() finds them by its index, then the letter case of A to Z alone decides.
-        const QString c = QStringLiteral("r.") + QLatin1String(column);
-        where << QStringLiteral("lower(%1) LIKE lower(?) ESCAPE '\\' AND %2 LIKE %3 ESCAPE '\\'")
-                     .arg(c, asciiLower(c), asciiLower(QStringLiteral("?")));
-        binds << prefixPattern(text) << prefixPattern(text);
+        // One condition, on the expression the server's index holds: a second
+        // one would make its planner take the filter for a far rarer one.
+        where << QStringLiteral("%1 LIKE %2 ESCAPE '\\'")
+                     .arg(asciiLower(QStringLiteral("r.") + QLatin1String(column)),
+                          asciiLower(QStringLiteral("?")));
+        binds << prefixPattern(text);
     };
     beginsWith("operator", f.operatorName);
     beginsWith("sample", f.sample);

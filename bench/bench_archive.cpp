@@ -14,6 +14,7 @@
 #include "frmtimefm5.h"
 #include "historymodel.h"
 #include "historywindow.h"
+#include "labrecords.h"
 #include "mainwindowrun.h"
 #include "mdiform1.h"
 #include "qtdialogs.h"
@@ -55,12 +56,6 @@ PhotometricFile header()
     return f;
 }
 
-QStringList cells(int i)
-{
-    return {QString::number(i), QStringLiteral("S%1").arg(i),
-            QStringLiteral("0.%1").arg(i % 1000, 3, 10, QLatin1Char('0')), QString()};
-}
-
 void callerCost(const QString &folder)
 {
     const QString path = folder + QStringLiteral("/bench-caller.sqlite");
@@ -83,7 +78,7 @@ void callerCost(const QString &folder)
     QElapsedTimer t;
     for (int i = 0; i < 300; ++i) {
         t.start();
-        archive.result(set, h, columns, cells(i), QStringLiteral("1000"), QStringLiteral("60000"));
+        archive.result(set, h, columns, labCells(i), QStringLiteral("1000"), QStringLiteral("60000"));
         caller.push_back(double(t.nsecsElapsed()) / 1e3);
         (void)writer.flush(std::chrono::seconds(10));
         inFile.push_back(double(t.nsecsElapsed()) / 1e6);
@@ -111,7 +106,7 @@ void callerCost(const QString &folder)
                 QStringLiteral("/dev/ttyS0"),
                 QStringLiteral("Tea"),
                 set.id(),
-                QJsonObject{{QStringLiteral("cells"), QJsonArray::fromStringList(cells(i))}}};
+                QJsonObject{{QStringLiteral("cells"), QJsonArray::fromStringList(labCells(i))}}};
         t.start();
         writer.append(std::move(e));
         caller.push_back(double(t.nsecsElapsed()) / 1e3);
@@ -178,8 +173,7 @@ void build(const QString &path, int records)
     QElapsedTimer t;
     t.start();
     Store store(path);
-    const QDateTime start(QDate(2023, 1, 1), QTime(7, 0), Qt::UTC);
-    static const int modes[] = {1, 2, 5};
+    const QDateTime start = labStart();
     QString set = QUuid::createUuid().toString(QUuid::WithoutBraces);
     for (int done = 0; done < records;) {
         QList<NewRecord> batch;
@@ -190,33 +184,7 @@ void build(const QString &path, int records)
             r.station = QStringLiteral("lab-pc-3");
             r.timeUtc = utcText(start.addSecs(qint64(done) * 90));
             r.osUser = QStringLiteral("lab");
-            r.operatorName = QStringLiteral("Operator %1").arg(random.bounded(40));
-            r.mode = modes[random.bounded(3)];
-            r.wavelength = QString::number(400 + random.bounded(300));
-            r.programVersion = QStringLiteral("1.0.0");
-            r.port = QStringLiteral("/dev/ttyUSB0");
-            r.sample = QStringLiteral("Sample %1").arg(random.bounded(5000));
-            if (random.bounded(50) == 0)
-                set = QUuid::createUuid().toString(QUuid::WithoutBraces);
-            r.resultSet = set;
-            QJsonObject data;
-            if (random.bounded(20) == 0) {
-                r.kind = kind::Calibration;
-                data = {{QStringLiteral("calibration"), QStringLiteral("0%T")},
-                        {QStringLiteral("count"), QString::number(1000 + random.bounded(50))},
-                        {QStringLiteral("outcome"), QStringLiteral("succeeded")},
-                        {QStringLiteral("message"), QStringLiteral("Sucessful!")}};
-            } else {
-                r.kind = kind::Result;
-                data = {{QStringLiteral("columns"),
-                         QJsonArray::fromStringList({QStringLiteral("No."), QStringLiteral("ID"),
-                                                     QStringLiteral("Abs."), QStringLiteral("Conc.")})},
-                        {QStringLiteral("cells"), QJsonArray::fromStringList(cells(done))},
-                        {QStringLiteral("dark"), QStringLiteral("1003")},
-                        {QStringLiteral("reference"), QStringLiteral("59874")},
-                        {QStringLiteral("dark_age_s"), random.bounded(3600)},
-                        {QStringLiteral("reference_age_s"), random.bounded(3600)}};
-            }
+            const QJsonObject data = labRecord(random, done, set, r);
             r.data = QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact));
             n.searchText = searchTextOf(data);
             batch << n;
@@ -265,24 +233,7 @@ void history(const QString &path, int records)
     };
     std::printf("History, first page (%d rows), median of 7:\n", HistoryModel::PageSize);
     const QDate lastDay = QDate(2023, 1, 1).addDays(records * 90LL / 86400);
-    // Filter fields: from, to, operator, sample, mode, free text, station.
-    const std::pair<const char *, Filter> searches[] = {
-        {"no filter", {}},
-        {"operator \"Operator 17\" (1 in 40)", {{}, {}, QStringLiteral("Operator 17"), {}, -1, {}, {}}},
-        {"operator \"operator 1\" (11 in 40 begin so)",
-         {{}, {}, QStringLiteral("operator 1"), {}, -1, {}, {}}},
-        {"sample \"Sample 4321\" (1 in 5000)", {{}, {}, {}, QStringLiteral("Sample 4321"), -1, {}, {}}},
-        {"free text \"0.123\" (1 in 1000)", {{}, {}, {}, {}, -1, QStringLiteral("0.123"), {}}},
-        {"free text \"Sucessful\" (1 in 20)", {{}, {}, {}, {}, -1, QStringLiteral("Sucessful"), {}}},
-        {"operator + sample \"Sample 43\" + mode",
-         {{}, {}, QStringLiteral("Operator 17"), QStringLiteral("Sample 43"), 5, {}, {}}},
-        {"operator + free text \"Sucessful\"",
-         {{}, {}, QStringLiteral("Operator 17"), {}, -1, QStringLiteral("Sucessful"), {}}},
-        {"mode Std. Curve", {{}, {}, {}, {}, 2, {}, {}}},
-        {"the last week", {lastDay.addDays(-7), lastDay, {}, {}, -1, {}, {}}},
-        {"a month at the far end (the oldest)", {QDate(2023, 3, 1), QDate(2023, 3, 31), {}, {}, -1, {}, {}}},
-    };
-    for (const auto &[name, filter] : searches)
+    for (const auto &[name, filter] : labSearches(lastDay))
         time(name, filter);
 
     // Deep in the list: a page far down costs what the first one does.

@@ -3,12 +3,17 @@
 // the server checking every record, and for comparison with its check
 // switched off), the time from a result (the Archive call a window makes) to
 // its record committed on the server, and the caller's cost of that call
-// while the server is up and while it is down. The server is one of the
+// while the server is up and while it is down; History on the server at many
+// records (a lab's years of them, as bench_archive makes for the file): each
+// search a fresh first page, as the window reads it. The server is one of the
 // benchmark's own (Debian's postgresql, fsync on), on 127.0.0.1.
-//   bench_server [records]   (default 100000, for records per second)
+//   bench_server [records] [history]   (records: default 100000, for records
+//   per second; history: records for the History part, default 0, none)
 #include "archive.h"
 #include "figures.h"
+#include "labrecords.h"
 #include "pgserver.h"
+#include "query.h"
 #include "sender.h"
 #include "store.h"
 
@@ -17,6 +22,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -201,12 +207,119 @@ void resultToServer(const QString &folder, const Server &server, test::PgServer 
                     double(t.elapsed()) / 1e3);
 }
 
+// A lab's years of records on the server: 40 operators, 5000 samples, three
+// modes, a calibration in 20, a record every 90 s, ten stations' chains; made
+// here as the PCs chain them, copied into a table of their own, then inserted
+// by the owner through the server's check of every record. The History
+// indexes are dropped for the load and made again by running the script once
+// more, as on an upgrade.
+bool buildHistory(test::PgServer &pg, const QString &database, qint64 records)
+{
+    QElapsedTimer t;
+    t.start();
+    QFile rows(pg.filePath(QStringLiteral("history.tsv")));
+    if (!rows.open(QIODevice::WriteOnly))
+        return false;
+    QRandomGenerator random(42);
+    constexpr int Stations = 10;
+    const QDateTime start = labStart();
+    Record last[Stations];
+    QString set = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QByteArray out;
+    for (qint64 done = 0; done < records; ++done) {
+        Record &r = last[done % Stations];
+        r.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        if (r.seq == 0)
+            r.chain = r.id, r.prevHash = chainStart();
+        else
+            r.prevHash = r.hash;
+        ++r.seq;
+        r.station = QStringLiteral("lab-pc-%1").arg(done % Stations);
+        r.timeUtc = utcText(start.addSecs(done * 90 / Stations));
+        r.osUser = QStringLiteral("lab");
+        const QJsonObject data = labRecord(random, done, set, r);
+        r.data = QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact));
+        r.hash = recordHash(r);
+        // COPY's text format: none of the program's texts holds a tab, a line end or a backslash.
+        QStringList fields;
+        for (const QVariant &v : r.values())
+            fields << v.toString();
+        out += fields.join(QLatin1Char('\t')).toUtf8() + '\n';
+        if (out.size() > (1 << 20) && rows.write(out) < 0)
+            return false;
+        if (out.size() > (1 << 20))
+            out.clear();
+    }
+    if (rows.write(out) < 0 || !rows.flush())
+        return false;
+    rows.close();
+    const QString columns = recordColumns().join(QStringLiteral(", "));
+    QString indexes;
+    for (const char *index :
+         {"time", "mode", "by_operator", "by_sample", "by_station", "result_set", "search"})
+        indexes += QStringLiteral("DROP INDEX IF EXISTS archive_record_%1; ").arg(QLatin1String(index));
+    if (!pg.psql(database, {QStringLiteral("-c"), indexes}) ||
+        !pg.psql(database,
+                 {QStringLiteral("-c"),
+                  QStringLiteral(
+                      "CREATE UNLOGGED TABLE history_rows AS SELECT %1 FROM archive_record WITH NO DATA")
+                      .arg(columns)}) ||
+        !pg.psql(database,
+                 {QStringLiteral("-c"),
+                  QStringLiteral("\\copy history_rows (%1) FROM '%2'").arg(columns, rows.fileName())}) ||
+        !pg.psql(database, {QStringLiteral("-c"),
+                            QStringLiteral("INSERT INTO archive_record (%1) SELECT %1 FROM history_rows "
+                                           "ORDER BY time_utc, chain, seq")
+                                .arg(columns)}) ||
+        !pg.psql(database, {QStringLiteral("-c"), QStringLiteral("DROP TABLE history_rows")}) ||
+        !pg.psql(database, {QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-q"),
+                            QStringLiteral("-f"), QStringLiteral(VARNOKET_SERVER_SQL)}) ||
+        !pg.psql(database, {QStringLiteral("-c"), QStringLiteral("VACUUM ANALYZE archive_record")})) {
+        std::printf("cannot build the History records: %s\n", qPrintable(pg.error()));
+        return false;
+    }
+    QFile::remove(rows.fileName());
+    std::printf("History: %lld records on the server, made in %.0f s\n", static_cast<long long>(records),
+                double(t.elapsed()) / 1e3);
+    return true;
+}
+
+void historyOnServer(test::PgServer &pg, const Server &server, qint64 records)
+{
+    if (!buildHistory(pg, server.database, records))
+        return;
+    Store store(server);
+    const auto time = [&](const char *name, const Filter &f) {
+        std::vector<double> ms;
+        QList<Row> rows;
+        QString error;
+        for (int i = 0; i < 7; ++i) {
+            rows.clear();
+            QElapsedTimer t;
+            t.start();
+            error = page(store, f, nullptr, 201, rows);
+            ms.push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+        std::printf("  %-44s %8.2f ms  (%lld rows%s)\n", name, figures(ms).median,
+                    static_cast<long long>(rows.size()),
+                    error.isEmpty() ? "" : qPrintable(QStringLiteral(", error: ") + error));
+    };
+    std::printf("History on the server, first page (201 rows), median of 7:\n");
+    const QDate lastDay = labStart().date().addDays(records * 9 / 86400);
+    auto searches = labSearches(lastDay);
+    searches.push_back(
+        {"station \"lab-pc-3\" (1 in 10)", {{}, {}, {}, {}, -1, {}, QStringLiteral("lab-pc-3")}});
+    for (const auto &[name, filter] : searches)
+        time(name, filter);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const int records = argc > 1 ? std::atoi(argv[1]) : 100000;
+    const qint64 history = argc > 2 ? std::atoll(argv[2]) : 0;
     QTemporaryDir folder;
     test::PgServer pg;
     if (!pg.start(true) || !pg.createArchive(QStringLiteral("lab")) ||
@@ -215,6 +328,14 @@ int main(int argc, char *argv[])
         return 1;
     }
     const Server server = parseServerUrl(pg.url(QStringLiteral("lab"), QStringLiteral("ann")));
+    if (history > 0) {
+        if (!pg.createArchive(QStringLiteral("history"))) {
+            std::printf("no History database: %s\n", qPrintable(pg.error()));
+            return 1;
+        }
+        historyOnServer(pg, parseServerUrl(pg.url(QStringLiteral("history"), QStringLiteral("ann"))),
+                        history);
+    }
     resultToServer(folder.path(), server, pg);
     if (records <= 0)
         return 0;

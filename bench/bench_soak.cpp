@@ -21,7 +21,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <random>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -29,6 +28,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <random>
 #include <unistd.h>
 
 using namespace varnoket;
@@ -102,8 +102,8 @@ class Soak : public QObject {
 public:
     // Each fault with the lowest of its 100 picks: the third argument repeats just that one.
     static inline const std::map<QString, int> FaultPicks = {
-        {QStringLiteral("silence"), 0},      {QStringLiteral("garbage"), 16},     {QStringLiteral("late"), 30},
-        {QStringLiteral("split"), 44},       {QStringLiteral("short"), 54},       {QStringLiteral("calibration"), 62},
+        {QStringLiteral("silence"), 0}, {QStringLiteral("garbage"), 16}, {QStringLiteral("late"), 30},
+        {QStringLiteral("split"), 44},  {QStringLiteral("short"), 54},   {QStringLiteral("calibration"), 62},
         {QStringLiteral("replug"), 94}};
 
     Soak(qint64 seconds, unsigned seed, int only)
@@ -128,7 +128,8 @@ public:
         connect(&m_main->tmrDataGetShow, &QTimer::timeout, this, &Soak::onPollTick);
         connect(&m_main->poll, &ReadingPoll::readoutsReady, this, [this] { ++m_readings; });
         connect(&m_main->poll, &ReadingPoll::cycleEnded, this, &Soak::onCycleEnded);
-        connect(m_main.get(), &mdiform1::ticked, this, [this] { m_tickInCycle = m_tickInCycle || m_inCycle; });
+        connect(m_main.get(), &mdiform1::ticked, this,
+                [this] { m_tickInCycle = m_tickInCycle || m_inCycle; });
         connect(m_link.get(), &SerialLink::lost, this, [this] {
             ++m_lost;
             ++m_interruptions;
@@ -193,8 +194,8 @@ private:
         m_rssStart = statusKiB("VmRSS");
         std::printf("soak: %lld s, seed %u, poll every %lld ms, noise +/-3 counts, platform %s\n",
                     m_durationMs / 1000, m_seed, PollMs, qPrintable(QApplication::platformName()));
-        std::printf("start: VmRSS %ld KiB, open fds %d, load average %s\n", m_rssStart, int(m_fdsStart.size()),
-                    loadAverage().constData());
+        std::printf("start: VmRSS %ld KiB, open fds %d, load average %s\n", m_rssStart,
+                    int(m_fdsStart.size()), loadAverage().constData());
         std::fflush(stdout);
         m_reportEveryMs = std::clamp<qint64>(m_durationMs / 6, 5000, 60000);
         m_report.setInterval(int(m_reportEveryMs));
@@ -297,10 +298,7 @@ private:
     }
 
     // One fault at a time, with healthy polling of 5-30 s between.
-    void scheduleFault()
-    {
-        QTimer::singleShot(uniform(5, 30) * 1000, this, &Soak::injectFault);
-    }
+    void scheduleFault() { QTimer::singleShot(uniform(5, 30) * 1000, this, &Soak::injectFault); }
 
     void startFault(const QString &name)
     {
@@ -326,10 +324,7 @@ private:
         });
     }
 
-    void restoreSample()
-    {
-        m_instrument->setSample(uniform(0, 300) / 100.0);
-    }
+    void restoreSample() { m_instrument->setSample(uniform(0, 300) / 100.0); }
 
     void injectFault()
     {
@@ -408,7 +403,8 @@ private:
         const bool reference = pick % 2 == 0;
         std::function<void()> clear;
         if (pick < 5) {
-            startFault(reference ? QStringLiteral("calibration 0A/100%T") : QStringLiteral("calibration 0%T"));
+            startFault(reference ? QStringLiteral("calibration 0A/100%T")
+                                 : QStringLiteral("calibration 0%T"));
         } else if (pick < 7) {
             startFault(QStringLiteral("calibration without acknowledgement"));
             in.setMissingAck(true);
@@ -467,10 +463,11 @@ private:
         }
         line("end");
         const double hours = (elapsed - std::min<qint64>(60000, m_durationMs / 2)) / 3.6e6;
-        std::printf("memory: VmRSS start %ld KiB, after the first minute %ld KiB, end %ld KiB, growth %+ld KiB "
-                    "(%+.0f KiB/hour), peak VmHWM %ld KiB\n",
-                    m_rssStart, m_rssFirstMinute, rss, rss - m_rssFirstMinute,
-                    hours > 0 ? (rss - m_rssFirstMinute) / hours : 0.0, statusKiB("VmHWM"));
+        std::printf(
+            "memory: VmRSS start %ld KiB, after the first minute %ld KiB, end %ld KiB, growth %+ld KiB "
+            "(%+.0f KiB/hour), peak VmHWM %ld KiB\n",
+            m_rssStart, m_rssFirstMinute, rss, rss - m_rssFirstMinute,
+            hours > 0 ? (rss - m_rssFirstMinute) / hours : 0.0, statusKiB("VmHWM"));
         QStringList opened = openFdTargets();
         QStringList closed;
         std::printf("open fds: start %d, after the first minute %d, end %d\n", int(m_fdsStart.size()),
@@ -482,7 +479,8 @@ private:
             std::printf("  closed since the start: %s\n", qPrintable(fd));
         for (const QString &fd : opened)
             std::printf("  opened since the start: %s\n", qPrintable(fd));
-        std::printf("poll ticks: %lld of %lld expected while polling, %lld lost (largest gap between ticks %lld ms)\n",
+        std::printf("poll ticks: %lld of %lld expected while polling, %lld lost (largest gap between ticks "
+                    "%lld ms)\n",
                     m_ticks, m_expected, m_missedTicks, m_maxTickGapMs);
         std::printf("poll cycles: started %lld, ended %lld, with a reading %lld; ticks skipped while a cycle "
                     "waited %lld; missed (line free, no cycle) %lld; missed in all %lld\n",
@@ -493,9 +491,10 @@ private:
                     "polling %lld ms\n",
                     m_maxStartGapMs, m_maxStartGapCause.isEmpty() ? "none" : qPrintable(m_maxStartGapCause),
                     m_maxHealthyStartGapMs);
-        std::printf("healthy cycles (no fault within %lld ms): %lld, of them without a reading %lld, of these "
-                    "with the 500 ms tick between command and reply %lld\n",
-                    SettleMs, m_healthyCycles, m_healthyNoReading, m_healthyNoReadingTick);
+        std::printf(
+            "healthy cycles (no fault within %lld ms): %lld, of them without a reading %lld, of these "
+            "with the 500 ms tick between command and reply %lld\n",
+            SettleMs, m_healthyCycles, m_healthyNoReading, m_healthyNoReadingTick);
         std::printf("poll stopped while it should run: %lld s; not restarted after a calibration: %lld; "
                     "line lost: %lld; re-plug failed: %lld\n",
                     m_stalledSeconds, m_notRestarted, m_lost, m_replugFailures);
@@ -508,13 +507,15 @@ private:
             if (name != QStringLiteral("sample change"))
                 total += n;
         }
-        std::printf(" in all %d (plus %lld calibrations in all, the first two included)\n", total, m_calibrations);
+        std::printf(" in all %d (plus %lld calibrations in all, the first two included)\n", total,
+                    m_calibrations);
         std::printf("messages shown:");
         for (const auto &[text, n] : m_dialogs.shown)
             std::printf(" \"%s\" %d;", qPrintable(text), n);
         std::printf("\n");
         std::fflush(stdout);
-        const bool sound = m_missedFree == 0 && m_stalledSeconds == 0 && m_notRestarted == 0 && m_replugFailures == 0;
+        const bool sound =
+            m_missedFree == 0 && m_stalledSeconds == 0 && m_notRestarted == 0 && m_replugFailures == 0;
         QApplication::exit(sound ? 0 : 2);
     }
 
@@ -568,7 +569,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const qint64 seconds = argc > 1 ? std::max(10, atoi(argv[1])) : 1800;
     const unsigned seed = argc > 2 ? unsigned(strtoul(argv[2], nullptr, 10)) : 1u;
-    const auto only = argc > 3 ? Soak::FaultPicks.find(QString::fromLocal8Bit(argv[3])) : Soak::FaultPicks.end();
+    const auto only =
+        argc > 3 ? Soak::FaultPicks.find(QString::fromLocal8Bit(argv[3])) : Soak::FaultPicks.end();
     if (argc > 3 && only == Soak::FaultPicks.end()) {
         std::fprintf(stderr, "bench_soak: no fault \"%s\"; one of:", argv[3]);
         for (const auto &[name, pick] : Soak::FaultPicks)

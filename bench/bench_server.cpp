@@ -7,6 +7,8 @@
 // records (a lab's years of them, as bench_archive makes for the file): each
 // search a fresh first page, as the window reads it. The server is one of the
 // benchmark's own (Debian's postgresql, fsync on), on 127.0.0.1.
+// Backlogs of 10 and 50 stations at once and the catch-up of 200 come from
+// station processes of a few PCs each, the benchmark started again.
 //   bench_server [records] [history]   (records: default 100000, for records
 //   per second; history: records for the History part, default 0, none)
 #include "archive.h"
@@ -18,15 +20,18 @@
 #include "store.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -52,17 +57,43 @@ qint64 countOn(QSqlDatabase db)
                                                                                      : -1;
 }
 
-// A process's processor time so far (user and system), in seconds.
-double cpuSeconds(qint64 pid)
+// A process's processor time so far (user and system), in seconds; with
+// `reaped`, that of its children that ended and were waited for too.
+double cpuSeconds(qint64 pid, bool reaped = false)
 {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
     if (pid <= 0 || !stat.open(QIODevice::ReadOnly))
         return 0;
-    // After the command's closing parenthesis: fields 3 on; utime and stime are 14 and 15.
+    // After the command's closing parenthesis: fields 3 on; utime, stime, cutime and cstime are 14 to 17.
     const QByteArray text = stat.readAll();
     const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    return fields.size() > 12 ? (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK))
-                              : 0;
+    if (fields.size() <= 14)
+        return 0;
+    double ticks = fields[11].toDouble() + fields[12].toDouble();
+    if (reaped)
+        ticks += fields[13].toDouble() + fields[14].toDouble();
+    return ticks / double(sysconf(_SC_CLK_TCK));
+}
+
+// The whole server's processor time so far: the postmaster, every process it
+// runs, and those of them that ended (its sessions).
+double serverCpuSeconds(test::PgServer &pg)
+{
+    QFile pidFile(pg.filePath(QStringLiteral("data/postmaster.pid")));
+    if (!pidFile.open(QIODevice::ReadOnly))
+        return 0;
+    const qint64 postmaster = pidFile.readLine().trimmed().toLongLong();
+    double seconds = cpuSeconds(postmaster, true);
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (entry.toLongLong() <= 0 || !stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        // The parent's pid is field 4.
+        if (text.mid(text.lastIndexOf(')') + 2).split(' ').value(1).toLongLong() == postmaster)
+            seconds += cpuSeconds(entry.toLongLong());
+    }
+    return seconds;
 }
 
 // A PC's backlog: `records` results in its archive file.
@@ -96,6 +127,20 @@ bool makeBacklog(const QString &path, const QString &station, int records)
     return true;
 }
 
+// Each backlog sent by a sender of its own, all at once, until all are on the server.
+bool sendAll(const QStringList &paths, const QList<Server> &servers)
+{
+    std::vector<std::unique_ptr<Sender>> senders;
+    for (int i = 0; i < servers.size(); ++i)
+        senders.push_back(std::make_unique<Sender>(paths[i], servers[i]));
+    for (const auto &sender : senders)
+        if (!sender->flush(std::chrono::minutes(30))) {
+            std::printf("the backlog did not reach the server: %s\n", qPrintable(sender->state().problem));
+            return false;
+        }
+    return true;
+}
+
 // Each PC's backlog sent at once, a PC to a server address (its own login).
 void recordsPerSecond(const QString &folder, const QList<Server> &pcs, int records, const char *what)
 {
@@ -109,20 +154,92 @@ void recordsPerSecond(const QString &folder, const QList<Server> &pcs, int recor
     }
     QElapsedTimer t;
     t.start();
-    std::vector<std::unique_ptr<Sender>> senders;
-    for (int i = 0; i < pcs.size(); ++i)
-        senders.push_back(std::make_unique<Sender>(paths[i], pcs[i]));
-    for (const auto &sender : senders)
-        if (!sender->flush(std::chrono::minutes(30))) {
-            std::printf("the backlog did not reach the server: %s\n", qPrintable(sender->state().problem));
-            return;
-        }
+    if (!sendAll(paths, pcs))
+        return;
     const double seconds = double(t.nsecsElapsed()) / 1e9;
     const qint64 total = qint64(records) * pcs.size();
     std::printf("Into the server, %s: %lld records from %lld %s in %.2f s, %.0f records/s (1000 per "
                 "transaction)\n",
                 what, static_cast<long long>(total), static_cast<long long>(pcs.size()),
                 pcs.size() == 1 ? "PC" : "PCs at once", seconds, total / seconds);
+}
+
+// A station process of the benchmark's own: its PCs' backlogs made, it says
+// "ready", waits for a line, sends them all at once, and says how it went.
+//   bench_server --pcs FOLDER RECORDS URL...
+int pcs(const QStringList &args)
+{
+    const QString folder = args.value(0);
+    const int records = args.value(1).toInt();
+    QList<Server> servers;
+    QStringList paths;
+    for (const QString &url : args.mid(2)) {
+        servers << parseServerUrl(url);
+        paths << folder + QStringLiteral("/%1.sqlite").arg(servers.last().user);
+        if (!makeBacklog(paths.last(), QStringLiteral("pc-") + servers.last().user, records))
+            return 1;
+    }
+    std::printf("ready\n");
+    std::fflush(stdout);
+    char line[16];
+    if (!std::fgets(line, sizeof line, stdin))
+        return 1;
+    return sendAll(paths, servers) ? 0 : 1;
+}
+
+// `stations` PCs, each under its own login with a backlog of `records`, all
+// sending at once from station processes of a few PCs each (so that the
+// benchmark's own threads do not crowd the server): records per second and
+// the server's processor time per record.
+void stationsAtOnce(test::PgServer &pg, const QString &folder, int stations, int records, const char *what)
+{
+    constexpr int PerProcess = 5;
+    static int logins = 0;
+    static int runs = 0;
+    ++runs;
+    QStringList urls;
+    for (int i = 0; i < stations; ++i) {
+        const QString login = QStringLiteral("st%1").arg(i);
+        if (i >= logins && !pg.addLogin(QStringLiteral("lab"), login, true)) {
+            std::printf("no login: %s\n", qPrintable(pg.error()));
+            return;
+        }
+        logins = std::max(logins, i + 1);
+        urls << pg.url(QStringLiteral("lab"), login);
+    }
+    const QString runFolder = folder + QStringLiteral("/stations-%1").arg(runs);
+    (void)QDir().mkpath(runFolder);
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (int first = 0; first < stations; first += PerProcess) {
+        auto &p = processes.emplace_back(std::make_unique<QProcess>());
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(QCoreApplication::applicationFilePath(),
+                 QStringList{QStringLiteral("--pcs"), runFolder, QString::number(records)} +
+                     urls.mid(first, PerProcess));
+    }
+    for (const auto &p : processes)
+        while (!p->canReadLine() && p->waitForReadyRead(600000)) {
+        }
+    const double cpuBefore = serverCpuSeconds(pg);
+    QElapsedTimer t;
+    t.start();
+    for (const auto &p : processes)
+        p->write("go\n");
+    bool sent = true;
+    for (const auto &p : processes) {
+        sent &= p->waitForFinished(1800000) && p->exitCode() == 0;
+        if (p->exitCode() != 0)
+            std::printf("%s", p->readAllStandardOutput().constData());
+    }
+    const double seconds = double(t.nsecsElapsed()) / 1e9;
+    // The sessions that ended are the postmaster's once it has waited for them.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const double cpu = serverCpuSeconds(pg) - cpuBefore;
+    const qint64 total = qint64(records) * stations;
+    std::printf("%s, %d stations at once (%lld processes): %lld records in %.1f s, %.0f records/s; the "
+                "server's processor time per record %.0f us%s\n",
+                what, stations, static_cast<long long>(processes.size()), static_cast<long long>(total),
+                seconds, total / seconds, cpu / double(total) * 1e6, sent ? "" : " (not all sent)");
 }
 
 void resultToServer(const QString &folder, const Server &server, test::PgServer &pg)
@@ -318,6 +435,8 @@ void historyOnServer(test::PgServer &pg, const Server &server, qint64 records)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--pcs") == 0)
+        return pcs(app.arguments().mid(2));
     const int records = argc > 1 ? std::atoi(argv[1]) : 100000;
     const qint64 history = argc > 2 ? std::atoll(argv[2]) : 0;
     QTemporaryDir folder;
@@ -364,5 +483,9 @@ int main(int argc, char *argv[])
     recordsPerSecond(folder.path(), {unchecked}, records, "unchecked");
     recordsPerSecond(folder.path(), ten, records / 10, "each record checked");
     recordsPerSecond(folder.path(), tenUnchecked, records / 10, "unchecked");
+    stationsAtOnce(pg, folder.path(), 10, records / 10, "Backlogs");
+    stationsAtOnce(pg, folder.path(), 50, records / 50, "Backlogs");
+    // Catch-up: every station of a big lab back at once after the server was away.
+    stationsAtOnce(pg, folder.path(), 200, std::max(500, records / 200), "Catch-up");
     return 0;
 }

@@ -334,6 +334,8 @@ bool buildHistory(test::PgServer &pg, const QString &database, qint64 records)
 {
     QElapsedTimer t;
     t.start();
+    // Each step at ten million records takes minutes.
+    pg.setPatience(std::chrono::hours(2));
     QFile rows(pg.filePath(QStringLiteral("history.tsv")));
     if (!rows.open(QIODevice::WriteOnly))
         return false;

@@ -111,7 +111,8 @@ bool PgServer::run(const QString &program, const QStringList &arguments, bool as
     prepareChild(p, asServerUser);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(program, arguments);
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+    if (!p.waitForFinished(int(m_patience.count())) || p.exitStatus() != QProcess::NormalExit ||
+        p.exitCode() != 0) {
         p.kill();
         p.waitForFinished();
         m_error = QStringLiteral("%1 failed: %2")

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <chrono>
+
 namespace varnoket::test {
 
 class PgServer {
@@ -38,6 +40,9 @@ public:
     // A file in the server's temporary folder.
     [[nodiscard]] QString filePath(const QString &name) const { return m_dir.filePath(name); }
 
+    // How long a program it runs (psql, initdb) may take before it is taken
+    // for hung and ended: two minutes unless set.
+    void setPatience(std::chrono::milliseconds patience) { m_patience = patience; }
     // Runs SQL (or a file with `-f`) through psql as the superuser; false and
     // error() with psql's words when it fails. `output` gets what it printed.
     [[nodiscard]] bool psql(const QString &database, const QStringList &arguments, QString *output = nullptr);
@@ -57,6 +62,7 @@ private:
     QString m_bin;
     QString m_error;
     int m_port = 0;
+    std::chrono::milliseconds m_patience{120000};
     unsigned m_uid = 0;
     unsigned m_gid = 0;
     bool m_switchUser = false;

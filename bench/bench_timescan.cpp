@@ -170,7 +170,7 @@ void realTimers(int samples)
     std::printf(
         "real timers, %zu samples at 1 s (%d skipped as late): largest |t(n) - n s| %.1f ms; first 10 "
         "samples %.1f ms, last 10 %.1f ms\n",
-        count, strip.SkippedSamples, worst * 1e3, firstTen * 1e3, lastTen * 1e3);
+        count, strip.skippedSamples(), worst * 1e3, firstTen * 1e3, lastTen * 1e3);
 }
 
 } // namespace

@@ -327,7 +327,7 @@ void tst_archiving::timeScanRunsOnWhileTheArchiveIsLocked()
         QTest::mouseClick(t.cmdRun, Qt::LeftButton);
         QTest::mouseClick(strip.Command2, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!strip.running(), 15000);
-        QCOMPARE(strip.SkippedSamples, 0);
+        QCOMPARE(strip.skippedSamples(), 0);
         QCOMPARE(column(t, 1), (QStringList{"Sec.", "5.", "4.", "3.", "2.", "1."}));
         // Said in the main window, never in a box.
         // The results, their set and the run, at least.

@@ -1514,7 +1514,7 @@ void tst_server::historyWaitsWhileTheRunGoesOn()
         sampleListed |= h->model->record(row).kind == kind::Result && h->model->record(row).mode == 5;
     QVERIFY(sampleListed);
     QVERIFY(strip.running());
-    QCOMPARE(strip.SkippedSamples, 0);
+    QCOMPARE(strip.skippedSamples(), 0);
 }
 
 void tst_server::mainWindowSaysWhileTheServerIsDown()

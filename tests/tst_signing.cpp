@@ -665,7 +665,7 @@ void tst_signing::timeScanGoesOnWhileSigning()
              QStringLiteral("The password of bob was not accepted: nothing was signed."));
     QVERIFY(strip.running());
     QTRY_VERIFY_WITH_TIMEOUT(!strip.running(), 15000);
-    QCOMPARE(strip.SkippedSamples, 0);
+    QCOMPARE(strip.skippedSamples(), 0);
     QCOMPARE(column(t, 1), (QStringList{"Sec.", "5.", "4.", "3.", "2.", "1."}));
 }
 

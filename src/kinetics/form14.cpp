@@ -1,6 +1,5 @@
 #include "form14.h"
 
-#include "analysis.h"
 #include "entryfield.h"
 #include "filechoice.h"
 #include "form21.h"
@@ -11,20 +10,12 @@
 #include "textformat.h"
 #include "twips.h"
 
-#include <cmath>
-#include <limits>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointF>
 #include <QPushButton>
 #include <QStyle>
-#include <tuple>
 
 namespace varnoket {
-
-namespace {
-const QString testTimeOver = QStringLiteral("test time over");
-}
 
 Form14::Form14(Session &session, Dialogs &dialogs, MainPanel &main, frmTimefm5 &setup, Form21 &canvas,
                QWidget *parent)
@@ -95,7 +86,6 @@ Form14::Form14(Session &session, Dialogs &dialogs, MainPanel &main, frmTimefm5 &
     lblRate->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // Its text is its accessible name, so a screen reader hears the figures.
     lblRate->setAccessibleDescription(QStringLiteral("Kinetic rate"));
-    connect(m_setup.Text8, &QLineEdit::textChanged, this, &Form14::showRate);
     rateWindowChanged();
 
     Timer1.setInterval(1000);
@@ -114,7 +104,23 @@ void Form14::Form_Load()
     move(twips(LeftTwips), 0);
     // The live concentration readout is not updated in this mode.
     m_session.ConcFactor.clear();
-    RunHasSamples = false;
+    m_run.forgetSamples();
+}
+
+void Form14::ready(const TimeScanParameters &parameters)
+{
+    m_parameters = parameters;
+    m_run.forgetSamples();
+    Timer1.stop();
+    Timer2.stop();
+    Text1->setText(QStringLiteral("0"));
+}
+
+void Form14::setFactor(const QString &factor)
+{
+    m_parameters.factor = factor;
+    m_run.setFactor(factor);
+    showRate();
 }
 
 void Form14::cmdSave_Click()
@@ -143,74 +149,50 @@ void Form14::Command2_Click()
     m_main.cmdSave->setEnabled(false);
     m_main.cmdPrint->setEnabled(false);
 
-    // A run counts whole seconds: a test time or delay typed with a fraction
-    // is cut to its whole seconds, so the countdown meets 0 and the run ends.
-    m_testTime = std::floor(m_setup.testTime());
-    m_delay = std::floor(m_setup.delayTime());
     m_canvas.clear();
-    m_plot.emplace(m_setup.high(), m_setup.low(), m_testTime);
-    m_canvas.draw(m_plot->frame());
-    const QString readout = m_main.Text2->text();
-    m_lastReading = IsNumeric(readout) ? TextValue(readout) : 0;
-    m_runStarted = QDateTime::currentDateTimeUtc();
-    m_sampling = false;
-
-    if (m_delay <= 0) {
-        Countdown = m_testTime;
-        if (m_testTime <= 0) {
-            runOver(testTimeOver);
-            return;
-        }
-        showCountdown();
+    const TimeScanRun::Phase phase =
+        m_run.start(m_parameters, m_main.Text2->text(), QDateTime::currentDateTimeUtc());
+    m_canvas.draw(m_run.plot().frame());
+    showCountdown();
+    switch (phase) {
+    case TimeScanRun::Phase::Over: runOver(TimeScanRun::testTimeOver()); return;
+    case TimeScanRun::Phase::Sampling:
         beginSampling();
         Timer2.start();
-    } else {
-        Countdown = -m_delay;
-        showCountdown();
-        DelayElapsed = 0;
-        Timer1.start();
+        break;
+    case TimeScanRun::Phase::Delay: Timer1.start(); break;
     }
     m_session.PlotAvailable = true;
 }
 
 void Form14::Timer1_Timer()
 {
-    ++Countdown;
-    ++DelayElapsed;
+    const TimeScanRun::Phase phase = m_run.delayTick();
     showCountdown();
-    if (DelayElapsed < m_delay)
+    if (phase == TimeScanRun::Phase::Delay)
         return;
     Timer1.stop();
-    Countdown = m_testTime;
-    if (m_testTime <= 0) {
-        runOver(testTimeOver);
+    if (phase == TimeScanRun::Phase::Over) {
+        runOver(TimeScanRun::testTimeOver());
         return;
     }
     beginSampling();
     // Sampling goes on in the delay's step: sample n is due D + n x I seconds after "Run".
     Timer2.startAfter(Timer1);
-    showCountdown();
 }
 
 void Form14::Timer2_Timer()
 {
-    --Countdown;
+    const std::chrono::duration<double, std::milli> period(Timer2.interval());
+    const TimeScanRun::Tick tick = m_run.sampleTick(m_main.Text2->text(), Timer2.lateness() / period);
     showCountdown();
-    ++SinceSample;
-    const double interval = m_setup.intervalTime();
-    const bool full = SinceSample >= interval && SampleNo > MaxSamples;
-    if (full) {
-        Countdown = 0; // the run ends at the limit of its sample storage
-    } else if (SinceSample >= interval) {
-        // Half a tick late or more, the readout belongs to a later second than the sample's.
-        if (Timer2.lateness() * 2 >= std::chrono::milliseconds(Timer2.interval()))
-            skipSample(interval);
-        else
-            takeSample(interval);
-    }
-    if (Countdown <= 0) {
+    if (tick.sample)
+        takeSample(*tick.sample);
+    if (tick.skipped)
+        lblSkipped->setText(QStringLiteral("%1 skipped").arg(m_run.skippedSamples()));
+    if (!tick.end.isEmpty()) {
         Timer2.stop();
-        runOver(full ? QStringLiteral("sample limit") : testTimeOver);
+        runOver(tick.end);
     }
 }
 
@@ -218,7 +200,6 @@ void Form14::beginSampling()
 {
     // The previous run's samples give way to this run's.
     m_setup.discardResults(archive::DiscardReason::NewRun);
-    m_sampling = true;
     ResultGrid &grid = *m_setup.Grid1;
     grid.setCols(5);
     grid.setRows(1);
@@ -226,109 +207,43 @@ void Form14::beginSampling()
                              QStringLiteral("Conc.")};
     for (int c = 0; c < header.size(); ++c)
         grid.setTextMatrix(0, c, header[c]);
-    SampleNo = 1;
-    SinceSample = 0;
-    SampleTime = 0;
-    SkippedSamples = 0;
     lblSkipped->clear();
     lblClipped->clear();
-    m_session.PlotX[0] = 0;
-    m_rate.clear();
     showRate();
 }
 
-void Form14::takeSample(double interval)
+void Form14::takeSample(const TimeScanRun::Sample &s)
 {
-    const int n = SampleNo;
-    SampleTime += interval;
-
-    // A readout that holds no number repeats the last reading of the run, as
-    // the poll itself does when a reply is missing.
-    const QString readout = m_main.Text2->text();
-    const bool fresh = IsNumeric(readout);
-    if (fresh)
-        m_lastReading = TextValue(readout);
-    const double a = m_lastReading;
-    // A reading outside the plot range is recorded as the limit it crossed;
-    // the row is marked, the strip says so, and the archive keeps the reading.
-    double value = a;
-    QString shown = formatPattern(a, QStringLiteral("0.000"));
-    QString mark;
-    for (const auto &[crossed, limit, name] :
-         {std::tuple{a > m_setup.high(), m_setup.Text14, QStringLiteral("above High")},
-          std::tuple{a < m_setup.low(), m_setup.Text2, QStringLiteral("below Low")}}) {
-        if (crossed) {
-            value = TextValue(limit->text());
-            shown = formatPattern(limit->text(), QStringLiteral("0.000"));
-            mark = name;
-        }
-    }
-    if (!mark.isEmpty())
-        lblClipped->setText(mark + QStringLiteral(": recorded as ") + shown);
-
-    m_rate.add({SampleTime, fresh && value == a ? value : qQNaN()});
-    plotSample(n, SampleTime, value);
-    RunHasSamples = true;
+    if (!s.mark.isEmpty())
+        lblClipped->setText(s.mark + QStringLiteral(": recorded as ") + s.abs);
+    m_canvas.draw(s.segment);
 
     ResultGrid &grid = *m_setup.Grid1;
-    const QString number = formatPattern(double(n), QStringLiteral("0"));
-    const QString seconds = formatPattern(SampleTime, QStringLiteral("0."));
-    if (n == 1) {
+    if (s.n == 1) {
         grid.setRows(2);
-        grid.setTextMatrix(1, 0, number);
-        grid.setTextMatrix(1, 1, seconds);
-        grid.setTextMatrix(1, 2, shown);
+        grid.setTextMatrix(1, 0, s.number);
+        grid.setTextMatrix(1, 1, s.time);
+        grid.setTextMatrix(1, 2, s.abs);
     } else {
-        grid.AddItem(number + QLatin1Char('\t') + seconds + QLatin1Char('\t') + shown, 1);
+        grid.AddItem(s.number + QLatin1Char('\t') + s.time + QLatin1Char('\t') + s.abs, 1);
     }
-    const double factor = m_setup.factor();
-    grid.setTextMatrix(1, 3,
-                       factor != 0 ? formatPattern(factor * value, QStringLiteral("0.000")) : QString());
-    grid.setTextMatrix(1, 4, mark);
-    m_setup.newestReading = mark.isEmpty() ? QString() : formatPattern(a, QStringLiteral("0.000"));
+    grid.setTextMatrix(1, 3, s.conc);
+    grid.setTextMatrix(1, 4, s.mark);
+    m_setup.newestReading = s.reading;
 
-    SampleNo = n + 1;
-    SinceSample = 0;
     // The counter follows the grid, so a save or a mode change during or
     // right after the run knows these results exist.
-    m_setup.Text6->setText(QString::number(SampleNo));
+    m_setup.Text6->setText(QString::number(m_run.nextSample()));
     m_session.DataSaved = false;
     m_setup.tell(MeasurementWindow::Results::Added);
     showRate();
-    emit sampleTaken(n);
-}
-
-void Form14::plotSample(int n, double seconds, double value)
-{
-    std::vector<double> &x = m_session.PlotX;
-    std::vector<double> &y = m_session.PlotY;
-    y[size_t(n)] = m_plot->y(value);
-    x[size_t(n)] = m_plot->x(seconds);
-    // The curve starts at time 0 at the height of the first sample.
-    y[0] = y[1];
-    m_canvas.draw(TimePlot::segment(x[size_t(n) - 1], y[size_t(n) - 1], x[size_t(n)], y[size_t(n)]));
+    emit sampleTaken(s.n);
 }
 
 void Form14::showSamples(const QList<QPointF> &samples)
 {
-    m_testTime = std::floor(m_setup.testTime());
     m_canvas.clear();
-    m_plot.emplace(m_setup.high(), m_setup.low(), m_testTime);
-    m_canvas.draw(m_plot->frame());
-    m_session.PlotX[0] = 0;
-    m_rate.clear();
-    const int count = int(std::min<qsizetype>(samples.size(), MaxSamples));
-    for (int n = 1; n <= count; ++n) {
-        const QPointF s = samples[n - 1];
-        plotSample(n, s.x(), s.y());
-        // A reading at a limit of the plot range may have been clipped to it: no measurement.
-        m_rate.add({s.x(), s.y() < m_setup.high() && s.y() > m_setup.low() ? s.y() : qQNaN()});
-    }
-    // The rate on screen and in the report is these samples' now; "Return" keeps their counter.
-    RunHasSamples = count > 0;
-    SampleNo = count + 1;
-    SampleTime = count > 0 ? samples[count - 1].x() : 0;
-    Countdown = 0;
+    m_canvas.draw(m_run.replay(m_parameters, samples));
     showCountdown();
     lblSkipped->clear();
     lblClipped->clear();
@@ -339,68 +254,30 @@ void Form14::showSamples(const QList<QPointF> &samples)
     showRate();
 }
 
-void Form14::skipSample(double interval)
-{
-    SampleTime += interval;
-    SinceSample = 0;
-    ++SkippedSamples;
-    lblSkipped->setText(QStringLiteral("%1 skipped").arg(SkippedSamples));
-}
-
 void Form14::rateWindowChanged()
 {
-    const auto bound = [](const QLineEdit *f, double none) { return FieldNumber(f->text()).value_or(none); };
-    const double inf = std::numeric_limits<double>::infinity();
-    m_rate.setWindow(bound(txtRateFrom, -inf), bound(txtRateTo, inf));
+    m_run.setRateWindow(FieldNumber(txtRateFrom->text()), FieldNumber(txtRateTo->text()));
     showRate();
-}
-
-Form14::Rate Form14::rate() const
-{
-    const RateFit r = m_rate.fit();
-    Rate shown{valueText(r.slopePerMin, 4), valueText(r.rSquared, 4), {}, {}, {}};
-    if (const double factor = m_setup.factor(); factor != 0) {
-        std::optional<double> conc;
-        if (r.slopePerMin)
-            conc = *r.slopePerMin * factor;
-        shown.concPerMin = valueText(conc, 4);
-    }
-    const auto bound = [](const QLineEdit *f, double none) {
-        return plainNumber(FieldNumber(f->text()).value_or(none));
-    };
-    shown.fromSec = bound(txtRateFrom, 0);
-    shown.toSec = bound(txtRateTo, SampleTime);
-    return shown;
 }
 
 void Form14::showRate()
 {
-    const Rate shown = rate();
+    const Rate shown = m_run.rate();
     QStringList lines{QStringLiteral("ΔA/min"), shown.perMin, QStringLiteral("r² ") + shown.rSquared};
     if (!shown.concPerMin.isEmpty())
         lines << QStringLiteral("C/min") << shown.concPerMin;
     // Clipped and repeated readings are no measurements.
-    if (const int leftOut = m_rate.fit().leftOut; leftOut > 0)
+    if (const int leftOut = m_run.rateLeftOut(); leftOut > 0)
         lines << QStringLiteral("%1 left out").arg(leftOut);
     lblRate->setText(lines.join(QLatin1Char('\n')));
 }
 
 void Form14::runOver(const QString &how)
 {
-    if (m_setup.archive) {
-        const std::array<const std::array<EntryField *, 3> *, 3> times{
-            &m_setup.txtTestTime, &m_setup.txtInterval, &m_setup.txtDelayTime};
-        std::array<QStringList, 3> texts;
-        for (size_t t = 0; t < times.size(); ++t)
-            for (const EntryField *part : *times[t])
-                texts[t] << part->text();
-        // A run stopped in its delay took no samples: the grid still holds the last run's.
-        m_setup.archive->timeScanRun(m_sampling ? m_setup.resultSet : archive::ResultSet(),
-                                     {texts[0], texts[1], texts[2], m_setup.Text8->text(),
-                                      m_setup.Text18->text(), m_setup.Text14->text(), m_setup.Text2->text(),
-                                      m_runStarted, QDateTime::currentDateTimeUtc(), how,
-                                      m_sampling ? SampleNo - 1 : 0, m_sampling ? rate() : Rate{}});
-    }
+    // A run stopped in its delay took no samples: the grid still holds the last run's.
+    if (m_setup.archive)
+        m_setup.archive->timeScanRun(m_run.sampling() ? m_setup.resultSet : archive::ResultSet(),
+                                     m_run.record(how, QDateTime::currentDateTimeUtc()));
     for (QPushButton *b : {cmdSave, Command1, Command2})
         b->setEnabled(true);
     Command3->setEnabled(false);
@@ -426,8 +303,8 @@ void Form14::stop(const QString &how)
 void Form14::Command4_Click()
 {
     m_setup.Command1->setEnabled(true);
-    if (RunHasSamples) {
-        m_setup.Text6->setText(QString::number(SampleNo));
+    if (m_run.hasSamples()) {
+        m_setup.Text6->setText(QString::number(m_run.nextSample()));
         const QStringList header{QStringLiteral("No."), QStringLiteral("Sec."), QStringLiteral("Abs.")};
         for (int c = 0; c < header.size(); ++c)
             m_setup.Grid1->setTextMatrix(0, c, header[c]);
@@ -438,7 +315,7 @@ void Form14::Command4_Click()
 
 void Form14::showCountdown()
 {
-    Text1->setText(formatPattern(Countdown, QStringLiteral("0")));
+    Text1->setText(formatPattern(m_run.countdown(), QStringLiteral("0")));
 }
 
 } // namespace varnoket

@@ -1,17 +1,12 @@
 #pragma once
 // The time-scan run strip beside the canvas: "Run", "Stop", "Return", the
-// countdown and the plot image buttons. It runs a kinetics measurement: the
-// delay countdown, then one sample of the live absorbance every interval until
-// the test time has run out, each drawn as a segment and put on top of the
-// setup window's grid.
-#include "analysis.h"
-#include "archive.h"
+// countdown and the plot image buttons. Its timers tick a TimeScanRun with the
+// live absorbance; each sample it takes is drawn as a segment and put on top
+// of the setup window's grid.
 #include "plotcanvas.h"
 #include "runtimer.h"
-#include "timeplot.h"
+#include "timescanrun.h"
 
-#include <optional>
-#include <QDateTime>
 #include <QList>
 #include <QPointF>
 #include <QWidget>
@@ -35,12 +30,20 @@ public:
     static constexpr int LeftTwips = PlotCanvas::WidthTwips;
     static constexpr int WidthTwips = PlotCanvas::StripWidthTwips;
     static constexpr int HeightTwips = PlotCanvas::HeightTwips;
-    // Samples one run can take (sample storage is indexed 0..100000).
-    static constexpr int MaxSamples = 100000;
+    static constexpr int MaxSamples = TimeScanRun::MaxSamples;
 
     Form14(Session &session, Dialogs &dialogs, MainPanel &main, frmTimefm5 &setup, Form21 &canvas,
            QWidget *parent);
     void Form_Load();
+    // "Start": the plot view opens for a new run with these parameters, the
+    // last run's samples no longer in the grid.
+    void ready(const TimeScanParameters &parameters);
+    // The parameters the next "Run" takes (the setup window's "Return").
+    void setParameters(const TimeScanParameters &parameters) { m_parameters = parameters; }
+    // The grid holds an opened file's samples, not the last run's.
+    void forgetSamples() { m_run.forgetSamples(); }
+    // The setup window's factor changed.
+    void setFactor(const QString &factor);
 
     QLineEdit *Text1;      // countdown, whole seconds
     QPushButton *cmdSave;  // save the plot image
@@ -76,27 +79,21 @@ public:
     // The rate as the strip shows it: ΔA/min and r² with four decimals, the
     // concentration per minute (empty without a factor), and the seconds of
     // the window fitted over (the From and To fields, else the whole run).
-    using Rate = archive::TimeScanRun::Rate;
-    [[nodiscard]] Rate rate() const;
+    using Rate = TimeScanRun::Rate;
+    [[nodiscard]] Rate rate() const { return m_run.rate(); }
 
     // The samples of an opened file (seconds, absorbance; in the order taken)
-    // drawn as their run drew them, with their rate. The strip only shows
-    // them: "Run" waits for the setup window's "Start".
+    // drawn as their run drew them, with their rate, under the parameters
+    // last handed. The strip only shows them: "Run" waits for the setup
+    // window's "Start".
     void showSamples(const QList<QPointF> &samples);
 
     // Whether a run is counting its delay or sampling.
     [[nodiscard]] bool running() const { return Timer1.isActive() || Timer2.isActive(); }
-
-    // Run state, kept from one event to the next.
-    bool RunHasSamples = false;
-    double Countdown = 0;
-    int DelayElapsed = 0;
-    int SinceSample = 0;
-    int SampleNo = 1;
-    double SampleTime = 0;
-    // Samples not taken because their tick came too late (the program was
-    // held up): a reading then is not the reading at the sample's time.
-    int SkippedSamples = 0;
+    // Whether the grid holds samples of this strip's run (or shown file).
+    [[nodiscard]] bool hasSamples() const { return m_run.hasSamples(); }
+    // Samples of the run skipped because their tick came too late.
+    [[nodiscard]] int skippedSamples() const { return m_run.skippedSamples(); }
 
 signals:
     // Sample n is in the grid and on the canvas.
@@ -104,14 +101,11 @@ signals:
 
 private:
     void beginSampling();
-    void takeSample(double interval);
-    void skipSample(double interval);
+    void takeSample(const TimeScanRun::Sample &sample);
     // Controls back as they are between runs (the run stopped or ended, as
     // `how` says).
     void runOver(const QString &how);
     void showCountdown();
-    // Sample n (from 1) at `seconds` with `value` drawn on from sample n - 1.
-    void plotSample(int n, double seconds, double value);
     void showRate();
     void rateWindowChanged();
 
@@ -120,19 +114,10 @@ private:
     MainPanel &m_main;
     frmTimefm5 &m_setup;
     Form21 &m_canvas;
-    // Scales of the run in progress or last run.
-    std::optional<TimePlot> m_plot;
-    // The run's whole seconds: test time and delay.
-    double m_testTime = 0;
-    double m_delay = 0;
-    // The last readout of this run that held a number.
-    double m_lastReading = 0;
-    // When "Run" was pressed, and whether the run has begun to sample.
-    QDateTime m_runStarted;
-    bool m_sampling = false;
-    // The rate over the run's samples; a clipped or repeated reading is no
-    // measurement, so the rate leaves it out.
-    KineticRate m_rate;
+    // What the next "Run" takes, as the setup window handed it.
+    TimeScanParameters m_parameters;
+    // The run in progress or the last one.
+    TimeScanRun m_run;
 };
 
 } // namespace varnoket

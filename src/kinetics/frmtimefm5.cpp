@@ -123,6 +123,8 @@ frmTimefm5::frmTimefm5(Session &session, Dialogs &dialogs, MainPanel &main, QWid
     form14 = new Form14(session, dialogs, main, *this, *form21, parent);
     form21->hide();
     form14->hide();
+    // The strip's rate follows the factor, as a saved file's factor does.
+    connect(Text8, &QLineEdit::textChanged, form14, &Form14::setFactor);
 }
 
 frmTimefm5::~frmTimefm5()
@@ -207,9 +209,13 @@ double frmTimefm5::low() const
 {
     return TextValue(Text2->text());
 }
-double frmTimefm5::factor() const
+TimeScanParameters frmTimefm5::parameters() const
 {
-    return FieldNumber(Text8->text()).value_or(0);
+    const auto texts = [](const std::array<EntryField *, 3> &parts) {
+        return QStringList{parts[0]->text(), parts[1]->text(), parts[2]->text()};
+    };
+    return {texts(txtTestTime), texts(txtInterval), texts(txtDelayTime), Text8->text(),
+            Text18->text(),     Text14->text(),     Text2->text()};
 }
 
 void frmTimefm5::cmdRun_Click()
@@ -230,10 +236,7 @@ void frmTimefm5::cmdRun_Click()
     m_openedUndrawn = false;
 
     Text6->setText(QStringLiteral("1"));
-    form14->RunHasSamples = false;
-    form14->Timer1.stop();
-    form14->Timer2.stop();
-    form14->Text1->setText(QStringLiteral("0"));
+    form14->ready(parameters());
     m_main.txtCUnit->setText(Text18->text());
     m_main.txtFactor->setText(Text8->text());
 
@@ -256,6 +259,7 @@ void frmTimefm5::Command1_Click()
         Text2->setText(QStringLiteral("-0.1"));
     if (high() > InstrumentAbs.highest)
         Text14->setText(QStringLiteral("2.5"));
+    form14->setParameters(parameters());
     if (m_openedUndrawn) {
         // An opened file's samples, as their run drew them.
         QList<QPointF> samples;
@@ -386,7 +390,7 @@ void frmTimefm5::refill(const TimeScanFile &file)
     // The grid is the file's now, not the last run's: no rate of that run
     // goes with it, and "Return" leaves its counter alone.
     if (form14)
-        form14->RunHasSamples = false;
+        form14->forgetSamples();
     fillGrid({QStringLiteral("No."), QStringLiteral("Sec."), QStringLiteral("Abs."), QStringLiteral("Conc")},
              file.rows);
 
@@ -412,7 +416,7 @@ void frmTimefm5::refill(const TimeScanFile &file)
 
 QStringList frmTimefm5::reportFigures() const
 {
-    if (!form14 || !form14->RunHasSamples)
+    if (!form14 || !form14->hasSamples())
         return {};
     const Form14::Rate r = form14->rate();
     QStringList figures{QStringLiteral("ΔA/min: ") + r.perMin, QStringLiteral("r²: ") + r.rSquared};

@@ -16,6 +16,7 @@ namespace varnoket {
 class Form14;
 class Form21;
 struct TimeScanFile;
+struct TimeScanParameters;
 
 class frmTimefm5 : public MeasurementWindow {
     Q_OBJECT
@@ -65,8 +66,8 @@ public:
     [[nodiscard]] double delayTime() const;
     [[nodiscard]] double high() const;
     [[nodiscard]] double low() const;
-    // The factor of the concentration column, 0 for none.
-    [[nodiscard]] double factor() const;
+    // The same as the fields' texts, handed to the run strip.
+    [[nodiscard]] TimeScanParameters parameters() const;
 
     // Plot view (run strip and canvas, the main panel folded) or setup view.
     void showPlotView(bool plot);

@@ -138,6 +138,7 @@ private slots:
     void stopDuringTheDelay();
     void returnDuringSamplingKeepsTheRunGoing();
     void runAgainReplacesTheResults();
+    void runAfterTheSetupsReturnTakesTheFieldsAsTheyAreThen();
     void saveAfterReturnAndReopen();
     void saveStopsARunInProgress();
     void rateOverTheChosenTimeWindow();
@@ -843,6 +844,29 @@ void tst_kinetics::runAgainReplacesTheResults()
     QCOMPARE(rig.column(0), (QStringList{"No.", "2", "1"}));
     // A cleared canvas: the frame and the new run's two segments.
     QCOMPARE(rig.w->form21->drawn().size(), TimePlot(2.5, 0, 10).frame().size() + 2);
+}
+
+// Between two runs the setup view may change the parameters: the next "Run"
+// takes them as its "Return" found them, and the rate follows the factor.
+void tst_kinetics::runAfterTheSetupsReturnTakesTheFieldsAsTheyAreThen()
+{
+    Rig rig;
+    rig.startAndRun(QStringLiteral("0:0:10"), QStringLiteral("0:0:1"));
+    rig.ticks(10);
+    rig.strip().Command4_Click();
+    QVERIFY(!rig.strip().lblRate->text().contains(QStringLiteral("C/min")));
+    rig.w->Text8->setText(QStringLiteral("2"));
+    QVERIFY(rig.strip().lblRate->text().contains(QStringLiteral("C/min")));
+
+    Rig::set(rig.w->txtInterval, QStringLiteral("0:0:2"));
+    rig.w->Text14->setText(QStringLiteral("1.0"));
+    rig.w->Command1_Click();
+    QVERIFY(rig.plotView());
+    rig.strip().Command2_Click();
+    rig.ticks(2);
+    QCOMPARE(rig.row(1), (QStringList{"1", "2.", "0.301", "0.602"}));
+    // The axis of High 1.0: 0.301 at 0.301 of the plot's height.
+    QCOMPARE(rig.lastSegment().p2(), QPointF(1500 + 2 * 600, 1000 + 0.301 * 4500));
 }
 
 void tst_kinetics::saveAfterReturnAndReopen()

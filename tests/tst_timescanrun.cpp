@@ -63,116 +63,51 @@ private slots:
 
 void tst_timescanrun::readingsAreClippedToThePlotRange_data()
 {
-    QTest::addColumn<QString>("high");
-    QTest::addColumn<QString>("low");
-    QTest::addColumn<QString>("factor");
+    QTest::addColumn<QStringList>("range"); // High, Low, factor
     QTest::addColumn<QString>("readout");
-    QTest::addColumn<QString>("abs"); // recorded
-    QTest::addColumn<QString>("conc");
-    QTest::addColumn<QString>("mark");
-    QTest::addColumn<QString>("reading"); // the reading behind a clipped value
-    QTest::addColumn<double>("y");        // of the point, from the plot's bottom
+    // Recorded: absorbance, concentration, mark, the reading behind a clipped value.
+    QTest::addColumn<QStringList>("recorded");
+    QTest::addColumn<double>("y"); // of the point, from the plot's bottom
 
     // High 1.0, Low 0.0: the axis runs 0..1 over 4500 units.
-    QTest::newRow("inside") << "1.0"
-                            << "0.0"
-                            << ""
-                            << "0.301"
-                            << "0.301"
-                            << ""
-                            << ""
-                            << "" << 0.301 * 4500;
-    QTest::newRow("at High") << "1.0"
-                             << "0.0"
-                             << ""
-                             << "1.000"
-                             << "1.000"
-                             << ""
-                             << ""
-                             << "" << 4500.0;
-    QTest::newRow("just past High") << "1.0"
-                                    << "0.0"
-                                    << ""
-                                    << "1.001"
-                                    << "1.000"
-                                    << ""
-                                    << "above High"
-                                    << "1.001" << 4500.0;
-    QTest::newRow("at Low") << "1.0"
-                            << "0.0"
-                            << ""
-                            << "0.000"
-                            << "0.000"
-                            << ""
-                            << ""
-                            << "" << 0.0;
-    QTest::newRow("just past Low") << "1.0"
-                                   << "0.0"
-                                   << ""
-                                   << "-0.001"
-                                   << "0.000"
-                                   << ""
-                                   << "below Low"
-                                   << "-0.001" << 0.0;
+    const QStringList range{"1.0", "0.0", ""};
+    QTest::newRow("inside") << range << "0.301" << QStringList{"0.301", "", "", ""} << 0.301 * 4500;
+    QTest::newRow("at High") << range << "1.000" << QStringList{"1.000", "", "", ""} << 4500.0;
+    QTest::newRow("just past High") << range << "1.001" << QStringList{"1.000", "", "above High", "1.001"}
+                                    << 4500.0;
+    QTest::newRow("at Low") << range << "0.000" << QStringList{"0.000", "", "", ""} << 0.0;
+    QTest::newRow("just past Low") << range << "-0.001" << QStringList{"0.000", "", "below Low", "-0.001"}
+                                   << 0.0;
     // The limit as typed, its value the recorded one.
-    QTest::newRow("past High typed 1") << "1"
-                                       << "0.0"
-                                       << ""
-                                       << "2.700"
-                                       << "1.000"
-                                       << ""
-                                       << "above High"
-                                       << "2.700" << 4500.0;
-    QTest::newRow("factor 2") << "1.0"
-                              << "0.0"
-                              << "2"
-                              << "0.301"
-                              << "0.301"
-                              << "0.602"
-                              << ""
-                              << "" << 0.301 * 4500;
-    QTest::newRow("factor 2, past High") << "1.0"
-                                         << "0.0"
-                                         << "2"
-                                         << "1.200"
-                                         << "1.000"
-                                         << "2.000"
-                                         << "above High"
-                                         << "1.200" << 4500.0;
-    QTest::newRow("factor 0") << "1.0"
-                              << "0.0"
-                              << "0"
-                              << "0.301"
-                              << "0.301"
-                              << ""
-                              << ""
-                              << "" << 0.301 * 4500;
+    QTest::newRow("past High typed 1") << QStringList{"1", "0.0", ""} << "2.700"
+                                       << QStringList{"1.000", "", "above High", "2.700"} << 4500.0;
+    QTest::newRow("factor 2") << QStringList{"1.0", "0.0", "2"} << "0.301"
+                              << QStringList{"0.301", "0.602", "", ""} << 0.301 * 4500;
+    QTest::newRow("factor 2, past High") << QStringList{"1.0", "0.0", "2"} << "1.200"
+                                         << QStringList{"1.000", "2.000", "above High", "1.200"} << 4500.0;
+    QTest::newRow("factor 0") << QStringList{"1.0", "0.0", "0"} << "0.301" << QStringList{"0.301", "", "", ""}
+                              << 0.301 * 4500;
 }
 
 void tst_timescanrun::readingsAreClippedToThePlotRange()
 {
-    QFETCH(QString, high);
-    QFETCH(QString, low);
-    QFETCH(QString, factor);
+    QFETCH(QStringList, range);
     QFETCH(QString, readout);
-    QFETCH(QString, abs);
-    QFETCH(QString, conc);
-    QFETCH(QString, mark);
-    QFETCH(QString, reading);
+    QFETCH(QStringList, recorded);
     QFETCH(double, y);
     TimeScanRun run;
-    QCOMPARE(run.start(parameters("0:1:0", "0:0:5", "0:0:0", high, low, factor), "0.301", {}),
+    QCOMPARE(run.start(parameters("0:1:0", "0:0:5", "0:0:0", range[0], range[1], range[2]), "0.301", {}),
              Phase::Sampling);
     const QList<TimeScanRun::Sample> taken = ticks(run, 5, readout);
     QCOMPARE(taken.size(), 1);
     const TimeScanRun::Sample &s = taken[0];
-    QCOMPARE((QStringList{s.number, s.time, s.abs, s.conc, s.mark, s.reading}),
-             (QStringList{"1", "5.", abs, conc, mark, reading}));
+    QCOMPARE((QStringList{s.number, s.time}), (QStringList{"1", "5."}));
+    QCOMPARE((QStringList{s.abs, s.conc, s.mark, s.reading}), recorded);
     // The first segment is flat, from time 0 at the sample's height; 60 s span 6000 units.
     QCOMPARE(segment(s), QLineF(0, y, 500, y));
     // A clipped reading is no measurement for the rate.
     ticks(run, 5, QStringLiteral("0.400"));
-    QCOMPARE(run.rateLeftOut(), mark.isEmpty() ? 0 : 1);
+    QCOMPARE(run.rateLeftOut(), s.mark.isEmpty() ? 0 : 1);
 }
 
 void tst_timescanrun::readoutWithoutNumberRepeatsTheLastReading_data()
@@ -263,40 +198,33 @@ void tst_timescanrun::lateTicksAreSkipped()
 
 void tst_timescanrun::runEnds_data()
 {
-    QTest::addColumn<QString>("test");
-    QTest::addColumn<QString>("interval");
-    QTest::addColumn<int>("endTick"); // the tick the run ends at
+    QTest::addColumn<QStringList>("times"); // test time, interval
+    QTest::addColumn<int>("endTick");       // the tick the run ends at
     QTest::addColumn<int>("samples");
     QTest::addColumn<QString>("end");
     QTest::addColumn<QString>("countdown"); // when it ended
 
     const QString over = TimeScanRun::testTimeOver();
-    QTest::newRow("60 s every 5 s") << "0:1:0"
-                                    << "0:0:5" << 60 << 12 << over << "0";
-    QTest::newRow("62 s every 5 s") << "0:1:2"
-                                    << "0:0:5" << 62 << 12 << over << "0";
+    QTest::newRow("60 s every 5 s") << QStringList{"0:1:0", "0:0:5"} << 60 << 12 << over << "0";
+    QTest::newRow("62 s every 5 s") << QStringList{"0:1:2", "0:0:5"} << 62 << 12 << over << "0";
     // A test time with a fraction keeps its whole seconds, so the countdown meets 0.
-    QTest::newRow("60.5 s every 5 s") << "0:1:.5"
-                                      << "0:0:5" << 60 << 12 << over << "0";
+    QTest::newRow("60.5 s every 5 s") << QStringList{"0:1:.5", "0:0:5"} << 60 << 12 << over << "0";
     // The limit reached on the last allowed sample: the test time ends the run.
-    QTest::newRow("100000 samples") << "27:46:40"
-                                    << "0:0:1" << 100000 << 100000 << over << "0";
+    QTest::newRow("100000 samples") << QStringList{"27:46:40", "0:0:1"} << 100000 << 100000 << over << "0";
     // One more due: the limit ends it, as the countdown stands.
-    QTest::newRow("100003 samples due") << "27:46:43"
-                                        << "0:0:1" << 100001 << 100000 << "sample limit"
-                                        << "2";
+    QTest::newRow("100003 samples due")
+        << QStringList{"27:46:43", "0:0:1"} << 100001 << 100000 << QStringLiteral("sample limit") << "2";
 }
 
 void tst_timescanrun::runEnds()
 {
-    QFETCH(QString, test);
-    QFETCH(QString, interval);
+    QFETCH(QStringList, times);
     QFETCH(int, endTick);
     QFETCH(int, samples);
     QFETCH(QString, end);
     QFETCH(QString, countdown);
     TimeScanRun run;
-    QCOMPARE(run.start(parameters(test, interval), "0.500", {}), Phase::Sampling);
+    QCOMPARE(run.start(parameters(times[0], times[1]), "0.500", {}), Phase::Sampling);
     int taken = 0;
     for (int tick = 1; tick <= endTick; ++tick) {
         const TimeScanRun::Tick t = run.sampleTick(QStringLiteral("0.500"), 0);

@@ -146,12 +146,11 @@ void Form14::Command2_Click()
     m_setup.cmdReset->setEnabled(false);
     m_setup.cmdRun->setEnabled(false);
     m_setup.setRunControls(false);
-    m_main.cmdSave->setEnabled(false);
-    m_main.cmdPrint->setEnabled(false);
+    m_main.setResultCommands(false);
 
     m_canvas.clear();
     const TimeScanRun::Phase phase =
-        m_run.start(m_parameters, m_main.Text2->text(), QDateTime::currentDateTimeUtc());
+        m_run.start(m_parameters, m_main.absorbanceReadout(), QDateTime::currentDateTimeUtc());
     m_canvas.draw(m_run.plot().frame());
     showCountdown();
     switch (phase) {
@@ -184,7 +183,7 @@ void Form14::Timer1_Timer()
 void Form14::Timer2_Timer()
 {
     const std::chrono::duration<double, std::milli> period(Timer2.interval());
-    const TimeScanRun::Tick tick = m_run.sampleTick(m_main.Text2->text(), Timer2.lateness() / period);
+    const TimeScanRun::Tick tick = m_run.sampleTick(m_main.absorbanceReadout(), Timer2.lateness() / period);
     showCountdown();
     if (tick.sample)
         takeSample(*tick.sample);
@@ -284,8 +283,7 @@ void Form14::runOver(const QString &how)
     m_setup.cmdRun->setEnabled(true);
     m_setup.cmdReset->setEnabled(true);
     m_setup.setRunControls(true);
-    m_main.cmdSave->setEnabled(true);
-    m_main.cmdPrint->setEnabled(true);
+    m_main.setResultCommands(true);
 }
 
 void Form14::Command3_Click()

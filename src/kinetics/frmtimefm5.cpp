@@ -211,11 +211,9 @@ double frmTimefm5::low() const
 }
 TimeScanParameters frmTimefm5::parameters() const
 {
-    const auto texts = [](const std::array<EntryField *, 3> &parts) {
-        return QStringList{parts[0]->text(), parts[1]->text(), parts[2]->text()};
-    };
-    return {texts(txtTestTime), texts(txtInterval), texts(txtDelayTime), Text8->text(),
-            Text18->text(),     Text14->text(),     Text2->text()};
+    const RunEntries e = runEntries();
+    const auto parts = [](const std::array<QString, 3> &p) { return QStringList(p.begin(), p.end()); };
+    return {parts(e.testTime), parts(e.interval), parts(e.delay), e.factor, Text18->text(), e.high, e.low};
 }
 
 void frmTimefm5::cmdRun_Click()

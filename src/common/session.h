@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <vector>
 
 namespace varnoket {
 
@@ -49,10 +48,6 @@ struct Session {
     double CurveIntercept = 0;
     CurveMethod FitMethod = CurveMethod::None;
     qint16 PlotMethod = 0;
-
-    // Plotted positions in canvas units, shared by both plots.
-    std::vector<double> PlotX = std::vector<double>(100001);
-    std::vector<double> PlotY = std::vector<double>(100001);
 
     // The folder of the last file chosen in a file dialog this run, where the
     // next one starts; empty before the first.

@@ -586,7 +586,7 @@ const QMap<QString, QList<Source>> &namedTexts()
         {QStringLiteral("src/shell/opendatafile.cpp: text"),
          {{QStringLiteral("src/shell/opendatafile.cpp"), QStringLiteral(R"(QString text = )")}, failReasons}},
         {QStringLiteral("src/shell/testreport.cpp: result.text"), {printFailure, printCancelled}},
-        {QStringLiteral("src/files/plotimage.cpp: error"), {printFailure}},
+        {QStringLiteral("src/photometric/plotimage.cpp: error"), {printFailure}},
         {QStringLiteral("src/shell/mdiform1.cpp: text"),
          {{QStringLiteral("src/archive/writer.cpp"), QStringLiteral(R"(\bnotice\()")}}},
         // Built as a Message above, where its literal is collected.

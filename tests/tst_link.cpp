@@ -3,7 +3,7 @@
 #include "conversion.h"
 #include "form4.h"
 #include "readingpoll.h"
-#include "scripteddialogs.h"
+#include "scriptedcoredialogs.h"
 #include "seriallink.h"
 #include "session.h"
 #include "simulator.h"
@@ -163,7 +163,7 @@ void tst_link::probeFindsFirstAnsweringPort()
     if (port1 == QLatin1String("late"))
         first->setReplyDelay(1200); // always after the free-running 1 s tick
 
-    ScriptedDialogs dialogs;
+    ScriptedCoreDialogs dialogs;
     Form4 form(PortMap{port1 == QLatin1String("absent") ? absent : first->devicePath(), second->devicePath()},
                dialogs);
     QSignalSpy connected(&form, &Form4::connected);
@@ -185,7 +185,7 @@ void tst_link::noInstrumentAsksOncePerScan()
 {
     auto mute = startedSimulator();
     mute->setSilent(true);
-    ScriptedDialogs dialogs;
+    ScriptedCoreDialogs dialogs;
     dialogs.expect(Answer::Retry);
     dialogs.expect(Answer::Cancel);
     Form4 form(PortMap{mute->devicePath(), absent}, dialogs);

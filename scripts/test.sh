@@ -2,6 +2,8 @@
 # Builds everything and runs every test, headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/build.sh
+# Warnings fail the build here, and the guide's pictures are taken, whatever
+# build/ was configured with before.
+scripts/build.sh -DVARNOKET_WERROR=ON -DVARNOKET_GUIDE_PICTURES=ON
 cd build
 ctest --output-on-failure -j"$(nproc)"

@@ -42,6 +42,10 @@ namespace {
 const QString guideDir = QStringLiteral(VARNOKET_GUIDE_DIR);
 const QString sourceDir = QStringLiteral(VARNOKET_SOURCE_DIR);
 
+// A build configured with VARNOKET_GUIDE_PICTURES=OFF takes no pictures and prints no PDF.
+constexpr bool guidePictures = VARNOKET_GUIDE_PICTURES;
+constexpr const char *noPictures = "the build takes no pictures of the guide (VARNOKET_GUIDE_PICTURES=OFF)";
+
 // The heading the help window's caret is under, its page, and whether it is in view.
 struct Place {
     QString page;
@@ -127,6 +131,8 @@ void tst_guide::everyPageOpensWithItsPicturesAndLinks_data()
 
 void tst_guide::everyPageOpensWithItsPicturesAndLinks()
 {
+    if (!guidePictures)
+        QSKIP(noPictures);
     QFETCH(QString, page);
     HelpWindow w(guideDir);
     w.show();
@@ -203,6 +209,8 @@ void tst_guide::everyPictureTakenIsShown()
 // none wider than the text between the margins.
 void tst_guide::printableGuideHoldsEveryPage()
 {
+    if (!guidePictures)
+        QSKIP(noPictures);
     QVERIFY2(!missingPdfTool(), "poppler-utils is missing: run scripts/install-deps.sh");
     const QString pdf = guideDir + QStringLiteral("/varnoket-guide.pdf");
     QVERIFY(QFile::exists(pdf));

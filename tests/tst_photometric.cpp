@@ -7,31 +7,31 @@
 #include "replicatestatsline.h"
 #include "scripteddialogs.h"
 #include "session.h"
-#include "windowrig.h"
 #include "wavelengthgroup.h"
+#include "windowrig.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTest>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <algorithm>
 #include <cerrno>
-#include <functional>
-#include <memory>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <linux/fs.h>
+#include <memory>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -140,12 +140,24 @@ void tst_photometric::enterSetsWavelength_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("readout"); // main WL. readout afterwards
     QTest::addColumn<QString>("message");
-    QTest::newRow("546") << "546" << "546" << "";
-    QTest::newRow("325 lowest") << "325" << "325" << "";
-    QTest::newRow("1000 highest") << "1000" << "1000" << "";
-    QTest::newRow("1200 refused") << "1200" << "546" << "Invalid Wavelength";
-    QTest::newRow("324 refused") << "324" << "546" << "Invalid Wavelength";
-    QTest::newRow("empty refused") << "" << "546" << "Invalid Wavelength";
+    QTest::newRow("546") << "546"
+                         << "546"
+                         << "";
+    QTest::newRow("325 lowest") << "325"
+                                << "325"
+                                << "";
+    QTest::newRow("1000 highest") << "1000"
+                                  << "1000"
+                                  << "";
+    QTest::newRow("1200 refused") << "1200"
+                                  << "546"
+                                  << "Invalid Wavelength";
+    QTest::newRow("324 refused") << "324"
+                                 << "546"
+                                 << "Invalid Wavelength";
+    QTest::newRow("empty refused") << ""
+                                   << "546"
+                                   << "Invalid Wavelength";
 }
 
 void tst_photometric::enterSetsWavelength()
@@ -178,7 +190,8 @@ void tst_photometric::leavingChecksTheRange_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("byTab");
     QTest::addColumn<QString>("message");
-    QTest::newRow("340 refused in the photometric window") << true << "340" << false << "WL. range 350~1000nm";
+    QTest::newRow("340 refused in the photometric window")
+        << true << "340" << false << "WL. range 350~1000nm";
     QTest::newRow("340 refused by Tab too") << true << "340" << true << "WL. range 350~1000nm";
     QTest::newRow("340 accepted in the curve window") << false << "340" << false << "";
     QTest::newRow("350 accepted") << true << "350" << false << "";
@@ -317,11 +330,16 @@ void tst_photometric::keyFilters_data()
     QTest::addColumn<QString>("shown");
     const int digits = int(EntryField::Kind::Digits), decimal = int(EntryField::Kind::Decimal),
               signedDecimal = int(EntryField::Kind::SignedDecimal), freeText = int(EntryField::Kind::Free);
-    QTest::newRow("digits drop letters, blanks, point, minus") << digits << "5a 4.-6" << "546";
-    QTest::newRow("decimal takes one point") << decimal << "1.2.3" << "1.23";
-    QTest::newRow("decimal drops minus") << decimal << "-0.5" << "0.5";
-    QTest::newRow("signed decimal takes minus anywhere") << signedDecimal << "1-2--.5" << "1-2--.5";
-    QTest::newRow("free takes everything") << freeText << "mg/L 1.5-x" << "mg/L 1.5-x";
+    QTest::newRow("digits drop letters, blanks, point, minus") << digits << "5a 4.-6"
+                                                               << "546";
+    QTest::newRow("decimal takes one point") << decimal << "1.2.3"
+                                             << "1.23";
+    QTest::newRow("decimal drops minus") << decimal << "-0.5"
+                                         << "0.5";
+    QTest::newRow("signed decimal takes minus anywhere") << signedDecimal << "1-2--.5"
+                                                         << "1-2--.5";
+    QTest::newRow("free takes everything") << freeText << "mg/L 1.5-x"
+                                           << "mg/L 1.5-x";
 }
 
 void tst_photometric::keyFilters()
@@ -389,16 +407,26 @@ void tst_photometric::pastedTextObeysTheFilter_data()
     QTest::addColumn<QString>("after");
     const int digits = int(EntryField::Kind::Digits), decimal = int(EntryField::Kind::Decimal),
               signedDecimal = int(EntryField::Kind::SignedDecimal), freeText = int(EntryField::Kind::Free);
-    QTest::newRow("exponent refused") << decimal << "" << false << "1e999" << "";
-    QTest::newRow("second point refused") << decimal << "1.5" << false << ".2" << "1.5";
-    QTest::newRow("point replacing the selected one") << decimal << "1.5" << true << "2.5" << "2.5";
-    QTest::newRow("minus refused by decimal") << decimal << "" << false << "-1" << "";
-    QTest::newRow("blank inside refused") << decimal << "" << false << "1 000" << "";
-    QTest::newRow("line end of a copied cell") << decimal << "" << false << "0.75\r\n" << "0.75";
-    QTest::newRow("digits added") << digits << "5" << false << "46" << "546";
-    QTest::newRow("point refused by digits") << digits << "12" << false << ".5" << "12";
-    QTest::newRow("signed decimal takes minus") << signedDecimal << "" << false << "-0.25" << "-0.25";
-    QTest::newRow("free takes everything") << freeText << "" << false << "1e999" << "1e999";
+    QTest::newRow("exponent refused") << decimal << "" << false << "1e999"
+                                      << "";
+    QTest::newRow("second point refused") << decimal << "1.5" << false << ".2"
+                                          << "1.5";
+    QTest::newRow("point replacing the selected one") << decimal << "1.5" << true << "2.5"
+                                                      << "2.5";
+    QTest::newRow("minus refused by decimal") << decimal << "" << false << "-1"
+                                              << "";
+    QTest::newRow("blank inside refused") << decimal << "" << false << "1 000"
+                                          << "";
+    QTest::newRow("line end of a copied cell") << decimal << "" << false << "0.75\r\n"
+                                               << "0.75";
+    QTest::newRow("digits added") << digits << "5" << false << "46"
+                                  << "546";
+    QTest::newRow("point refused by digits") << digits << "12" << false << ".5"
+                                             << "12";
+    QTest::newRow("signed decimal takes minus") << signedDecimal << "" << false << "-0.25"
+                                                << "-0.25";
+    QTest::newRow("free takes everything") << freeText << "" << false << "1e999"
+                                           << "1e999";
 }
 
 // Every way text comes in at once obeys the field's filter as typing does:
@@ -1106,7 +1134,8 @@ void tst_photometric::saveFaultsKeepOldFilesAndResults()
         if (!tmpfs->error.isEmpty())
             QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs here (%1)").arg(tmpfs->error)));
     }
-    const QString data = folder + QStringLiteral("/RUN1.tst"), companion = folder + QStringLiteral("/RUN1.xls");
+    const QString data = folder + QStringLiteral("/RUN1.tst"),
+                  companion = folder + QStringLiteral("/RUN1.xls");
     const QByteArray oldData = "\"Varnoket1\"\r\n\"Abs\",\"2\",\"2\"\r\n\"old\"\r\n"
                                "\"546\",\"\",\"\",\"\",\"\",\"Abs\"\r\n\"1\",\"001\",\"0.900\",\"\"\r\n";
     const QByteArray oldCompanion = "\"No.\",\"ID\",\"Abs.\",\"\"\r\n\"1\",\"001\",\"0.900\",\"\"\r\n";
@@ -1164,8 +1193,9 @@ void tst_photometric::saveFaultsKeepOldFilesAndResults()
         QCOMPARE(rig.dialogs.messages.size(), 1);
         QCOMPARE(rig.dialogs.messages[0].icon, Icon::Critical);
         // It names the file that failed: the companion goes first.
-        QVERIFY2(rig.dialogs.messages[0].text.contains(QDir::toNativeSeparators(folder + QStringLiteral("/RUN1"))),
-                 qPrintable(rig.dialogs.messages[0].text));
+        QVERIFY2(
+            rig.dialogs.messages[0].text.contains(QDir::toNativeSeparators(folder + QStringLiteral("/RUN1"))),
+            qPrintable(rig.dialogs.messages[0].text));
         QVERIFY(!rig.session.SaveFinished);
     }
     QVERIFY(!rig.session.DataSaved);
@@ -1190,7 +1220,8 @@ void tst_photometric::replicateStatisticsFollowRowsAndSelection()
     QTRY_COMPARE(line->text(), QStringLiteral("Abs. (all rows): n = 0"));
     for (const char *a : {"0.512", "0.515", "0.509"})
         rig.test(QString::fromLatin1(a));
-    QTRY_COMPARE(line->text(), QStringLiteral("Abs. (all rows): n = 3   mean = 0.5120   SD = 0.0030   CV = 0.59 %"));
+    QTRY_COMPARE(line->text(),
+                 QStringLiteral("Abs. (all rows): n = 3   mean = 0.5120   SD = 0.0030   CV = 0.59 %"));
     // A screen reader hears the figures, not only what they are.
     QCOMPARE(accessibleText(line),
              QStringLiteral("Abs. (all rows): n = 3   mean = 0.5120   SD = 0.0030   CV = 0.59 %"));
@@ -1208,8 +1239,9 @@ void tst_photometric::replicateStatisticsFollowRowsAndSelection()
     // A test before a reading is left out and counted.
     grid->clearSelection();
     rig.test(QStringLiteral("------"));
-    QTRY_COMPARE(line->text(), QStringLiteral("Abs. (all rows): n = 3   mean = 0.5120   SD = 0.0030   CV = 0.59 %"
-                                              "   (1 not a number, left out)"));
+    QTRY_COMPARE(line->text(),
+                 QStringLiteral("Abs. (all rows): n = 3   mean = 0.5120   SD = 0.0030   CV = 0.59 %"
+                                "   (1 not a number, left out)"));
 
     // With a factor the concentration column counts; a method change empties the line.
     rig.dialogs.expect(Answer::No); // "Save data or not?"

@@ -2,10 +2,10 @@
 
 #include "twips.h"
 
+#include <cmath>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPaintEvent>
-#include <cmath>
 
 namespace varnoket {
 

@@ -19,8 +19,8 @@ QString writeFiles(const QList<FileContent> &files)
     };
     for (qsizetype i = files.size() - 1; i >= 0; --i) {
         auto file = std::make_unique<QSaveFile>(files[i].path);
-        if (!file->open(QIODevice::WriteOnly) || file->write(files[i].bytes) != files[i].bytes.size()
-            || !file->flush())
+        if (!file->open(QIODevice::WriteOnly) || file->write(files[i].bytes) != files[i].bytes.size() ||
+            !file->flush())
             return failed(*file);
         written.push_back(std::move(file));
     }

@@ -33,8 +33,8 @@ void ReadingPoll::onReceived()
         return;
     if (m_session.TickCount == 0) { // a later reply is left for the next cycle to discard
         m_session.LastReading = m_link.input();
-        emit readoutsReady(convertReading(m_session.LastReading, m_session.DarkCount, m_session.ReferenceCount,
-                                          m_session.ConcFactor));
+        emit readoutsReady(convertReading(m_session.LastReading, m_session.DarkCount,
+                                          m_session.ReferenceCount, m_session.ConcFactor));
     }
     end();
 }

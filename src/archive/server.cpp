@@ -168,8 +168,9 @@ Server parseServerUrl(const QString &text, ServerOrigin origin)
             return refuse(QStringLiteral("the archive server's address has the parameter \"%1\", which the "
                                          "program does not take (it takes %2)")
                               .arg(name, allowedParameters().join(QStringLiteral(", "))));
+        // An init-capture: clang before 16 (clang-tidy's, in CI) cannot capture a structured binding.
         if (std::any_of(s.parameters.begin(), s.parameters.end(),
-                        [&name](const auto &given) { return given.first == name; }))
+                        [&named = name](const auto &given) { return given.first == named; }))
             return refuse(
                 QStringLiteral("the archive server's address gives \"%1\" more than once: give it once")
                     .arg(name));

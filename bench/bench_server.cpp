@@ -17,6 +17,7 @@
 #include "pgserver.h"
 #include "query.h"
 #include "sender.h"
+#include "serverstore.h"
 #include "store.h"
 
 #include <QCoreApplication>
@@ -407,7 +408,7 @@ void historyOnServer(test::PgServer &pg, const Server &server, qint64 records)
 {
     if (!buildHistory(pg, server.database, records))
         return;
-    Store store(server);
+    ServerStore store(server);
     const auto time = [&](const char *name, const Filter &f) {
         std::vector<double> ms;
         QList<Row> rows;

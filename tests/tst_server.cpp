@@ -16,6 +16,7 @@
 #include "scripteddialogs.h"
 #include "sender.h"
 #include "server.h"
+#include "serverstore.h"
 #include "store.h"
 #include "verify.h"
 #include "writer.h"
@@ -511,7 +512,7 @@ void tst_server::twoStationsAtOnce()
         QVERIFY2(pc.sender->flush(Patience), qPrintable(pc.sender->state().problem));
     }
     QCOMPARE(count(database), 2 * Each);
-    Store there(server(database));
+    ServerStore there(server(database));
     const Verdict v = verify(there);
     QVERIFY2(v.whole(), qPrintable(v.text()));
     QCOMPARE(v.chains.size(), 2);
@@ -588,7 +589,7 @@ void tst_server::serverStoppedDuringTimeScan()
     // Each record once: the result set's record and every sample.
     QCOMPARE(count(database), Samples + 1);
     QCOMPARE(count(database, QStringLiteral("kind = 'result'")), Samples);
-    const Verdict v = verify(*std::make_unique<Store>(server(database)));
+    const Verdict v = verify(*std::make_unique<ServerStore>(server(database)));
     QVERIFY2(v.whole(), qPrintable(v.text()));
     QCOMPARE(v.chains.value(0).records, Samples + 1);
 }
@@ -643,7 +644,7 @@ void tst_server::sentAgain()
         QVERIFY2(sender.flush(Patience), qPrintable(sender.state().problem));
     }
     QCOMPARE(count(database), 30);
-    QVERIFY(verify(*std::make_unique<Store>(lab)).whole());
+    QVERIFY(verify(*std::make_unique<ServerStore>(lab)).whole());
 }
 
 void tst_server::operatorsMayOnlyAdd_data()
@@ -738,7 +739,7 @@ void tst_server::operatorsMayOnlyAdd()
     }
     QSqlDatabase::removeDatabase(QStringLiteral("as-") + user);
     QCOMPARE(count(database), 5);
-    QVERIFY(verify(*std::make_unique<Store>(server(database))).whole());
+    QVERIFY(verify(*std::make_unique<ServerStore>(server(database))).whole());
 }
 
 void tst_server::forgeryRefused_data()
@@ -799,7 +800,7 @@ void tst_server::forgeryRefused()
         return Store(path).chains().value(0).chain;
     }();
     QCOMPARE(count(database, QStringLiteral("inserted_by = 'ann'")), 3);
-    Store there(server(database, PgServer::admin()));
+    ServerStore there(server(database, PgServer::admin()));
     std::optional<Record> last;
     QVERIFY(there.walkChain(chain, [&last](const QVariantList &v) {
         last = Record::fromValues(v.mid(0, recordColumns().size()));
@@ -973,7 +974,7 @@ void tst_server::refusedRecordWaits()
         QVERIFY(bob.rollback());
         QVERIFY2(sender.flush(Patience), qPrintable(sender.state().problem));
         QCOMPARE(count(database), 5);
-        QVERIFY(verify(*std::make_unique<Store>(server(database))).whole());
+        QVERIFY(verify(*std::make_unique<ServerStore>(server(database))).whole());
         return;
     }
     // Verification compares this PC's file with the server and names what is not this PC's.
@@ -1077,7 +1078,7 @@ void tst_server::upgradeInPlace()
         QVERIFY2(sender.flush(Patience), qPrintable(sender.state().problem));
     }
     QCOMPARE(count(database), 14);
-    const Verdict v = verify(*std::make_unique<Store>(server(database)));
+    const Verdict v = verify(*std::make_unique<ServerStore>(server(database)));
     QVERIFY2(v.whole(), qPrintable(v.text()));
     // Words are found in the records from before the upgrade and in those after it.
     QCOMPARE(count(database, QStringLiteral("search @@ to_tsquery('varnoket_words', 's3')")), 2);
@@ -1291,7 +1292,7 @@ void tst_server::foreignRowsListedApart()
                         .arg(columns)),
              qPrintable(q.lastError().text()));
     // A record that links and hashes as the chain's next would, but not by the chain's login.
-    Store there(server(database));
+    ServerStore there(server(database));
     const Store::Chain chain = there.chains().value(0);
     Record next;
     QVERIFY(there.walkChain(chain.chain, [&next](const QVariantList &v) {
@@ -1310,7 +1311,7 @@ void tst_server::foreignRowsListedApart()
     QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
     QVERIFY(q.exec(QStringLiteral("SET session_replication_role = DEFAULT")));
 
-    Store upgraded(server(database));
+    ServerStore upgraded(server(database));
     const Verdict v = verify(upgraded);
     QCOMPARE(v.chains.size(), 1);
     const ChainVerdict &c = v.chains[0];
@@ -1378,7 +1379,7 @@ void tst_server::clearStateNotHang()
     QVERIFY(!sender.state().problem.contains(QLatin1String("s3cret")));
     QVERIFY(!sender.flush(std::chrono::milliseconds(200)));
     // History, reading the server, gives the same reason.
-    Store history(parseServerUrl(url), std::chrono::seconds(3));
+    ServerStore history(parseServerUrl(url), std::chrono::seconds(3));
     QVERIFY(!history.isOpen());
     QVERIFY2(history.error().contains(reason), qPrintable(history.error()));
 }

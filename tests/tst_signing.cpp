@@ -11,6 +11,7 @@
 #include "pdftools.h"
 #include "pgserver.h"
 #include "sender.h"
+#include "serverstore.h"
 #include "signature.h"
 #include "signaturecheck.h"
 #include "signdialog.h"
@@ -732,7 +733,7 @@ void tst_signing::anotherStationsSetFromTheServer()
     }
     archive::Sender sender(path, server);
     QVERIFY2(sender.flush(std::chrono::seconds(60)), qPrintable(sender.state().problem));
-    archive::Store onServer(server);
+    archive::ServerStore onServer(server);
     QVERIFY2(onServer.isOpen(), qPrintable(onServer.error()));
     QCOMPARE(stateText(sign::signaturesInForce(onServer.resultSet(set))), QStringLiteral("reviewed by bob"));
     QCOMPARE(checkSignatures(onServer, Policy{}), QStringList());

@@ -5,6 +5,7 @@
 #include "mdiform1.h"
 #include "qtdialogs.h"
 #include "sender.h"
+#include "serverstore.h"
 #include "session.h"
 #include "signaturecheck.h"
 #include "simulator.h"
@@ -104,7 +105,7 @@ Options parseCommandLine(int argc, char *argv[])
         }
         // Each signature against the records it signed and the rules it was made under.
         const sign::Policy policy = sign::systemPolicy();
-        const auto signatures = [&](archive::Store &store) {
+        const auto signatures = [&](archive::Reader &store) {
             if (!store.isOpen())
                 return;
             QString error;
@@ -126,7 +127,7 @@ Options parseCommandLine(int argc, char *argv[])
             signatures(file);
         }
         if (options.server) {
-            archive::Store server(*options.server, std::chrono::seconds(10));
+            archive::ServerStore server(*options.server, std::chrono::seconds(10));
             signatures(server);
         }
         options.exitStatus = whole ? 0 : 1;

@@ -1,7 +1,7 @@
 #include "archive.h"
 
+#include "reader.h"
 #include "record.h"
-#include "store.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -273,7 +273,7 @@ void Archive::restored(ResultSet &set, const QString &journal, const DataFile &f
     set.m_head = headKeyOf(file);
 }
 
-std::optional<DataFile> rebuildResultSet(Store &store, const QString &set, QString *error)
+std::optional<DataFile> rebuildResultSet(Reader &store, const QString &set, QString *error)
 {
     const auto failed = [error](const QString &why) -> std::optional<DataFile> {
         if (error)
@@ -282,7 +282,7 @@ std::optional<DataFile> rebuildResultSet(Store &store, const QString &set, QStri
     };
     // Only the chain that holds the set's first record, unbroken from there
     // to its last: records of the set anywhere else are not its own.
-    const std::optional<Store::Span> span = store.resultSetSpan(set);
+    const std::optional<Reader::Span> span = store.resultSetSpan(set);
     if (!span)
         return failed(store.error().isEmpty()
                           ? QStringLiteral("the archive holds no data file for the result set %1").arg(set)
@@ -294,7 +294,7 @@ std::optional<DataFile> rebuildResultSet(Store &store, const QString &set, QStri
     const bool read = store.walkChain(
         span->chain,
         [&](const QVariantList &v) {
-            const Record r = Record::fromValues(v.mid(0, recordColumns().size()));
+            const Record r = Record::fromValues(v.mid(0, ColumnCount));
             if (r.seq != expected)
                 problem = QStringLiteral("record %1 of its chain is missing").arg(expected);
             else if (recordHash(v) != r.hash)

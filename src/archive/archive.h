@@ -23,7 +23,7 @@
 
 namespace varnoket::archive {
 
-class Store;
+class Reader;
 struct Record;
 
 // What the main window shows when an event happens.
@@ -152,7 +152,7 @@ private:
 
 // The data file of a result set as its window held it after its last result;
 // nullopt and the reason when the archive does not have it.
-[[nodiscard]] std::optional<DataFile> rebuildResultSet(Store &store, const QString &set,
+[[nodiscard]] std::optional<DataFile> rebuildResultSet(Reader &store, const QString &set,
                                                        QString *error = nullptr);
 
 // One line saying what a record is about, for History's list.

@@ -2,12 +2,14 @@
 
 #include "archive.h"
 #include "server.h"
+#include "serverstore.h"
 #include "store.h"
 
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTimeZone>
@@ -145,11 +147,43 @@ Way beginsWith(const QString &column, const QString &text)
 
 namespace {
 
+// Runs a page's SELECT (the row's position, then the record's columns) and
+// appends what it finds; the error when it failed.
+QSqlError readRows(const QSqlDatabase &db, const QString &sql, const QVariantList &binds, QList<Row> &rows)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        return q.lastError();
+    for (const QVariant &v : binds)
+        q.addBindValue(v);
+    if (!q.exec())
+        return q.lastError();
+    while (q.next())
+        rows.append({q.value(0).toLongLong(), recordAt(q, 1)});
+    return q.lastError();
+}
+
+QString whereClause(const QStringList &conditions)
+{
+    return conditions.isEmpty() ? QString()
+                                : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+}
+
+// An id of a record, its result set or its chain: each has an index of its own.
+Condition idCondition(const QUuid &id)
+{
+    return {QStringLiteral("(r.id = ? OR r.result_set = ? OR r.chain = ?)"),
+            QVariantList(3, id.toString(QUuid::WithoutBraces))};
+}
+
+} // namespace
+
 // The server's reads: its planner picks among its indexes (time, mode, the
 // operator with the sample and mode, the sample, the station, the words) by
 // its own statistics, so one query serves every filter.
-QString serverPage(Store &store, const Filter &f, const SignedCandidates &bySigning, const Row *after,
-                   int limit, QList<Row> &rows)
+QString ServerStore::page(const Filter &f, const SignedCandidates &bySigning, const Row *after, int limit,
+                          QList<Row> &rows)
 {
     QStringList where;
     QVariantList binds;
@@ -167,8 +201,9 @@ QString serverPage(Store &store, const Filter &f, const SignedCandidates &bySign
     beginsWith("sample", f.sample);
     beginsWith("station", f.station);
     if (const QUuid id = QUuid::fromString(f.text); !id.isNull()) {
-        where << QStringLiteral("(r.id = ? OR r.result_set = ? OR r.chain = ?)");
-        binds << QVariantList(3, id.toString(QUuid::WithoutBraces));
+        const Condition any = idCondition(id);
+        where << any.sql;
+        binds << any.binds;
     } else {
         // Every word typed, as the beginning of a word of the record.
         QStringList words;
@@ -202,81 +237,82 @@ QString serverPage(Store &store, const Filter &f, const SignedCandidates &bySign
         binds << after->record.timeUtc << after->position;
     }
     binds << limit;
-    QSqlQuery q(store.database());
-    q.setForwardOnly(true);
-    if (!q.prepare(
-            QStringLiteral(
-                "SELECT r.position, %1 FROM archive_record r%2 ORDER BY r.time_utc DESC, r.position DESC "
-                "LIMIT ?")
-                .arg(store.readColumns(QStringLiteral("r.")),
-                     where.isEmpty() ? QString()
-                                     : QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND ")))))
-        return serverProblem(store.path(), q.lastError());
-    for (const QVariant &v : binds)
-        q.addBindValue(v);
-    if (!q.exec())
-        return serverProblem(store.path(), q.lastError());
-    while (q.next()) {
-        QVariantList values;
-        for (int i = 1; i <= recordColumns().size(); ++i)
-            values << q.value(i);
-        rows.append({q.value(0).toLongLong(), Record::fromValues(values)});
-    }
-    return q.lastError().isValid() ? serverProblem(store.path(), q.lastError()) : QString();
+    const QSqlError error = readRows(
+        m_db,
+        QStringLiteral(
+            "SELECT r.position, %1 FROM archive_record r%2 ORDER BY r.time_utc DESC, r.position DESC "
+            "LIMIT ?")
+            .arg(readColumns(QStringLiteral("r.")), whereClause(where)),
+        binds, rows);
+    return error.isValid() ? serverProblem(m_path, error) : QString();
 }
 
-} // namespace
+namespace {
 
-QString page(Store &store, const Filter &f, const Row *after, int limit, QList<Row> &rows,
-             const SignedCandidates &bySigning)
+// Every word typed, as the beginning of a word of the record, found by the
+// search index; none when no word is left.
+std::optional<Way> wordsWay(const QString &text)
 {
-    if (store.isServer())
-        return serverPage(store, f, bySigning, after, limit, rows);
-    // The ways to find the records each filter wants, and the conditions
-    // every record must meet besides.
-    QList<Way> ways;
+    QStringList words;
+    for (const QString &word : searchWords(text)) {
+        // A record indexed before ß and the ligatures were spelled out has them as they were.
+        const QString plain = searchFold(word);
+        words << (plain == word ? phrase(word) + QLatin1Char('*')
+                                : QStringLiteral("(%1* OR %2*)").arg(phrase(plain), phrase(word)));
+    }
+    if (words.isEmpty())
+        return std::nullopt;
+    const QVariantList terms{words.join(QStringLiteral(" AND "))};
+    return Way{QStringLiteral("archive_search s CROSS JOIN archive_record r ON r.rowid = s.rowid"),
+               {QStringLiteral("archive_search MATCH ?"), terms},
+               {QStringLiteral("+r.rowid IN (SELECT rowid FROM archive_search WHERE archive_search "
+                               "MATCH ?)"),
+                terms},
+               QStringLiteral("SELECT rowid FROM archive_search WHERE archive_search MATCH ?")};
+}
+
+// Without a search index every record is read: each word, in any of its texts.
+QList<Condition> wordConditions(const QString &text)
+{
     QList<Condition> where;
+    for (const QString &word : searchWords(text)) {
+        Condition any;
+        QStringList columns;
+        for (const char *c :
+             {"operator", "sample", "station", "os_user", "kind", "port", "wavelength", "data"}) {
+            columns << QStringLiteral("r.%1 LIKE ? ESCAPE '\\'").arg(QLatin1String(c));
+            any.binds << likePattern(word);
+        }
+        any.sql = QLatin1Char('(') + columns.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+        where << any;
+    }
+    return where;
+}
+
+// The ways to find the records each filter wants, by their indexes; what
+// the free text asks without an index goes to `where`.
+QList<Way> waysOf(const Filter &f, bool searchIndex, QList<Condition> &where)
+{
+    QList<Way> ways;
     if (!f.operatorName.isEmpty())
         ways << beginsWith(QStringLiteral("operator"), f.operatorName);
     if (!f.sample.isEmpty())
         ways << beginsWith(QStringLiteral("sample"), f.sample);
     if (const QUuid id = QUuid::fromString(f.text); !id.isNull()) {
-        // An id of a record, its result set or its chain: each has an index of its own.
-        const Condition any{QStringLiteral("(r.id = ? OR r.result_set = ? OR r.chain = ?)"),
-                            QVariantList(3, id.toString(QUuid::WithoutBraces))};
+        const Condition any = idCondition(id);
         ways << Way{QStringLiteral("archive_record r"), any, any, QString()};
-    } else if (store.hasSearchIndex()) {
-        // Every word typed, as the beginning of a word of the record.
-        QStringList words;
-        for (const QString &word : searchWords(f.text)) {
-            // A record indexed before ß and the ligatures were spelled out has them as they were.
-            const QString plain = searchFold(word);
-            words << (plain == word ? phrase(word) + QLatin1Char('*')
-                                    : QStringLiteral("(%1* OR %2*)").arg(phrase(plain), phrase(word)));
-        }
-        if (!words.isEmpty()) {
-            const QVariantList terms{words.join(QStringLiteral(" AND "))};
-            ways << Way{QStringLiteral("archive_search s CROSS JOIN archive_record r ON r.rowid = s.rowid"),
-                        {QStringLiteral("archive_search MATCH ?"), terms},
-                        {QStringLiteral("+r.rowid IN (SELECT rowid FROM archive_search WHERE archive_search "
-                                        "MATCH ?)"),
-                         terms},
-                        QStringLiteral("SELECT rowid FROM archive_search WHERE archive_search MATCH ?")};
-        }
-    } else {
-        // No search index: every record is read.
-        for (const QString &word : searchWords(f.text)) {
-            Condition any;
-            QStringList columns;
-            for (const char *c :
-                 {"operator", "sample", "station", "os_user", "kind", "port", "wavelength", "data"}) {
-                columns << QStringLiteral("r.%1 LIKE ? ESCAPE '\\'").arg(QLatin1String(c));
-                any.binds << likePattern(word);
-            }
-            any.sql = QLatin1Char('(') + columns.join(QStringLiteral(" OR ")) + QLatin1Char(')');
-            where << any;
-        }
+    } else if (!searchIndex) {
+        where << wordConditions(f.text);
+    } else if (std::optional<Way> words = wordsWay(f.text)) {
+        ways << *words;
     }
+    return ways;
+}
+
+// The conditions every record must meet besides the ways: days, mode, signing, station, and the page before.
+QList<Condition> checksOf(const Filter &f, const SignedCandidates &bySigning, const Row *after)
+{
+    QList<Condition> where;
     if (f.from.isValid())
         where << Condition{QStringLiteral("r.time_utc >= ?"), {utcOf(f.from)}};
     if (f.to.isValid())
@@ -293,41 +329,52 @@ QString page(Store &store, const Filter &f, const Row *after, int limit, QList<R
     if (after)
         where << Condition{QStringLiteral("(r.time_utc, r.rowid) < (?, ?)"),
                            {after->record.timeUtc, after->position}};
+    return where;
+}
 
-    // Two ways to read. Lead with the index that finds the fewest records, read
-    // them all and sort them by time; or walk the time index from the newest
-    // (within the mode's part of it when a mode is chosen), checking each
-    // record, until the page is full. Each costs about a record read per
-    // record it passes: the first its count, the second the page divided by
-    // the share of records that match, taking the filters as independent.
-    Way *lead = nullptr;
+// Two ways to read. Lead with the index that finds the fewest records, read
+// them all and sort them by time; or walk the time index from the newest
+// (within the mode's part of it when a mode is chosen), checking each
+// record, until the page is full. Each costs about a record read per
+// record it passes: the first its count, the second the page divided by
+// the share of records that match, taking the filters as independent.
+// Counts each way's records as far as it needs; `lead` the way to lead
+// with, or null to walk the time index. The error when a count failed.
+QString chooseLead(const QSqlDatabase &db, QList<Way> &ways, int limit, Way *&lead)
+{
+    lead = nullptr;
+    if (ways.isEmpty())
+        return {};
+    QSqlQuery last(db);
+    if (!last.exec(QStringLiteral("SELECT MAX(rowid) FROM archive_record")) || !last.next())
+        return last.lastError().text();
+    const double records = std::max(1.0, last.value(0).toDouble());
     double share = 1;
-    if (!ways.isEmpty()) {
-        QSqlQuery last(store.database());
-        if (!last.exec(QStringLiteral("SELECT MAX(rowid) FROM archive_record")) || !last.next())
-            return last.lastError().text();
-        const double records = std::max(1.0, last.value(0).toDouble());
-        for (Way &w : ways) {
-            if (!w.counted.isEmpty()) {
-                QSqlQuery count(store.database());
-                count.prepare(
-                    QStringLiteral("SELECT COUNT(*) FROM (%1 LIMIT %2)").arg(w.counted).arg(Counted + 1));
-                for (const QVariant &v : w.lead.binds)
-                    count.addBindValue(v);
-                if (!count.exec() || !count.next())
-                    return count.lastError().text();
-                w.count = count.value(0).toDouble();
-            }
-            share *= w.count / records;
-            if (!lead || w.count < lead->count)
-                lead = &w;
+    for (Way &w : ways) {
+        if (!w.counted.isEmpty()) {
+            QSqlQuery count(db);
+            count.prepare(
+                QStringLiteral("SELECT COUNT(*) FROM (%1 LIMIT %2)").arg(w.counted).arg(Counted + 1));
+            for (const QVariant &v : w.lead.binds)
+                count.addBindValue(v);
+            if (!count.exec() || !count.next())
+                return count.lastError().text();
+            w.count = count.value(0).toDouble();
         }
-        if (lead->count > FewMatches &&
-            (lead->count > Counted || lead->count > limit / std::max(share, 1e-9)))
-            lead = nullptr;
+        share *= w.count / records;
+        if (!lead || w.count < lead->count)
+            lead = &w;
     }
-    // The other filters with few enough records are checked as sets of rowids,
-    // from their indexes alone; a record is read only once it passed them.
+    if (lead->count > FewMatches && (lead->count > Counted || lead->count > limit / std::max(share, 1e-9)))
+        lead = nullptr;
+    return {};
+}
+
+// The lead's condition first; the other filters with few enough records are
+// checked as sets of rowids, from their indexes alone, so a record is read
+// only once it passed them; then the checks.
+QList<Condition> conditionsOf(const QList<Way> &ways, const Way *lead, const QList<Condition> &checks)
+{
     QList<Condition> conditions;
     for (const Way &w : ways) {
         if (&w == lead)
@@ -336,36 +383,43 @@ QString page(Store &store, const Filter &f, const Row *after, int limit, QList<R
             conditions << (w.count <= Counted || w.from.startsWith(QLatin1String("archive_search")) ? w.member
                                                                                                     : w.lead);
     }
-    conditions << where;
+    conditions << checks;
+    return conditions;
+}
+
+} // namespace
+
+QString Store::page(const Filter &f, const SignedCandidates &bySigning, const Row *after, int limit,
+                    QList<Row> &rows)
+{
+    QList<Condition> checks;
+    QList<Way> ways = waysOf(f, m_searchIndex, checks);
+    checks << checksOf(f, bySigning, after);
+    Way *lead = nullptr;
+    if (const QString error = chooseLead(m_db, ways, limit, lead); !error.isEmpty())
+        return error;
     const QString from = lead ? lead->from
                               : QStringLiteral("archive_record r INDEXED BY archive_record_%1")
                                     .arg(f.mode >= 0 ? QStringLiteral("mode") : QStringLiteral("time"));
     QStringList sql;
     QVariantList binds;
-    for (const Condition &c : conditions) {
+    for (const Condition &c : conditionsOf(ways, lead, checks)) {
         sql << c.sql;
         binds << c.binds;
     }
     binds << limit;
-    QSqlQuery q(store.database());
-    q.setForwardOnly(true);
-    if (!q.prepare(
-            QStringLiteral("SELECT r.rowid, %1 FROM %2%3 ORDER BY r.time_utc DESC, r.rowid DESC LIMIT ?")
-                .arg(store.readColumns(QStringLiteral("r.")), from,
-                     sql.isEmpty() ? QString()
-                                   : QStringLiteral(" WHERE ") + sql.join(QStringLiteral(" AND ")))))
-        return q.lastError().text();
-    for (const QVariant &v : binds)
-        q.addBindValue(v);
-    if (!q.exec())
-        return q.lastError().text();
-    while (q.next()) {
-        QVariantList values;
-        for (int i = 1; i <= recordColumns().size(); ++i)
-            values << q.value(i);
-        rows.append({q.value(0).toLongLong(), Record::fromValues(values)});
-    }
-    return q.lastError().isValid() ? q.lastError().text() : QString();
+    const QSqlError error =
+        readRows(m_db,
+                 QStringLiteral("SELECT r.rowid, %1 FROM %2%3 ORDER BY r.time_utc DESC, r.rowid DESC LIMIT ?")
+                     .arg(readColumns(QStringLiteral("r.")), from, whereClause(sql)),
+                 binds, rows);
+    return error.isValid() ? error.text() : QString();
+}
+
+QString page(Reader &store, const Filter &f, const Row *after, int limit, QList<Row> &rows,
+             const SignedCandidates &bySigning)
+{
+    return store.page(f, bySigning, after, limit, rows);
 }
 
 CsvExport::CsvExport(const QString &path) : m_file(path)

@@ -11,7 +11,7 @@
 
 namespace varnoket::archive {
 
-class Store;
+class Reader;
 
 struct Filter {
     QDate from; // local days, both included; a null date leaves that end open
@@ -45,7 +45,7 @@ struct Row {
 
 // Up to `limit` records that match, newest first, from the one after `after`
 // (null: from the newest), appended to `rows`. Empty, or why the read failed.
-[[nodiscard]] QString page(Store &store, const Filter &filter, const Row *after, int limit, QList<Row> &rows,
+[[nodiscard]] QString page(Reader &store, const Filter &filter, const Row *after, int limit, QList<Row> &rows,
                            const SignedCandidates &bySigning = {});
 
 // History's export: records as CSV (RFC 4180: CR LF line ends, fields with a

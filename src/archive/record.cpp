@@ -5,13 +5,12 @@
 #include <QCryptographicHash>
 #include <QJsonArray>
 
+#include <iterator>
+
 namespace varnoket::archive {
 
 namespace {
 constexpr char Head[] = "varnoket-archive-record 1\n";
-constexpr int SeqColumn = 2;
-constexpr int ModeColumn = 7;
-constexpr int HashColumn = 16;
 
 // An empty text as a text: Qt SQL binds a null QString as SQL NULL.
 QVariant text(const QString &s)
@@ -21,42 +20,68 @@ QVariant text(const QString &s)
 
 } // namespace
 
+const QStringList &recordColumns()
+{
+    static const char *const names[] = {
+        "id",         "chain",  "seq",        "station",         "time_utc", "os_user",
+        "operator",   "mode",   "wavelength", "program_version", "port",     "kind",
+        "result_set", "sample", "data",       "prev_hash",       "hash"};
+    static_assert(std::size(names) == ColumnCount);
+    static const QStringList columns = [] {
+        QStringList list;
+        for (const char *name : names)
+            list << QLatin1String(name);
+        return list;
+    }();
+    return columns;
+}
+
 QVariantList Record::values() const
 {
-    return {text(id),
-            text(chain),
-            seq,
-            text(station),
-            text(timeUtc),
-            text(osUser),
-            text(operatorName),
-            mode,
-            text(wavelength),
-            text(programVersion),
-            text(port),
-            text(kind),
-            text(resultSet),
-            text(sample),
-            text(data),
-            text(prevHash),
-            text(hash)};
+    QVariantList v(ColumnCount);
+    v[int(Column::Id)] = text(id);
+    v[int(Column::Chain)] = text(chain);
+    v[int(Column::Seq)] = seq;
+    v[int(Column::Station)] = text(station);
+    v[int(Column::TimeUtc)] = text(timeUtc);
+    v[int(Column::OsUser)] = text(osUser);
+    v[int(Column::Operator)] = text(operatorName);
+    v[int(Column::Mode)] = mode;
+    v[int(Column::Wavelength)] = text(wavelength);
+    v[int(Column::ProgramVersion)] = text(programVersion);
+    v[int(Column::Port)] = text(port);
+    v[int(Column::Kind)] = text(kind);
+    v[int(Column::ResultSet)] = text(resultSet);
+    v[int(Column::Sample)] = text(sample);
+    v[int(Column::Data)] = text(data);
+    v[int(Column::PrevHash)] = text(prevHash);
+    v[int(Column::Hash)] = text(hash);
+    return v;
 }
 
 Record Record::fromValues(const QVariantList &v)
 {
     Record r;
-    if (v.size() != recordColumns().size())
+    if (v.size() != ColumnCount)
         return r;
-    int i = 0;
-    for (QString *text : {&r.id, &r.chain})
-        *text = v[i++].toString();
-    r.seq = v[i++].toLongLong();
-    for (QString *text : {&r.station, &r.timeUtc, &r.osUser, &r.operatorName})
-        *text = v[i++].toString();
-    r.mode = v[i++].toInt();
-    for (QString *text : {&r.wavelength, &r.programVersion, &r.port, &r.kind, &r.resultSet, &r.sample,
-                          &r.data, &r.prevHash, &r.hash})
-        *text = v[i++].toString();
+    const auto textAt = [&v](Column c) { return at(v, c).toString(); };
+    r.id = textAt(Column::Id);
+    r.chain = textAt(Column::Chain);
+    r.seq = at(v, Column::Seq).toLongLong();
+    r.station = textAt(Column::Station);
+    r.timeUtc = textAt(Column::TimeUtc);
+    r.osUser = textAt(Column::OsUser);
+    r.operatorName = textAt(Column::Operator);
+    r.mode = at(v, Column::Mode).toInt();
+    r.wavelength = textAt(Column::Wavelength);
+    r.programVersion = textAt(Column::ProgramVersion);
+    r.port = textAt(Column::Port);
+    r.kind = textAt(Column::Kind);
+    r.resultSet = textAt(Column::ResultSet);
+    r.sample = textAt(Column::Sample);
+    r.data = textAt(Column::Data);
+    r.prevHash = textAt(Column::PrevHash);
+    r.hash = textAt(Column::Hash);
     return r;
 }
 
@@ -70,15 +95,16 @@ QByteArray canonicalBytes(const QVariantList &values)
     }();
     QByteArray out(Head);
     out.reserve(768);
-    for (int i = 0; i < HashColumn && i < values.size(); ++i) {
+    for (int i = 0; i < int(Column::Hash) && i < values.size(); ++i) {
         out += names[i];
         const QVariant &v = values[i];
         if (v.isNull()) {
             out += " -\n";
             continue;
         }
-        const QByteArray bytes =
-            (i == SeqColumn || i == ModeColumn) ? QByteArray::number(v.toLongLong()) : v.toString().toUtf8();
+        const QByteArray bytes = (i == int(Column::Seq) || i == int(Column::Mode))
+                                     ? QByteArray::number(v.toLongLong())
+                                     : v.toString().toUtf8();
         out += ' ';
         out += QByteArray::number(bytes.size());
         out += ':';

@@ -23,20 +23,37 @@
 
 namespace varnoket::archive {
 
-// The columns of a record, in canonical order; `hash` is not hashed.
-inline const QStringList &recordColumns()
+// The columns of a record, in canonical order; `hash` is not hashed. A row of
+// values (Record::values(), a read) holds them at these places.
+enum class Column {
+    Id,
+    Chain,
+    Seq,
+    Station,
+    TimeUtc,
+    OsUser,
+    Operator,
+    Mode,
+    Wavelength,
+    ProgramVersion,
+    Port,
+    Kind,
+    ResultSet,
+    Sample,
+    Data,
+    PrevHash,
+    Hash
+};
+constexpr int ColumnCount = int(Column::Hash) + 1;
+
+// A column's value in a row of values.
+[[nodiscard]] inline const QVariant &at(const QVariantList &row, Column c)
 {
-    static const QStringList columns = {QStringLiteral("id"),         QStringLiteral("chain"),
-                                        QStringLiteral("seq"),        QStringLiteral("station"),
-                                        QStringLiteral("time_utc"),   QStringLiteral("os_user"),
-                                        QStringLiteral("operator"),   QStringLiteral("mode"),
-                                        QStringLiteral("wavelength"), QStringLiteral("program_version"),
-                                        QStringLiteral("port"),       QStringLiteral("kind"),
-                                        QStringLiteral("result_set"), QStringLiteral("sample"),
-                                        QStringLiteral("data"),       QStringLiteral("prev_hash"),
-                                        QStringLiteral("hash")};
-    return columns;
+    return row[int(c)];
 }
+
+// The columns' names, in column order.
+[[nodiscard]] const QStringList &recordColumns();
 
 // The event kinds, as the `kind` column holds them.
 namespace kind {

@@ -1,5 +1,6 @@
 #include "sender.h"
 
+#include "recordsql.h"
 #include "store.h"
 
 #include <QSqlError>
@@ -36,36 +37,6 @@ constexpr std::chrono::seconds Deadline{15};
 constexpr std::chrono::milliseconds CountEvery{100};
 // Another session's open transaction holding a record's place is waited for this long.
 constexpr std::chrono::seconds LockTimeout{5};
-
-const QString Columns = recordColumns().join(QStringLiteral(", "));
-
-// Each chain of the local file and its last record's number. The chains are
-// found through the (chain, seq) index a step at a time, never by reading
-// every record.
-bool localEnds(Store &local, QHash<QString, qint64> &ends)
-{
-    QSqlQuery q(local.database());
-    if (!q.exec(
-            QStringLiteral("WITH RECURSIVE c(chain) AS (SELECT MIN(chain) FROM archive_record UNION ALL "
-                           "SELECT (SELECT MIN(chain) FROM archive_record WHERE chain > c.chain) FROM c "
-                           "WHERE c.chain IS NOT NULL) "
-                           "SELECT chain, (SELECT MAX(seq) FROM archive_record WHERE chain = c.chain) FROM c "
-                           "WHERE chain IS NOT NULL")))
-        return false;
-    ends.clear();
-    while (q.next())
-        ends.insert(q.value(0).toString(), q.value(1).toLongLong());
-    return true;
-}
-
-QString insertStatement(qsizetype rows)
-{
-    const QString row = QLatin1Char('(') +
-                        QStringList(recordColumns().size(), QStringLiteral("?")).join(QLatin1Char(',')) +
-                        QLatin1Char(')');
-    return QStringLiteral("INSERT INTO archive_record (%1) VALUES %2")
-        .arg(Columns, QStringList(rows, row).join(QLatin1Char(',')));
-}
 
 struct Problem {
     Trouble trouble = Trouble::NotReached;
@@ -266,21 +237,12 @@ private:
     bool m_cut = false;
 };
 
-// A record as it stands on the server.
-struct Held {
-    QString id;
-    QString chain;
-    qint64 seq = 0;
-    QString hash;
-    QString insertedBy;
-};
-
 // The server's record under `where` (bound to `values`), if any.
-std::optional<Held> held(Connection &server, const QString &where, const QVariantList &values, QString *error)
+std::optional<Placed> held(Connection &server, const QString &where, const QVariantList &values,
+                           QString *error)
 {
     QSqlQuery q(server.db());
-    q.prepare(
-        QStringLiteral("SELECT id, chain, seq, hash, inserted_by FROM archive_record WHERE %1").arg(where));
+    q.prepare(QStringLiteral("SELECT %1 FROM archive_record WHERE %2").arg(placedColumns(true), where));
     for (const QVariant &v : values)
         q.addBindValue(v);
     if (!server.exec(q)) {
@@ -289,8 +251,7 @@ std::optional<Held> held(Connection &server, const QString &where, const QVarian
     }
     if (!q.next())
         return std::nullopt;
-    return Held{q.value(0).toString(), q.value(1).toString(), q.value(2).toLongLong(), q.value(3).toString(),
-                q.value(4).toString()};
+    return placedAt(q);
 }
 
 // Inserts `records` in one transaction, `perStatement` rows at a time. On a
@@ -623,7 +584,7 @@ void Sender::run()
             if (Store(m_localPath, Store::Access::ReadOnly).isOpen())
                 local = std::make_unique<Store>(m_localPath, Store::Access::Marks);
         }
-        if (!local || !local->isOpen() || !localEnds(*local, ends)) {
+        if (!local || !local->isOpen() || !local->chainEnds(ends)) {
             // The writer shows what is wrong with the file; here it is only tried again.
             if (local)
                 qCDebug(serverLog) << "the local archive cannot be read:" << local->error();

@@ -1,7 +1,6 @@
 #include "store.h"
 
 #include "privatefiles.h"
-#include "server.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,7 +20,11 @@ namespace {
 
 constexpr int SchemaVersion = 1;
 
-const QString Columns = recordColumns().join(QStringLiteral(", "));
+QString connectionName()
+{
+    static std::atomic<int> connections{0};
+    return QStringLiteral("varnoket-archive-%1").arg(++connections);
+}
 
 // SQLite's codes for a file that is not a database or is malformed: no wait mends them.
 bool isDamage(const QSqlError &error)
@@ -49,16 +52,6 @@ void collectWords(const QJsonValue &v, QStringList &words)
     default: break;
     }
 }
-
-QVariantList rowValues(const QSqlQuery &q, int first = 0)
-{
-    QVariantList values;
-    values.reserve(recordColumns().size());
-    for (int i = 0; i < recordColumns().size(); ++i)
-        values << q.value(first + i);
-    return values;
-}
-
 } // namespace
 
 QString defaultArchivePath()
@@ -94,10 +87,10 @@ QString searchFold(QString text)
     return text;
 }
 
-Store::Store(QString path, Access access) : m_path(std::move(path))
+Store::Store(QString path, Access access)
+    : Reader(std::move(path), connectionName(),
+             {QStringLiteral("rowid"), QStringLiteral("length(CAST(%1 AS BLOB))"), -1})
 {
-    static std::atomic<int> connections{0};
-    m_connection = QStringLiteral("varnoket-archive-%1").arg(++connections);
     const QString native = QDir::toNativeSeparators(m_path);
     const bool reading = access != Access::ReadWrite;
     if (reading && !QFileInfo::exists(m_path)) {
@@ -175,37 +168,6 @@ Store::Store(QString path, Access access) : m_path(std::move(path))
     m_open = records;
 }
 
-Store::Store(const Server &server, std::chrono::seconds connectTimeout)
-    : m_path(server.text()), m_server(true)
-{
-    static std::atomic<int> connections{0};
-    m_connection = QStringLiteral("varnoket-archive-server-%1").arg(++connections);
-    // Reads of a whole chain go a page at a time, each well within this.
-    m_db = openServer(server, m_connection, connectTimeout, std::chrono::seconds(60), &m_error);
-    if (!m_db.isOpen())
-        return;
-    QSqlQuery q(m_db);
-    if (!q.exec(QStringLiteral("SELECT 1 FROM archive_record LIMIT 1"))) {
-        readFailed(q.lastError());
-        return;
-    }
-    m_open = true;
-    m_searchIndex = true;
-    // Read only when there: servers before the upgrade have no such column.
-    QSqlQuery column(m_db);
-    m_insertedBy = column.exec(QStringLiteral(
-                       "SELECT 1 FROM information_schema.columns WHERE table_name = 'archive_record' "
-                       "AND column_name = 'inserted_by' AND table_schema = current_schema()")) &&
-                   column.next();
-}
-
-Store::~Store()
-{
-    m_db.close();
-    m_db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(m_connection);
-}
-
 bool Store::fail(const QString &what, const QSqlError &error)
 {
     m_error =
@@ -215,16 +177,7 @@ bool Store::fail(const QString &what, const QSqlError &error)
 
 bool Store::readFailed(const QSqlError &error)
 {
-    if (m_server) {
-        m_error = serverProblem(m_path, error);
-        return false;
-    }
     return fail(QStringLiteral("cannot read %1").arg(QDir::toNativeSeparators(m_path)), error);
-}
-
-QString Store::order() const
-{
-    return m_server ? QStringLiteral("position") : QStringLiteral("rowid");
 }
 
 bool Store::damaged(const QString &what)
@@ -357,9 +310,7 @@ bool Store::append(QList<NewRecord> &records)
         return false;
     };
     QSqlQuery insert(m_db);
-    insert.prepare(
-        QStringLiteral("INSERT INTO archive_record (%1) VALUES (%2)")
-            .arg(Columns, QStringList(recordColumns().size(), QStringLiteral("?")).join(QLatin1Char(','))));
+    insert.prepare(insertStatement(1));
     QSqlQuery search(m_db);
     if (m_searchIndex)
         search.prepare(QStringLiteral("INSERT INTO archive_search (rowid, body) VALUES (?, ?)"));
@@ -439,135 +390,6 @@ bool Store::append(QList<NewRecord> &records)
     return true;
 }
 
-std::optional<Record> Store::record(const QString &id)
-{
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT %1 FROM archive_record WHERE id = ?").arg(readColumns()));
-    q.addBindValue(id);
-    if (!q.exec() || !q.next())
-        return std::nullopt;
-    return Record::fromValues(rowValues(q));
-}
-
-QList<Record> Store::resultSet(const QString &set)
-{
-    QList<Record> out;
-    QSqlQuery q(m_db);
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT %1 FROM archive_record WHERE result_set = ? ORDER BY %2")
-                  .arg(readColumns(), order()));
-    q.addBindValue(set);
-    if (q.exec())
-        while (q.next())
-            out << Record::fromValues(rowValues(q));
-    return out;
-}
-
-std::optional<QHash<QString, QList<Record>>> Store::signedSets(const QStringList &sets)
-{
-    QHash<QString, QList<Record>> out;
-    if (sets.isEmpty())
-        return out;
-    QSqlQuery q(m_db);
-    q.setForwardOnly(true);
-    const QString marks = QStringList(sets.size(), QStringLiteral("?")).join(QLatin1Char(','));
-    // The kind written out, not bound: so the partial index archive_record_signature serves it.
-    q.prepare(
-        QStringLiteral("SELECT r.result_set, r.id, r.kind, r.time_utc, r.hash, CASE WHEN r.kind = '%4' THEN "
-                       "%1 ELSE '' END FROM archive_record r WHERE r.result_set IN (SELECT s.result_set FROM "
-                       "archive_record s WHERE s.kind = '%4' AND s.result_set IN (%2)) ORDER BY r.%3")
-            .arg(dataColumn(QStringLiteral("r.")), marks, order(), kind::Signature));
-    for (const QString &set : sets)
-        q.addBindValue(set);
-    if (!q.exec()) {
-        readFailed(q.lastError());
-        return std::nullopt;
-    }
-    while (q.next()) {
-        Record r;
-        r.resultSet = q.value(0).toString();
-        r.id = q.value(1).toString();
-        r.kind = q.value(2).toString();
-        r.timeUtc = q.value(3).toString();
-        r.hash = q.value(4).toString();
-        r.data = q.value(5).toString();
-        out[r.resultSet] << r;
-    }
-    if (q.lastError().isValid()) {
-        readFailed(q.lastError());
-        return std::nullopt;
-    }
-    return out;
-}
-
-std::optional<QList<Record>> Store::recordsOfKinds(const QStringList &kinds, const QString &sinceUtc)
-{
-    QList<Record> out;
-    QSqlQuery q(m_db);
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT %1 FROM archive_record WHERE time_utc >= ? AND kind IN (%2) ORDER BY %3")
-                  .arg(readColumns(), QStringList(kinds.size(), QStringLiteral("?")).join(QLatin1Char(',')),
-                       order()));
-    q.addBindValue(sinceUtc);
-    for (const QString &k : kinds)
-        q.addBindValue(k);
-    if (!q.exec()) {
-        readFailed(q.lastError());
-        return std::nullopt;
-    }
-    while (q.next())
-        out << Record::fromValues(rowValues(q));
-    if (q.lastError().isValid()) {
-        readFailed(q.lastError());
-        return std::nullopt;
-    }
-    return out;
-}
-
-QList<Store::Chain> Store::chains()
-{
-    QList<Chain> out;
-    QSqlQuery q(m_db);
-    // Taken from the first record, so that a row stored under the chain later
-    // cannot relabel it.
-    if (!q.exec(
-            QStringLiteral(
-                "SELECT c.chain, COALESCE(f.station, (SELECT r.station FROM archive_record r WHERE r.chain = "
-                "c.chain AND r.seq >= 1 ORDER BY r.seq, r.%1 LIMIT 1), ''), f.id IS NOT NULL, %2 "
-                "FROM (SELECT DISTINCT chain FROM archive_record) c LEFT JOIN archive_record f "
-                "ON f.chain = c.chain AND f.id = c.chain AND f.seq = 1 AND f.prev_hash = '%3' ORDER BY 2, 1")
-                .arg(order(), m_insertedBy ? QStringLiteral("f.inserted_by") : QStringLiteral("NULL"),
-                     chainStart()))) {
-        readFailed(q.lastError());
-        return out;
-    }
-    while (q.next())
-        out.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toBool(), q.value(3)});
-    return out;
-}
-
-QString Store::dataColumn(const QString &alias) const
-{
-    // Its length taken once, in bytes: SQLite reads a text whole to measure
-    // it, would read it again for each time it is named, and its length() of
-    // a text stops at the first NUL.
-    return QStringLiteral("CASE WHEN %1 > %3 THEN '%4' ELSE %2data END")
-        .arg(m_server ? QStringLiteral("octet_length(%1data)").arg(alias)
-                      : QStringLiteral("length(CAST(%1data AS BLOB))").arg(alias),
-             alias)
-        .arg(MaxDataBytes)
-        .arg(OversizedData);
-}
-
-QString Store::readColumns(const QString &alias) const
-{
-    const QString data = dataColumn(alias);
-    QStringList columns;
-    for (const QString &c : recordColumns())
-        columns << (c == QLatin1String("data") ? data : alias + c);
-    return columns.join(QStringLiteral(", "));
-}
-
 QStringList Store::integrityProblems(int most)
 {
     QStringList problems;
@@ -583,94 +405,20 @@ QStringList Store::integrityProblems(int most)
     return problems;
 }
 
-std::optional<qint64> Store::chainRows(const QString &chain)
+bool Store::chainEnds(QHash<QString, qint64> &ends)
 {
     QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT COUNT(*) FROM archive_record WHERE chain = ?"));
-    q.addBindValue(chain);
-    if (!q.exec() || !q.next()) {
-        readFailed(q.lastError());
-        return std::nullopt;
-    }
-    return q.value(0).toLongLong();
-}
-
-std::optional<Store::Span> Store::resultSetSpan(const QString &set)
-{
-    QSqlQuery q(m_db);
-    q.prepare(
-        QStringLiteral("SELECT chain, seq FROM archive_record WHERE result_set = ? AND kind = ? ORDER BY %1 "
-                       "LIMIT 1")
-            .arg(order()));
-    q.addBindValue(set);
-    q.addBindValue(kind::ResultSet);
-    if (!q.exec()) {
-        readFailed(q.lastError());
-        return std::nullopt;
-    }
-    if (!q.next()) {
-        m_error.clear();
-        return std::nullopt;
-    }
-    Span span{q.value(0).toString(), q.value(1).toLongLong(), 0};
-    QSqlQuery last(m_db);
-    last.prepare(QStringLiteral("SELECT MAX(seq) FROM archive_record WHERE result_set = ? AND chain = ?"));
-    last.addBindValue(set);
-    last.addBindValue(span.chain);
-    if (!last.exec() || !last.next()) {
-        readFailed(last.lastError());
-        return std::nullopt;
-    }
-    span.last = last.value(0).toLongLong();
-    return span;
-}
-
-bool Store::walkChain(const QString &chain, const std::function<bool(const QVariantList &)> &visit,
-                      qint64 from, qint64 to)
-{
-    // The file is read in one go; the server a page at a time, so that a
-    // long chain neither fills the memory nor outlasts a statement's time.
-    const int page = m_server ? 10000 : -1;
-    const QStringList columns = {readColumns(),
-                                 m_insertedBy ? QStringLiteral("inserted_by") : QStringLiteral("NULL")};
-    const int positionColumn = InsertedByColumn + 1;
-    QVariant seq;
-    QVariant position;
-    for (;;) {
-        QSqlQuery q(m_db);
-        q.setForwardOnly(true);
-        q.prepare(
-            QStringLiteral("SELECT %1, %2 FROM archive_record WHERE chain = ? AND seq BETWEEN ? AND ?%3 "
-                           "ORDER BY seq, %2%4")
-                .arg(columns.join(QStringLiteral(", ")), order(),
-                     seq.isValid() ? QStringLiteral(" AND (seq, %1) > (?, ?)").arg(order()) : QString(),
-                     page > 0 ? QStringLiteral(" LIMIT %1").arg(page) : QString()));
-        q.addBindValue(chain);
-        q.addBindValue(from);
-        q.addBindValue(to);
-        if (seq.isValid()) {
-            q.addBindValue(seq);
-            q.addBindValue(position);
-        }
-        if (!q.exec())
-            return readFailed(q.lastError());
-        int rows = 0;
-        while (q.next()) {
-            ++rows;
-            QVariantList values;
-            values.reserve(positionColumn);
-            for (int i = 0; i < positionColumn; ++i)
-                values << q.value(i);
-            if (!visit(values))
-                return true;
-            seq = q.value(2);
-            position = q.value(positionColumn);
-        }
-        if (q.lastError().isValid())
-            return readFailed(q.lastError());
-        if (rows < page || page < 0)
-            return true;
-    }
+    if (!q.exec(
+            QStringLiteral("WITH RECURSIVE c(chain) AS (SELECT MIN(chain) FROM archive_record UNION ALL "
+                           "SELECT (SELECT MIN(chain) FROM archive_record WHERE chain > c.chain) FROM c "
+                           "WHERE c.chain IS NOT NULL) "
+                           "SELECT chain, (SELECT MAX(seq) FROM archive_record WHERE chain = c.chain) FROM c "
+                           "WHERE chain IS NOT NULL")))
+        return false;
+    ends.clear();
+    while (q.next())
+        ends.insert(q.value(0).toString(), q.value(1).toLongLong());
+    return true;
 }
 
 qint64 Store::forwardedUpTo(const QString &target, const QString &chain)
@@ -688,13 +436,13 @@ QList<Record> Store::recordsAfter(const QString &chain, qint64 seq, int limit)
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT %1 FROM archive_record WHERE chain = ? AND seq > ? ORDER BY seq LIMIT ?")
-                  .arg(Columns));
+                  .arg(columnList()));
     q.addBindValue(chain);
     q.addBindValue(seq);
     q.addBindValue(limit);
     if (q.exec())
         while (q.next())
-            out << Record::fromValues(rowValues(q));
+            out << recordAt(q);
     return out;
 }
 

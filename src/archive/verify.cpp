@@ -2,12 +2,11 @@
 
 #include "record.h"
 #include "server.h"
+#include "serverstore.h"
 #include "store.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSqlError>
-#include <QSqlQuery>
 
 #include <limits>
 
@@ -15,13 +14,6 @@ namespace varnoket::archive {
 
 namespace {
 
-constexpr int IdColumn = 0;
-constexpr int SeqColumn = 2;
-constexpr int StationColumn = 3;
-constexpr int TimeColumn = 4;
-constexpr int DataColumn = 14;
-constexpr int PrevColumn = 15;
-constexpr int HashColumn = 16;
 // Rows with a bad hash whose place is searched for; later ones are taken as
 // they stand, so that a chain of edited rows is walked in time in proportion
 // to its rows.
@@ -31,16 +23,16 @@ QString describe(qint64 seq, const QVariantList &v)
 {
     return QStringLiteral("record %1 (%2, %3)")
         .arg(seq)
-        .arg(v[IdColumn].toString(), v[TimeColumn].toString());
+        .arg(at(v, Column::Id).toString(), at(v, Column::TimeUtc).toString());
 }
 
 // The place a record was hashed for, when only its sequence number was
 // changed: its hash is tried with every number the chain's rows could fill.
 qint64 hashedPlace(QVariantList values, qint64 rows)
 {
-    const QString stored = values[HashColumn].toString();
+    const QString stored = at(values, Column::Hash).toString();
     for (qint64 s = 1; s <= rows; ++s) {
-        values[SeqColumn] = s;
+        values[int(Column::Seq)] = s;
         if (recordHash(values) == stored)
             return s;
     }
@@ -48,7 +40,7 @@ qint64 hashedPlace(QVariantList values, qint64 rows)
 }
 
 // False when the chain could not be read through.
-bool verifyChain(Store &store, const Store::Chain &c, ChainVerdict &out)
+bool verifyChain(Reader &store, const Reader::Chain &c, ChainVerdict &out)
 {
     out = ChainVerdict();
     out.chain = c.chain;
@@ -81,27 +73,27 @@ bool verifyChain(Store &store, const Store::Chain &c, ChainVerdict &out)
     };
     const auto stray = [&](qint64 seq, const QVariantList &v, const QString &why) {
         if (out.strays.size() < ChainVerdict::MaxStrays)
-            out.strays.append(
-                {seq, v[IdColumn].toString(), v[TimeColumn].toString(), why, v[Store::InsertedByColumn]});
+            out.strays.append({seq, at(v, Column::Id).toString(), at(v, Column::TimeUtc).toString(), why,
+                               v[Reader::InsertedByColumn]});
         ++out.strayCount;
         return true;
     };
     const bool read = store.walkChain(c.chain, [&](const QVariantList &v) {
-        const qint64 seq = v[SeqColumn].toLongLong();
-        const QString id = v[IdColumn].toString();
+        const qint64 seq = at(v, Column::Seq).toLongLong();
+        const QString id = at(v, Column::Id).toString();
         if (seq < 1)
             return stray(seq, v, QStringLiteral("its number is below 1"));
-        if (byInserter && !v[Store::InsertedByColumn].isNull()) {
+        if (byInserter && !v[Reader::InsertedByColumn].isNull()) {
             if (login.isNull())
-                login = v[Store::InsertedByColumn];
-            else if (v[Store::InsertedByColumn] != login)
+                login = v[Reader::InsertedByColumn];
+            else if (v[Reader::InsertedByColumn] != login)
                 return stray(seq, v,
                              QStringLiteral("another login than the chain's first record inserted it"));
         }
-        const bool hashed = recordHash(v) == v[HashColumn].toString();
+        const bool hashed = recordHash(v) == at(v, Column::Hash).toString();
         // What the read gives in place of a data it would not load.
-        const bool tooLarge = !hashed && v[DataColumn].toString() == OversizedData;
-        if (hashed && v[StationColumn].toString() != c.station)
+        const bool tooLarge = !hashed && at(v, Column::Data).toString() == OversizedData;
+        if (hashed && at(v, Column::Station).toString() != c.station)
             return stray(seq, v, QStringLiteral("it is a record of another station"));
         qint64 place = 0;
         if (!hashed && !tooLarge && searches < PlaceSearches) {
@@ -138,13 +130,13 @@ bool verifyChain(Store &store, const Store::Chain &c, ChainVerdict &out)
                 broken(ChainVerdict::Fault::Edited, seq, id,
                        QStringLiteral("%1 was edited: what is stored differs from what was hashed")
                            .arg(describe(seq, v)));
-        } else if (v[PrevColumn].toString() != prevHash) {
+        } else if (at(v, Column::PrevHash).toString() != prevHash) {
             // This record is intact, so the one before it is not the one it was chained to.
             if (previous.isEmpty())
                 broken(ChainVerdict::Fault::Edited, seq, id,
                        QStringLiteral("%1 was edited: it does not begin a chain").arg(describe(seq, v)));
             else
-                broken(ChainVerdict::Fault::Edited, seq - 1, previous[IdColumn].toString(),
+                broken(ChainVerdict::Fault::Edited, seq - 1, at(previous, Column::Id).toString(),
                        QStringLiteral("%1 was edited and hashed again: record %2 was chained to another")
                            .arg(describe(seq - 1, previous))
                            .arg(seq));
@@ -152,10 +144,10 @@ bool verifyChain(Store &store, const Store::Chain &c, ChainVerdict &out)
             breaking = false;
         }
         if (out.records == 0)
-            out.firstTime = v[TimeColumn].toString();
-        out.lastTime = v[TimeColumn].toString();
+            out.firstTime = at(v, Column::TimeUtc).toString();
+        out.lastTime = at(v, Column::TimeUtc).toString();
         ++out.records;
-        prevHash = v[HashColumn].toString();
+        prevHash = at(v, Column::Hash).toString();
         previous = v;
         // The highest number a row can hold has no number after it.
         expected = seq == std::numeric_limits<qint64>::max() ? seq : seq + 1;
@@ -243,7 +235,7 @@ QString Verdict::text() const
     return out;
 }
 
-Verdict verify(Store &store)
+Verdict verify(Reader &store)
 {
     Verdict v;
     v.path = store.path();
@@ -251,12 +243,12 @@ Verdict verify(Store &store)
         v.error = store.error();
         return v;
     }
-    const QList<Store::Chain> chains = store.chains();
+    const QList<Reader::Chain> chains = store.chains();
     if (chains.isEmpty() && !store.error().isEmpty()) {
         v.error = store.error();
         return v;
     }
-    for (const Store::Chain &c : chains) {
+    for (const Reader::Chain &c : chains) {
         ChainVerdict chain;
         if (!verifyChain(store, c, chain)) {
             v.error = store.error();
@@ -284,7 +276,7 @@ QList<Verdict> verify(const QString &path, const std::optional<Server> &server)
     if (!server || QFileInfo::exists(path))
         verdicts << verify(path);
     if (server) {
-        Store store(*server, std::chrono::seconds(10));
+        ServerStore store(*server, std::chrono::seconds(10));
         verdicts << verify(store);
         if (verdicts.size() == 2 && store.isOpen()) {
             Store local(path, Store::Access::ReadOnly);
@@ -297,78 +289,43 @@ QList<Verdict> verify(const QString &path, const std::optional<Server> &server)
     return verdicts;
 }
 
-namespace {
-
-struct ServerRecord {
-    QString id;
-    QString chain;
-    qint64 seq = 0;
-    QString hash;
-    QString insertedBy;
-};
-
-// The server's records WHERE `where`, in seq order; false when the read failed.
-bool serverRecords(Store &server, const QString &where, const QVariant &value, QList<ServerRecord> &out,
-                   QSqlError &error)
-{
-    QSqlQuery q(server.database());
-    q.setForwardOnly(true);
-    // A server older than its logins has no inserted_by.
-    q.prepare(
-        QStringLiteral("SELECT id, chain, seq, hash, %1 FROM archive_record WHERE %2 ORDER BY seq")
-            .arg(server.knowsInserters() ? QStringLiteral("inserted_by") : QStringLiteral("NULL"), where));
-    q.addBindValue(value);
-    if (!q.exec()) {
-        error = q.lastError();
-        return false;
-    }
-    while (q.next())
-        out << ServerRecord{q.value(0).toString(), q.value(1).toString(), q.value(2).toLongLong(),
-                            q.value(3).toString(), q.value(4).toString()};
-    error = q.lastError();
-    return !error.isValid();
-}
-
-} // namespace
-
-QStringList compareWithServer(Store &local, Store &server, QString *error)
+QStringList compareWithServer(Store &local, Reader &server, QString *error)
 {
     QStringList alarms;
     if (!local.isOpen() || !server.isOpen()) {
         *error = local.isOpen() ? server.error() : local.error();
         return alarms;
     }
-    QSqlError failed;
     const auto unread = [&] {
-        *error = serverProblem(server.path(), failed);
+        *error = server.error();
         return alarms;
     };
-    for (const Store::Chain &c : local.chains()) {
-        QList<ServerRecord> held;
-        if (!serverRecords(server, QStringLiteral("chain = ?"), c.chain, held, failed))
+    for (const Reader::Chain &c : local.chains()) {
+        const std::optional<QList<Placed>> held = server.placed(QStringLiteral("chain = ?"), c.chain);
+        if (!held)
             return unread();
-        QHash<qint64, ServerRecord> at;
-        for (const ServerRecord &r : std::as_const(held))
-            at.insert(r.seq, r);
+        QHash<qint64, Placed> places;
+        for (const Placed &r : *held)
+            places.insert(r.seq, r);
         bool read = true;
         const bool walked = local.walkChain(c.chain, [&](const QVariantList &v) {
-            const QString id = v[IdColumn].toString();
-            const qint64 seq = v[SeqColumn].toLongLong();
+            const QString id = at(v, Column::Id).toString();
+            const qint64 seq = at(v, Column::Seq).toLongLong();
             const QString record =
                 QStringLiteral("record %1 of chain %2 (%3) of this PC").arg(seq).arg(c.chain, id);
-            if (const auto there = at.constFind(seq); there != at.cend()) {
+            if (const auto there = places.constFind(seq); there != places.cend()) {
                 if (there->id != id)
                     alarms << QStringLiteral("the server holds another record (%1, %2) at the place of %3")
                                   .arg(there->id, insertedByText(there->insertedBy), record);
-                else if (there->hash != v[HashColumn].toString())
+                else if (there->hash != at(v, Column::Hash).toString())
                     alarms << QStringLiteral("the server holds %1 with another hash (%2)")
                                   .arg(record, insertedByText(there->insertedBy));
                 return true;
             }
-            QList<ServerRecord> byId;
-            if (!serverRecords(server, QStringLiteral("id = ?"), id, byId, failed))
+            const std::optional<QList<Placed>> byId = server.placed(QStringLiteral("id = ?"), id);
+            if (!byId)
                 return read = false;
-            for (const ServerRecord &r : std::as_const(byId))
+            for (const Placed &r : *byId)
                 alarms << QStringLiteral(
                               "the server holds the id of %1 as record %2 of chain %3 (hash %4, %5)")
                               .arg(record)

@@ -27,6 +27,7 @@
 
 namespace varnoket::archive {
 
+class Reader;
 class Store;
 
 struct ChainVerdict {
@@ -73,7 +74,7 @@ struct Verdict {
     [[nodiscard]] QString text() const;
 };
 
-[[nodiscard]] Verdict verify(Store &store);
+[[nodiscard]] Verdict verify(Reader &store);
 // Opens the file read-only and verifies it.
 [[nodiscard]] Verdict verify(const QString &path);
 // This PC's records against the server's: each record of the file that the
@@ -81,7 +82,7 @@ struct Verdict {
 // whose place in its chain the server gives to another record. Records the
 // server does not have yet are no alarm. Empty when they agree; `error` is set
 // when either could not be read.
-[[nodiscard]] QStringList compareWithServer(Store &local, Store &server, QString *error);
+[[nodiscard]] QStringList compareWithServer(Store &local, Reader &server, QString *error);
 // The archives in use: the file, and the server when one is named (then a
 // file that is not there yet is left out); with both, the file's records are
 // also compared with the server's.

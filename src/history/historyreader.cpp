@@ -1,6 +1,7 @@
 #include "historyreader.h"
 
 #include "archive.h"
+#include "serverstore.h"
 #include "store.h"
 
 #include <QCoreApplication>
@@ -201,7 +202,7 @@ private:
         // The connection stays open between searches; one that went stale is made afresh once.
         for (int attempt = 0; attempt < 2 && !abandoned(); ++attempt) {
             if (!m_store || !m_store->isServer() || attempt > 0)
-                use(std::make_unique<archive::Store>(*m_server, ServerWait));
+                use(std::make_unique<archive::ServerStore>(*m_server, ServerWait));
             if (!m_store->isOpen()) {
                 page.serverProblem = m_store->error();
                 break;
@@ -224,7 +225,7 @@ private:
 
     // Reads through `store` from now on; a server's socket is kept where
     // abandon() can cut it, until the connection is closed.
-    void use(std::unique_ptr<archive::Store> store)
+    void use(std::unique_ptr<archive::Reader> store)
     {
         {
             const std::lock_guard lock(m_mutex);
@@ -302,7 +303,7 @@ private:
 
     const QString m_path;
     const std::optional<archive::Server> m_server;
-    std::unique_ptr<archive::Store> m_store;
+    std::unique_ptr<archive::Reader> m_store;
     archive::Filter m_filter;
     SignedFilter m_signed = SignedFilter::Any;
     archive::SignedCandidates m_candidates;

@@ -1,6 +1,6 @@
 #include "signaturecheck.h"
 
-#include "store.h"
+#include "reader.h"
 
 #include <QHash>
 #include <QJsonDocument>
@@ -19,7 +19,7 @@ QString named(const Signature &s, const QString &set)
 
 } // namespace
 
-QStringList checkSignatures(archive::Store &store, const Policy &policy, QString *error)
+QStringList checkSignatures(archive::Reader &store, const Policy &policy, QString *error)
 {
     QStringList problems;
     const std::optional<QList<archive::Record>> read =

@@ -7,14 +7,14 @@
 #include <QStringList>
 
 namespace varnoket::archive {
-class Store;
+class Reader;
 }
 
 namespace varnoket::sign {
 
 // The problems found, one sentence each; empty when every signature holds.
 // `error` gets why the archive could not be read.
-[[nodiscard]] QStringList checkSignatures(archive::Store &store, const Policy &policy,
+[[nodiscard]] QStringList checkSignatures(archive::Reader &store, const Policy &policy,
                                           QString *error = nullptr);
 
 } // namespace varnoket::sign

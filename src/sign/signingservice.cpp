@@ -1,5 +1,6 @@
 #include "signingservice.h"
 
+#include "serverstore.h"
 #include "store.h"
 #include "writer.h"
 
@@ -68,7 +69,7 @@ quint64 SigningService::sign(SignRequest request)
             set = store.isOpen() ? store.resultSet(id) : QList<archive::Record>();
             if (m_server) {
                 // Connected for this signing only: a server that is not reached leaves this PC's file.
-                archive::Store server(*m_server, ServerWait);
+                archive::ServerStore server(*m_server, ServerWait);
                 if (server.isOpen())
                     set = together(set, server.resultSet(id));
                 else

@@ -45,14 +45,14 @@ int main(int argc, char *argv[])
 
     // Connected before the poll's own slot, so it sees the reply first.
     QElapsedTimer sinceLastChar;
-    link.connect(&link, &SerialLink::received, [&] {
+    link.connect(&link, &SerialLink::received, &link, [&] {
         if (link.inBufferCount() >= 5)
             sinceLastChar.start();
     });
     mdiform1 window(session, dialogs, link);
     window.show();
     std::vector<double> micros;
-    QObject::connect(&window.poll, &ReadingPoll::readoutsReady,
+    QObject::connect(&window.poll, &ReadingPoll::readoutsReady, &window.poll,
                      [&] { micros.push_back(sinceLastChar.nsecsElapsed() / 1000.0); });
 
     window.tmrDataGetShow.start();

@@ -151,7 +151,7 @@ void realTimers(int samples)
     Form14 &strip = *s.w->form14;
     std::vector<double> offsets; // sample n's time minus n seconds
     const auto run = std::chrono::steady_clock::now();
-    QObject::connect(&strip, &Form14::sampleTaken, [&](int n) {
+    QObject::connect(&strip, &Form14::sampleTaken, &strip, [&](int n) {
         const std::chrono::duration<double> since = std::chrono::steady_clock::now() - run;
         offsets.push_back(since.count() - n);
     });

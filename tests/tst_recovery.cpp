@@ -92,7 +92,7 @@ int runChild(const QByteArray &what)
         QTest::mouseClick(w.cmdRun, Qt::LeftButton);
         // The run's seconds pass five times as fast: the run itself is real.
         w.form14->Timer2.setInterval(200);
-        QObject::connect(w.form14, &Form14::sampleTaken, [&w] { announceNewest(w); });
+        QObject::connect(w.form14, &Form14::sampleTaken, w.form14, [&w] { announceNewest(w); });
         QTest::mouseClick(w.form14->Command2, Qt::LeftButton);
         QTest::qWait(60000);
     }

@@ -115,7 +115,7 @@ struct Watch {
     explicit Watch(const SerialLink &link)
     {
         timer.setInterval(10);
-        QObject::connect(&timer, &QTimer::timeout, [this, &link] {
+        QObject::connect(&timer, &QTimer::timeout, &timer, [this, &link] {
             const qint64 now = clock.elapsed();
             longestGap = std::max(longestGap, now - last);
             last = now;

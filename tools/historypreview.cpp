@@ -23,7 +23,7 @@ int main(int argc, char *argv[])
     }
     QtDialogs dialogs;
     HistoryWindow window(QString::fromLocal8Bit(argv[1]), dialogs);
-    QObject::connect(&window, &HistoryWindow::reopenRequested, [](const ReopenRequest &r) {
+    QObject::connect(&window, &HistoryWindow::reopenRequested, &window, [](const ReopenRequest &r) {
         std::printf("reopen %s: %lld rows\n", qPrintable(r.resultSet),
                     static_cast<long long>(std::visit([](const auto &f) { return f.rows.size(); }, r.file)));
     });

@@ -488,7 +488,7 @@ int main(int argc, char *argv[])
     QElapsedTimer waiting;
     waiting.start();
     QTimer runner;
-    QObject::connect(&runner, &QTimer::timeout, [&] {
+    QObject::connect(&runner, &QTimer::timeout, &runner, [&] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
             if (box->property("walked").toBool())
                 return;

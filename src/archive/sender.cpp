@@ -49,17 +49,22 @@ struct Problem {
 // Cuts the socket of the sender's connection when a statement outlasts its
 // deadline (a server whose backend froze never answers, while the kernel goes
 // on acknowledging), and at once when the sender ends.
-class Watchdog {
+class Watchdog : public LoopControl {
 public:
-    Watchdog() : m_thread(&Watchdog::run, this) {}
-    ~Watchdog()
+    // Its worker's loop.
+    void run()
     {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_stop = true;
+        std::unique_lock lock(m_mutex);
+        while (!m_stop) {
+            if (!m_armed) {
+                m_wake.wait(lock);
+            } else if (m_wake.wait_until(lock, m_until) == std::cv_status::timeout && m_armed &&
+                       Clock::now() >= m_until) {
+                cutServerSocket(m_socket);
+                m_fired = true;
+                m_armed = false;
+            }
         }
-        m_changed.notify_all();
-        m_thread.join();
     }
 
     // The socket that statements wait on from now, or -1.
@@ -77,7 +82,7 @@ public:
         m_armed = true;
         m_fired = false;
         m_until = Clock::now() + within;
-        m_changed.notify_all();
+        m_wake.notify_all();
     }
     // It was answered (or failed); true when it was cut for taking too long.
     bool disarm()
@@ -95,30 +100,11 @@ public:
     }
 
 private:
-    void run()
-    {
-        std::unique_lock lock(m_mutex);
-        while (!m_stop) {
-            if (!m_armed) {
-                m_changed.wait(lock);
-            } else if (m_changed.wait_until(lock, m_until) == std::cv_status::timeout && m_armed &&
-                       Clock::now() >= m_until) {
-                cutServerSocket(m_socket);
-                m_fired = true;
-                m_armed = false;
-            }
-        }
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
     int m_socket = -1;
     Clock::time_point m_until;
     bool m_armed = false;
     bool m_fired = false;
     bool m_ending = false;
-    bool m_stop = false;
-    std::thread m_thread;
 };
 
 namespace {
@@ -494,9 +480,22 @@ QString problemText(const WriterState &writer, const SenderState &sender)
     return problems.join(QLatin1Char('\n'));
 }
 
+Sender::Loop::Loop(Sender &owner, QString localPath, Server server)
+    : m_owner(owner), m_localPath(std::move(localPath)), m_server(std::move(server)),
+      m_watchdog(std::make_unique<Worker<Watchdog>>())
+{}
+
+Sender::Loop::~Loop() = default;
+
+void Sender::Loop::stop()
+{
+    LoopControl::stop();
+    // Whatever the server does, the thread ends now.
+    m_watchdog->job().end();
+}
+
 Sender::Sender(QString localPath, Server server, QObject *parent)
-    : QObject(parent), m_localPath(std::move(localPath)), m_server(std::move(server)),
-      m_watchdog(std::make_unique<Watchdog>()), m_thread(&Sender::run, this)
+    : QObject(parent), m_loop(*this, std::move(localPath), std::move(server))
 {}
 
 Sender::~Sender()
@@ -504,29 +503,23 @@ Sender::~Sender()
     // No writer wakes it any more (follow() connects directly, across threads).
     for (const QMetaObject::Connection &c : std::as_const(m_followed))
         QObject::disconnect(c);
-    {
-        const std::lock_guard lock(m_mutex);
-        m_stop = true;
-    }
-    // Whatever the server does, the thread ends now.
-    m_watchdog->end();
-    m_wake.notify_all();
-    m_thread.join();
 }
 
 SenderState Sender::state() const
 {
-    const std::lock_guard lock(m_mutex);
-    return m_state;
+    const Loop &l = m_loop.job();
+    const std::lock_guard lock(l.m_mutex);
+    return l.m_state;
 }
 
 void Sender::wake()
 {
+    Loop &l = m_loop.job();
     {
-        const std::lock_guard lock(m_mutex);
-        m_woken = true;
+        const std::lock_guard lock(l.m_mutex);
+        l.m_woken = true;
     }
-    m_wake.notify_one();
+    l.m_wake.notify_one();
 }
 
 void Sender::follow(const Writer &writer)
@@ -536,19 +529,21 @@ void Sender::follow(const Writer &writer)
 
 bool Sender::flush(std::chrono::milliseconds timeout)
 {
-    std::unique_lock lock(m_mutex);
+    Loop &l = m_loop.job();
+    std::unique_lock lock(l.m_mutex);
     // A round that begins after this call has seen everything written before it.
-    const quint64 round = ++m_asked;
-    m_woken = true;
-    m_wake.notify_one();
-    return m_sent.wait_for(
-        lock, timeout, [&] { return m_done >= round && m_state.waiting == 0 && m_state.problem.isEmpty(); });
+    const quint64 round = ++l.m_asked;
+    l.m_woken = true;
+    l.m_wake.notify_one();
+    return l.m_sent.wait_for(lock, timeout, [&] {
+        return l.m_done >= round && l.m_state.waiting == 0 && l.m_state.problem.isEmpty();
+    });
 }
 
-void Sender::run()
+void Sender::Loop::run()
 {
     std::unique_ptr<Store> local;
-    Connection server(m_server, *m_watchdog);
+    Connection server(m_server, m_watchdog->job());
     // How far each chain is on the server, as far as this connection knows.
     QHash<QString, qint64> sent;
     QHash<QString, qint64> ends;
@@ -629,7 +624,7 @@ void Sender::run()
         }
         m_sent.notify_all();
         if (changed)
-            emit stateChanged();
+            emit m_owner.stateChanged();
         if (!attempt)
             continue;
         // A file not made yet is looked at again when the writer has written.

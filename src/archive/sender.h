@@ -13,6 +13,7 @@
 // Every wait for the server is bounded on this side too: a server that stops
 // answering has its connection cut, and ending the sender cuts it at once.
 #include "server.h"
+#include "worker.h"
 #include "writer.h"
 
 #include <QHash>
@@ -24,7 +25,6 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 namespace varnoket::archive {
 
@@ -58,7 +58,7 @@ public:
     Sender(QString localPath, Server server, QObject *parent = nullptr);
     ~Sender() override;
 
-    [[nodiscard]] const Server &server() const { return m_server; }
+    [[nodiscard]] const Server &server() const { return m_loop->m_server; }
     [[nodiscard]] SenderState state() const;
     // New records are in the local file: look now rather than at the next
     // round. Callable from any thread; returns at once.
@@ -75,21 +75,25 @@ signals:
     void stateChanged();
 
 private:
-    void run();
+    // The sender's side on its thread, and what the callers share with it.
+    struct Loop : LoopControl {
+        Loop(Sender &owner, QString localPath, Server server);
+        ~Loop();
+        void run();
+        void stop();
 
-    const QString m_localPath;
-    const Server m_server;
-    mutable std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::condition_variable m_sent;
-    SenderState m_state;
-    quint64 m_asked = 0; // rounds flush() asked for
-    quint64 m_done = 0;  // the last of them that is over
-    bool m_woken = false;
-    bool m_stop = false;
+        Sender &m_owner; // its signal
+        const QString m_localPath;
+        const Server m_server;
+        std::condition_variable m_sent;
+        SenderState m_state;
+        quint64 m_asked = 0; // rounds flush() asked for
+        quint64 m_done = 0;  // the last of them that is over
+        bool m_woken = false;
+        std::unique_ptr<Worker<Watchdog>> m_watchdog;
+    };
     QList<QMetaObject::Connection> m_followed;
-    std::unique_ptr<Watchdog> m_watchdog;
-    std::thread m_thread;
+    Worker<Loop> m_loop;
 };
 
 } // namespace varnoket::archive

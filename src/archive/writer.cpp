@@ -120,55 +120,51 @@ QString stateText(const WriterState &state)
 }
 
 Writer::Writer(QString path, Station station, QObject *parent)
-    : QObject(parent), m_path(std::move(path)), m_station(std::move(station)), m_thread(&Writer::run, this)
+    : QObject(parent), m_loop(*this, std::move(path), std::move(station))
 {}
 
-Writer::~Writer()
-{
-    {
-        const std::lock_guard lock(m_mutex);
-        m_stop = true;
-    }
-    m_wake.notify_all();
-    m_thread.join();
-}
+Writer::~Writer() = default;
 
 void Writer::append(Event event)
 {
+    Loop &l = m_loop.job();
     bool wake = false;
     {
-        const std::lock_guard lock(m_mutex);
-        m_queue.push_back(std::move(event));
+        const std::lock_guard lock(l.m_mutex);
+        l.m_queue.push_back(std::move(event));
         // Counted with the push, so the thread never takes an event not yet counted.
-        ++m_waiting;
+        ++l.m_waiting;
         // Only the first event the thread waits for wakes it: those that come
         // before it takes the queue go with that one, at no cost to their callers.
-        wake = m_asleep;
-        m_asleep = false;
+        wake = l.m_asleep;
+        l.m_asleep = false;
     }
     if (wake)
-        m_wake.notify_one();
+        l.m_wake.notify_one();
 }
 
 WriterState Writer::state() const
 {
-    const std::lock_guard lock(m_mutex);
-    return {m_waiting.load(), m_problem, m_damaged};
+    const Loop &l = m_loop.job();
+    const std::lock_guard lock(l.m_mutex);
+    return {l.m_waiting.load(), l.m_problem, l.m_damaged};
 }
 
 QStringList Writer::takeNotices()
 {
-    const std::lock_guard lock(m_mutex);
-    return std::exchange(m_notices, QStringList());
+    Loop &l = m_loop.job();
+    const std::lock_guard lock(l.m_mutex);
+    return std::exchange(l.m_notices, QStringList());
 }
 
 bool Writer::flush(std::chrono::milliseconds timeout)
 {
-    std::unique_lock lock(m_mutex);
-    return m_written.wait_for(lock, timeout, [this] { return m_waiting.load() == 0; });
+    Loop &l = m_loop.job();
+    std::unique_lock lock(l.m_mutex);
+    return l.m_written.wait_for(lock, timeout, [&l] { return l.m_waiting.load() == 0; });
 }
 
-void Writer::run()
+void Writer::Loop::run()
 {
     using Clock = std::chrono::steady_clock;
     std::unique_ptr<Store> store;
@@ -291,9 +287,9 @@ void Writer::run()
         // After the lock above: a flush() that checked before the count fell is waiting by now.
         m_written.notify_all();
         if (changed)
-            emit stateChanged();
+            emit m_owner.stateChanged();
         if (any && problem.isEmpty())
-            emit written();
+            emit m_owner.written();
         if (stopping)
             return;
     }

@@ -13,12 +13,13 @@
 #include <QObject>
 #include <QString>
 
+#include "worker.h"
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
-#include <thread>
 
 namespace varnoket::archive {
 
@@ -62,13 +63,13 @@ public:
     // Writes what it still can (one attempt) and stops; ask waiting() before.
     ~Writer() override;
 
-    [[nodiscard]] const QString &path() const { return m_path; }
-    [[nodiscard]] const Station &station() const { return m_station; }
+    [[nodiscard]] const QString &path() const { return m_loop->m_path; }
+    [[nodiscard]] const Station &station() const { return m_loop->m_station; }
 
     // Hands an event over; returns at once, from any thread.
     void append(Event event);
     // Events handed over and not yet in the file.
-    [[nodiscard]] qsizetype waiting() const { return m_waiting.load(); }
+    [[nodiscard]] qsizetype waiting() const { return m_loop->m_waiting.load(); }
     [[nodiscard]] WriterState state() const;
     // What the operator is to be told once (a damaged file set aside, or one
     // that cannot be), oldest first; each is given out once.
@@ -85,21 +86,25 @@ signals:
     void written();
 
 private:
-    void run();
+    // The writer's side on its thread, and what the callers share with it.
+    struct Loop : LoopControl {
+        Loop(Writer &owner, QString path, Station station)
+            : m_owner(owner), m_path(std::move(path)), m_station(std::move(station))
+        {}
+        void run();
 
-    const QString m_path;
-    const Station m_station;
-    mutable std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::condition_variable m_written;
-    std::deque<Event> m_queue;
-    std::atomic<qsizetype> m_waiting{0};
-    QString m_problem;
-    bool m_damaged = false;
-    QStringList m_notices;
-    bool m_stop = false;
-    bool m_asleep = false; // the writer waits for an event and no one has woken it yet
-    std::thread m_thread;
+        Writer &m_owner; // its signals
+        const QString m_path;
+        const Station m_station;
+        std::condition_variable m_written;
+        std::deque<Event> m_queue;
+        std::atomic<qsizetype> m_waiting{0};
+        QString m_problem;
+        bool m_damaged = false;
+        QStringList m_notices;
+        bool m_asleep = false; // the writer waits for an event and no one has woken it yet
+    };
+    Worker<Loop> m_loop;
 };
 
 } // namespace varnoket::archive

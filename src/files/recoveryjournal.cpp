@@ -148,18 +148,6 @@ int syncAndClose(int fd)
 
 } // namespace
 
-DiskSync::DiskSync() : m_thread(&DiskSync::run, this) {}
-
-DiskSync::~DiskSync()
-{
-    {
-        const std::lock_guard lock(m_mutex);
-        m_stop = true;
-    }
-    m_changed.notify_all();
-    m_thread.join();
-}
-
 void DiskSync::request(int fd, qsizetype count)
 {
     {
@@ -178,13 +166,13 @@ void DiskSync::request(int fd, qsizetype count)
             return;
         }
     }
-    m_changed.notify_all();
+    m_wake.notify_all();
 }
 
 void DiskSync::wait()
 {
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [this] { return m_pending < 0 && !m_busy; });
+    m_wake.wait(lock, [this] { return m_pending < 0 && !m_busy; });
 }
 
 qsizetype DiskSync::confirmed()
@@ -210,7 +198,7 @@ void DiskSync::run()
 {
     std::unique_lock lock(m_mutex);
     for (;;) {
-        m_changed.wait(lock, [this] { return m_pending >= 0 || m_stop; });
+        m_wake.wait(lock, [this] { return m_pending >= 0 || m_stop; });
         if (m_pending < 0)
             return;
         const int fd = std::exchange(m_pending, -1);
@@ -226,7 +214,7 @@ void DiskSync::run()
             m_error = error;
         else if (generation == m_generation)
             m_confirmed = count;
-        m_changed.notify_all();
+        m_wake.notify_all();
     }
 }
 
@@ -256,7 +244,7 @@ QString RecoveryJournal::start(const DataFile &file)
     if (bytes.size() > MaxBytes)
         return tooLarge();
     // Until the new file is on the disk, nothing is known to be there.
-    m_sync.reset();
+    m_sync->reset();
     QSaveFile out(m_path);
     const bool made = !QFileInfo::exists(m_path);
     // Flushed before commit(), which would put a file in place whose last
@@ -274,13 +262,13 @@ QString RecoveryJournal::start(const DataFile &file)
         m_results = 0;
         return m_file.errorString();
     }
-    m_sync.request(m_file.handle(), m_results);
+    m_sync->request(m_file.handle(), m_results);
     return {};
 }
 
 QString RecoveryJournal::add(const QStringList &row, const std::function<DataFile(bool)> &file)
 {
-    if (const QString failed = m_sync.takeError(); !failed.isEmpty()) {
+    if (const QString failed = m_sync->takeError(); !failed.isEmpty()) {
         // An earlier line may not be on the disk: everything is written afresh.
         m_file.close();
         return failed;
@@ -313,7 +301,7 @@ QString RecoveryJournal::writeLine(const QByteArray &line)
     for (qint64 n = 0; written < line.size() && (n = m_file.write(line.mid(written))) > 0;)
         written += n;
     if (written == line.size()) {
-        m_sync.request(m_file.handle(), m_results + 1);
+        m_sync->request(m_file.handle(), m_results + 1);
         return {};
     }
     // A line may be half written: the next result starts the journal afresh.
@@ -330,7 +318,7 @@ void RecoveryJournal::discard()
     QFile::remove(m_path);
     m_mode = Mode::None;
     m_results = 0;
-    m_sync.reset();
+    m_sync->reset();
     m_head.clear();
 }
 

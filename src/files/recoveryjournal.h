@@ -18,6 +18,7 @@
 // on a thread of its own: a sync takes milliseconds, which the operator never
 // waits for.
 #include "datafile.h"
+#include "worker.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -26,20 +27,20 @@
 #include <mutex>
 #include <optional>
 #include <QFile>
-#include <thread>
 #include <variant>
 
 namespace varnoket {
 
-// Syncs a file to the disk itself on a thread of its own after each request,
-// so that whoever writes the file never waits for the disk.
-class DiskSync {
+// Syncs a file to the disk itself on a thread of its own (a Worker's job)
+// after each request, so that whoever writes the file never waits for the disk.
+class DiskSync : public LoopControl {
 public:
-    DiskSync();
-    // Finishes a sync still asked for.
-    ~DiskSync();
+    DiskSync() = default;
     DiskSync(const DiskSync &) = delete;
     DiskSync &operator=(const DiskSync &) = delete;
+
+    // The worker's loop; it finishes a sync still asked for after stop().
+    void run();
 
     // Syncs everything written to `fd` so far (a sync already waiting covers
     // it): the first `count` results, which confirmed() gives once it is done.
@@ -54,10 +55,6 @@ public:
     [[nodiscard]] QString takeError();
 
 private:
-    void run();
-
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
     int m_pending = -1; // a duplicate of the file's descriptor, waiting to be synced
     qsizetype m_pendingCount = 0;
     qsizetype m_confirmed = 0;
@@ -65,9 +62,7 @@ private:
     int m_generation = 0;
     int m_pendingGeneration = 0;
     bool m_busy = false;
-    bool m_stop = false;
     QString m_error;
-    std::thread m_thread;
 };
 
 class RecoveryJournal {
@@ -92,7 +87,7 @@ public:
     // How many results it holds: written whole to the file.
     [[nodiscard]] qsizetype results() const { return m_results; }
     // How many of them the disk itself is known to hold (written and synced).
-    [[nodiscard]] qsizetype onDisk() { return std::min(m_sync.confirmed(), m_results); }
+    [[nodiscard]] qsizetype onDisk() { return std::min(m_sync->confirmed(), m_results); }
 
     // Starts the journal afresh with every result `file` holds; an earlier
     // journal is replaced whole or not at all. The reason when it failed.
@@ -105,7 +100,7 @@ public:
     // Returns once the lines written so far are on the disk itself: add()
     // hands them to the system at once (they survive the program's crash)
     // and to the disk a few milliseconds later (they survive a power cut).
-    void waitForDisk() { m_sync.wait(); }
+    void waitForDisk() { m_sync->wait(); }
     // The results were saved or dropped: the journal this run keeps goes.
     void discard();
     // The next add() writes the journal afresh with every result, replacing
@@ -129,7 +124,7 @@ private:
     qsizetype m_results = 0;
     // The header as last written, to write it again only when it changes.
     QByteArray m_head;
-    DiskSync m_sync;
+    Worker<DiskSync> m_sync;
 };
 
 } // namespace varnoket

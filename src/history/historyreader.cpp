@@ -4,13 +4,12 @@
 #include "serverstore.h"
 #include "store.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QSet>
-#include <QThread>
 
+#include <condition_variable>
+#include <deque>
+#include <functional>
 #include <mutex>
 
 namespace varnoket {
@@ -26,28 +25,6 @@ constexpr std::chrono::seconds LeftoverWait = ServerWait + std::chrono::seconds(
 constexpr int ExportPage = 500;
 
 Q_LOGGING_CATEGORY(historyLog, "varnoket.history")
-
-// The readers' threads not yet ended. The program's end waits for them, so
-// that none is still inside a driver while the program takes itself apart.
-std::mutex threadsMutex;
-QSet<QThread *> threads;
-
-void waitForThreads()
-{
-    QSet<QThread *> left;
-    {
-        const std::lock_guard lock(threadsMutex);
-        left = threads;
-    }
-    QDeadlineTimer deadline(LeftoverWait);
-    for (QThread *t : std::as_const(left)) {
-        t->quit();
-        if (t->wait(deadline))
-            delete t;
-        else
-            qCWarning(historyLog, "a History read still waits for the server; the program ends without it");
-    }
-}
 
 // Whether a set with these signatures in force passes the filter.
 bool passes(SignedFilter filter, const QList<sign::Signature> &inForce)
@@ -84,23 +61,50 @@ QString signedText(const QList<sign::Signature> &inForce,
                  : QString();
 }
 
-// The reader's side on its thread: the connection the last search read
-// through, server or file, and its filter for the pages that follow.
-class HistoryWorker : public QObject {
+// The reader's side on its thread (a Worker's job): the reads asked for, in
+// turn; the connection the last search read through, server or file, and its
+// filter for the pages that follow. Its signals come from that thread.
+class HistoryWorker : public QObject, public LoopControl {
     Q_OBJECT
 public:
     HistoryWorker(QString path, std::optional<archive::Server> server)
         : m_path(std::move(path)), m_server(std::move(server))
     {}
-    ~HistoryWorker() override { use(nullptr); }
 
-    // From the reader's thread when it goes: no more reads, and one waiting
-    // for the server fails now.
-    void abandon()
+    void run()
     {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_stop || !m_tasks.empty(); });
+            if (m_stop)
+                break;
+            const std::function<void()> task = std::move(m_tasks.front());
+            m_tasks.pop_front();
+            lock.unlock();
+            task();
+            lock.lock();
+        }
+        lock.unlock();
+        // Its connections belong to this thread: closed here.
+        use(nullptr);
+    }
+
+    // When the reader goes: no more reads, and one waiting for the server fails now.
+    void stop()
+    {
+        LoopControl::stop();
         const std::lock_guard lock(m_mutex);
-        m_abandoned = true;
         archive::cutServerSocket(m_socket);
+    }
+
+    // Runs `task` on the thread, after those asked for before it.
+    void post(std::function<void()> task)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_tasks.push_back(std::move(task));
+        }
+        m_wake.notify_all();
     }
 
     void search(quint64 request, const archive::Filter &filter, SignedFilter signedAs)
@@ -220,11 +224,11 @@ private:
     [[nodiscard]] bool abandoned()
     {
         const std::lock_guard lock(m_mutex);
-        return m_abandoned;
+        return m_stop;
     }
 
     // Reads through `store` from now on; a server's socket is kept where
-    // abandon() can cut it, until the connection is closed.
+    // stop() can cut it, until the connection is closed.
     void use(std::unique_ptr<archive::Reader> store)
     {
         {
@@ -235,7 +239,7 @@ private:
         if (m_store && m_store->isServer() && m_store->isOpen()) {
             const std::lock_guard lock(m_mutex);
             m_socket = archive::serverSocket(m_store->database());
-            if (m_abandoned)
+            if (m_stop)
                 archive::cutServerSocket(m_socket);
         }
     }
@@ -307,74 +311,58 @@ private:
     archive::Filter m_filter;
     SignedFilter m_signed = SignedFilter::Any;
     archive::SignedCandidates m_candidates;
-    std::mutex m_mutex;
+    std::deque<std::function<void()>> m_tasks;
     int m_socket = -1; // of the server's connection, while it is open
-    bool m_abandoned = false;
 };
 
 HistoryReader::HistoryReader(QString archivePath, std::optional<archive::Server> server, QObject *parent)
-    : QObject(parent), m_thread(new QThread),
-      m_worker(new HistoryWorker(std::move(archivePath), std::move(server)))
+    : QObject(parent),
+      m_worker(std::make_unique<Worker<HistoryWorker>>(std::move(archivePath), std::move(server)))
 {
-    static std::once_flag atEnd;
-    std::call_once(atEnd, [] { qAddPostRoutine(waitForThreads); });
-    {
-        const std::lock_guard lock(threadsMutex);
-        threads.insert(m_thread);
-    }
-    QThread *thread = m_thread;
-    connect(m_thread, &QObject::destroyed, [thread] {
-        const std::lock_guard lock(threadsMutex);
-        threads.remove(thread);
-    });
-    m_thread->setObjectName(QStringLiteral("History reader"));
-    m_worker->moveToThread(m_thread);
-    // The worker closes its connections on its own thread; then the thread goes.
-    connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
-    connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
-    connect(m_worker, &HistoryWorker::found, this, &HistoryReader::found);
-    connect(m_worker, &HistoryWorker::paged, this, &HistoryReader::paged);
-    connect(m_worker, &HistoryWorker::rebuilt, this, &HistoryReader::rebuilt);
-    connect(m_worker, &HistoryWorker::exported, this, &HistoryReader::exported);
-    m_thread->start();
+    const HistoryWorker *worker = &m_worker->job();
+    connect(worker, &HistoryWorker::found, this, &HistoryReader::found);
+    connect(worker, &HistoryWorker::paged, this, &HistoryReader::paged);
+    connect(worker, &HistoryWorker::rebuilt, this, &HistoryReader::rebuilt);
+    connect(worker, &HistoryWorker::exported, this, &HistoryReader::exported);
 }
 
 HistoryReader::~HistoryReader()
 {
     // Nothing waits here: a read in flight is cut short, and its answer goes nowhere.
-    m_worker->abandon();
-    m_thread->quit();
+    Leftovers::leave(std::move(m_worker), LeftoverWait, [] {
+        qCWarning(historyLog, "a History read still waits for the server; the program ends without it");
+    });
 }
 
 quint64 HistoryReader::search(const archive::Filter &filter, SignedFilter signedAs)
 {
     const quint64 request = ++m_requests;
-    QMetaObject::invokeMethod(
-        m_worker, [w = m_worker, request, filter, signedAs] { w->search(request, filter, signedAs); });
+    HistoryWorker &w = m_worker->job();
+    w.post([&w, request, filter, signedAs] { w.search(request, filter, signedAs); });
     return request;
 }
 
 quint64 HistoryReader::more(const archive::Row &after)
 {
     const quint64 request = ++m_requests;
-    QMetaObject::invokeMethod(m_worker, [w = m_worker, request, after] { w->more(request, after); });
+    HistoryWorker &w = m_worker->job();
+    w.post([&w, request, after] { w.more(request, after); });
     return request;
 }
 
 quint64 HistoryReader::rebuild(const QString &resultSet)
 {
     const quint64 request = ++m_requests;
-    QMetaObject::invokeMethod(m_worker,
-                              [w = m_worker, request, resultSet] { w->rebuild(request, resultSet); });
+    HistoryWorker &w = m_worker->job();
+    w.post([&w, request, resultSet] { w.rebuild(request, resultSet); });
     return request;
 }
 
 quint64 HistoryReader::exportCsv(const QString &path, std::optional<QList<archive::Record>> records)
 {
     const quint64 request = ++m_requests;
-    QMetaObject::invokeMethod(m_worker, [w = m_worker, request, path, records = std::move(records)] {
-        w->exportCsv(request, path, records);
-    });
+    HistoryWorker &w = m_worker->job();
+    w.post([&w, request, path, records = std::move(records)] { w.exportCsv(request, path, records); });
     return request;
 }
 

@@ -9,18 +9,17 @@
 // The reader's thread owns its connections (Qt's SQL connections belong to
 // the thread that opened them). When the reader goes, a read in flight is
 // abandoned: a server read is cut off at its socket, the thread ends in the
-// background, and the program's end waits for it within a bound.
+// background (Leftovers), and the program's end waits for it within a bound.
 #include "datafile.h"
 #include "query.h"
 #include "server.h"
 #include "signature.h"
+#include "worker.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <QObject>
-
-class QThread;
 
 namespace varnoket {
 
@@ -97,8 +96,7 @@ signals:
     void exported(const varnoket::HistoryExport &result);
 
 private:
-    QThread *m_thread;
-    HistoryWorker *m_worker;
+    std::unique_ptr<Worker<HistoryWorker>> m_worker;
     quint64 m_requests = 0;
 };
 

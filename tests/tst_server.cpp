@@ -165,6 +165,8 @@ private slots:
     void waitingFollowsTheWriter();
     void startsBesideTheWriter();
     void startsWhileTheFileIsWritten();
+    void flushFailsWithoutTheFile_data();
+    void flushFailsWithoutTheFile();
     void ownerEditNamedByVerify();
     void foreignRowsListedApart();
     void clearStateNotHang_data();
@@ -1216,6 +1218,27 @@ void tst_server::startsWhileTheFileIsWritten()
     }
     QCOMPARE(count(database), 6);
     QCOMPARE(Store(path, Store::Access::ReadOnly).forwardedUpTo(lab.target(), chain), 6);
+}
+
+void tst_server::flushFailsWithoutTheFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // of the local file; null for none
+    QTest::newRow("no file") << QByteArray();
+    QTest::newRow("not a database") << QByteArray("results, not an archive\n");
+}
+
+void tst_server::flushFailsWithoutTheFile()
+{
+    // Nothing was read, so nothing is known to be on the server: not a success.
+    QFETCH(QByteArray, bytes);
+    const QString path = newPath();
+    if (!bytes.isNull()) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    Sender sender(path, server(newDatabase()));
+    QVERIFY(!sender.flush(std::chrono::seconds(2)));
 }
 
 void tst_server::ownerEditNamedByVerify()

@@ -579,7 +579,9 @@ void Sender::Loop::run()
             if (Store(m_localPath, Store::Access::ReadOnly).isOpen())
                 local = std::make_unique<Store>(m_localPath, Store::Access::Marks);
         }
-        if (!local || !local->isOpen() || !local->chainEnds(ends)) {
+        // A round that could not read the file knows nothing of what waits: no flush() ends with it.
+        const bool read = local && local->isOpen() && local->chainEnds(ends);
+        if (!read) {
             // The writer shows what is wrong with the file; here it is only tried again.
             if (local)
                 qCDebug(serverLog) << "the local archive cannot be read:" << local->error();
@@ -619,7 +621,7 @@ void Sender::Loop::run()
             changed = problem.text != m_state.problem || problem.trouble != m_state.trouble ||
                       (!problem.none() && waiting != m_state.waiting);
             m_state = {waiting, problem.text, problem.trouble};
-            if (attempt)
+            if (attempt && read)
                 m_done = round;
         }
         m_sent.notify_all();

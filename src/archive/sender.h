@@ -66,7 +66,8 @@ public:
     // Wakes the sender whenever the writer has put records in the file (and
     // so counts them as waiting at once, even while the server is not reached).
     void follow(const Writer &writer);
-    // Waits until nothing of the local file is waiting, or `timeout` passed.
+    // Waits until nothing of the local file is waiting, or `timeout` passed;
+    // false too while the file cannot be read (nothing is known to be sent).
     [[nodiscard]] bool flush(std::chrono::milliseconds timeout);
 
 signals:

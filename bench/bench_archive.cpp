@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results archive: what handing a record over costs the caller (median,
 // 99th percentile), the time until it is in the file, records per second
 // sustained; a time-scan sample tick in the main window with and without the
@@ -8,20 +9,20 @@
 //   History part; folder: where the files go, default the system's temporary
 //   folder; the big archive is kept there as bench-archive-N.sqlite and
 //   reused by the next run)
-#include "archive.h"
+#include "archive/archive.h"
+#include "archive/store.h"
+#include "archive/verify.h"
+#include "common/qtdialogs.h"
+#include "common/session.h"
 #include "figures.h"
-#include "form14.h"
-#include "frmtimefm5.h"
-#include "historymodel.h"
-#include "historywindow.h"
+#include "history/historymodel.h"
+#include "history/historywindow.h"
+#include "kinetics/form14.h"
+#include "kinetics/frmtimefm5.h"
 #include "labrecords.h"
+#include "link/seriallink.h"
 #include "mainwindowrun.h"
-#include "mdiform1.h"
-#include "qtdialogs.h"
-#include "seriallink.h"
-#include "session.h"
-#include "store.h"
-#include "verify.h"
+#include "shell/mdiform1.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Large results: inserting 100 000 rows newest-first into the result grid
 // (per-row cost of the last 1000 against the first 1000), and serialising and
 // parsing a 100 000-row data file, and what opening it costs (telling its
 // layout by the first field, then parsing it).
 //   bench_files [rows]
-#include "layout.h"
-#include "photometricfile.h"
-#include "resultgrid.h"
+#include "common/resultgrid.h"
+#include "files/layout.h"
+#include "files/photometricfile.h"
 
 #include <cstdio>
 #include <QApplication>

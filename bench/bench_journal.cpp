@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recovery journal: what keeping one result safe costs, for a time-scan
 // sample (header unchanged: a short line) and a photometric test (sample
 // number changed: the header goes with the line). Per row: the caller's cost
@@ -7,7 +8,7 @@
 //   bench_journal [rows] [folder]   (folder: where the journal goes; default
 //   the system's temporary folder; point it at the disk the program uses)
 #include "figures.h"
-#include "recoveryjournal.h"
+#include "files/recoveryjournal.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of the live reading: CPU share of one core while the main window polls
 // the simulated instrument at 10 Hz, and our own time from the last reply
 // character to the readouts written.
 //   bench_poll [seconds]      (run offscreen and under xvfb-run)
-#include "mainpanel.h"
-#include "mdiform1.h"
-#include "qtdialogs.h"
-#include "seriallink.h"
-#include "session.h"
+#include "common/mainpanel.h"
+#include "common/qtdialogs.h"
+#include "common/session.h"
+#include "link/seriallink.h"
+#include "shell/mdiform1.h"
 #include "simulator.h"
 
 #include <algorithm>

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long time scan printed to PDF: the layout of the pages and the printing of
 // them, for a report of `rows` results (default 100 000, about 2 000 pages);
 // then the same print as the print button makes it, with its progress: how
 // soon the progress first hears of it, the longest stretch without a chance to
 // repaint, and how soon a Cancel in the middle ends the print.
 //   bench_report [rows]
-#include "dialogs.h"
-#include "testreport.h"
+#include "common/dialogs.h"
+#include "shell/testreport.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The archive on the lab's server: records per second from PCs' archive
 // files into PostgreSQL (one PC, and ten at once, each under its own login;
 // the server checking every record, and for comparison with its check
@@ -11,14 +12,14 @@
 // station processes of a few PCs each, the benchmark started again.
 //   bench_server [records] [history]   (records: default 100000, for records
 //   per second; history: records for the History part, default 0, none)
-#include "archive.h"
+#include "archive/archive.h"
+#include "archive/query.h"
+#include "archive/sender.h"
+#include "archive/serverstore.h"
+#include "archive/store.h"
 #include "figures.h"
 #include "labrecords.h"
 #include "pgserver.h"
-#include "query.h"
-#include "sender.h"
-#include "serverstore.h"
-#include "store.h"
 
 #include <QCoreApplication>
 #include <QDir>

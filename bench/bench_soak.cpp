@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Soak: the main window polls the simulated instrument at its 10 Hz for a long
 // time, with noise on and faults injected at random (seeded, so a run can be
 // repeated): silence, garbage, late, split and cut-short replies, sample
@@ -7,12 +8,12 @@
 //   bench_soak [seconds [seed [fault]]]   (default 1800 s, seed 1; run offscreen, niced)
 // A fault name (silence, garbage, late, split, short, calibration, replug)
 // injects only that one, for a quick check of its path.
-#include "calibrator.h"
-#include "dialogs.h"
-#include "mainpanel.h"
-#include "mdiform1.h"
-#include "seriallink.h"
-#include "session.h"
+#include "common/dialogs.h"
+#include "common/mainpanel.h"
+#include "common/session.h"
+#include "link/seriallink.h"
+#include "shell/calibrator.h"
+#include "shell/mdiform1.h"
 #include "simulator.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time-scan runs:
 //  1. a 100 000-sample run driven by direct sample ticks with a changing
 //     readout: cost per sample (grid row, segment, countdown) of the last 1000
@@ -7,14 +8,14 @@
 //  3. the real timers: a run at one sample a second, and how far sample n's
 //     wall-clock time lies from n seconds after "Run".
 //   bench_timescan [samples (100000)] [timed samples (120; 0 skips part 2)]
-#include "form14.h"
-#include "form21.h"
-#include "frmtimefm5.h"
-#include "mainpanel.h"
+#include "archive/writer.h"
+#include "common/mainpanel.h"
+#include "common/qtdialogs.h"
+#include "common/session.h"
+#include "kinetics/form14.h"
+#include "kinetics/form21.h"
+#include "kinetics/frmtimefm5.h"
 #include "mainwindowrun.h"
-#include "qtdialogs.h"
-#include "session.h"
-#include "writer.h"
 
 #include <chrono>
 #include <cmath>

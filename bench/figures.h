@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The median, 99th percentile and worst of a run of timings.
 #include <algorithm>

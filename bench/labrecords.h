@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A lab's years of records, as the benchmarks of History make them: 40
 // operators, 5000 samples, three modes, a calibration in 20, a new result set
 // about every 50 records.
-#include "query.h"
-#include "record.h"
+#include "archive/query.h"
+#include "archive/record.h"
 
 #include <QJsonArray>
 #include <QRandomGenerator>

@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A time-scan run set up in the main window as an operator sets it up, with
 // the archive wired when a writer is given; its sample ticks come from the
 // benchmark alone. Ends cleanly: nothing asked, the recovery journal removed.
-#include "form14.h"
-#include "frmtimefm5.h"
-#include "mdiform1.h"
-#include "qtdialogs.h"
-#include "seriallink.h"
-#include "session.h"
+#include "common/qtdialogs.h"
+#include "common/session.h"
+#include "kinetics/form14.h"
+#include "kinetics/frmtimefm5.h"
+#include "link/seriallink.h"
+#include "shell/mdiform1.h"
 
 namespace varnoket::bench {
 

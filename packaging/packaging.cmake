@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts on a Debian desktop, and the .deb that CPack builds from it.
 include(GNUInstallDirs)
 

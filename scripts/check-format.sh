@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every C++ file of the repository is as clang-format leaves it,
 # with the committed .clang-format. The formatter is named by its version,
 # Debian 12's, since another version lays the same code out otherwise.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the file readers' libFuzzer targets with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer into build-fuzz/ and runs each for SECONDS
 # (default 600). usage: scripts/fuzz.sh [SECONDS] [TARGET...]

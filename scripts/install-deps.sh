@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building, running and testing need, and only what is missing.
 # Extra package names given as arguments are installed the same way.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package build/varnoket_VERSION_ARCH.deb from this source tree.
 set -euo pipefail
 cd "$(dirname "$0")/.."

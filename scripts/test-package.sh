@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the .deb, checks it, installs it, checks the installed program, and removes it
 # again. It installs and removes a system package: for CI and test machines only.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # clang-tidy's checks in .clang-tidy (bugprone-*, performance-*) over every C++
 # source of the program, its tests, tools and benchmarks, held to the findings
 # committed in scripts/tidy-baseline.txt: fails when a check finds more in a

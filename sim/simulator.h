@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The instrument's side of the serial protocol on a pseudo-terminal, for tests,
 // for `varnoket --simulator` and for the stand-alone `varnoket-sim`.

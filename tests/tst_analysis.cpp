@@ -1,4 +1,5 @@
-#include "analysis.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/analysis.h"
 
 #include <cmath>
 #include <QtTest>

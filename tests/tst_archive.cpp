@@ -1,15 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results archive on real SQLite files: the canonical bytes, the chains
 // and their verification against every kind of tampering and a write torn
 // by a crash, the writer thread (order, a file that cannot be written, a
 // program killed right after handing a record over), the events the windows
 // will record and rebuilding a result set's data file from them.
-#include "archive.h"
-#include "query.h"
-#include "record.h"
-#include "recoveryjournal.h"
-#include "store.h"
-#include "verify.h"
-#include "writer.h"
+#include "archive/archive.h"
+#include "archive/query.h"
+#include "archive/record.h"
+#include "archive/store.h"
+#include "archive/verify.h"
+#include "archive/writer.h"
+#include "files/recoveryjournal.h"
 
 #include <QCryptographicHash>
 #include <QDir>

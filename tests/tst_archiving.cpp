@@ -1,20 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results archive as the program fills it, on the simulated instrument
 // through the real serial port and a real SQLite file: every event of a day's
 // work found with its data; a time scan that runs on while the file cannot be
 // written; a result set reopened from History; the question at the end while
 // records wait.
 #include "apprig.h"
-#include "archive.h"
-#include "form14.h"
-#include "frmabsfm1.h"
-#include "frmconcfm2.h"
-#include "frmtimefm5.h"
-#include "historymodel.h"
-#include "historywindow.h"
+#include "archive/archive.h"
+#include "archive/verify.h"
+#include "common/textformat.h"
+#include "curve/frmconcfm2.h"
+#include "curve/plotview.h"
+#include "history/historymodel.h"
+#include "history/historywindow.h"
+#include "kinetics/form14.h"
+#include "kinetics/frmtimefm5.h"
 #include "pdftools.h"
-#include "plotview.h"
-#include "textformat.h"
-#include "verify.h"
+#include "photometric/frmabsfm1.h"
 
 #include <QApplication>
 #include <QCryptographicHash>

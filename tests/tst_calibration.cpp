@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 0%T and 0A/100%T calibrations with the simulated instrument on a real
 // pseudo-terminal: either order, every failure, long replies, and the poll
 // stopped and restarted around a repeated calibration.
 #include "apprig.h"
-#include "calibration.h"
-#include "frmabsfm1.h"
+#include "link/calibration.h"
+#include "photometric/frmabsfm1.h"
 
 #include <QRadioButton>
 #include <QScrollBar>

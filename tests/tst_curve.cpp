@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standards window as the operator meets it: what loading sets up, the
 // number of standards, taking a standard's absorbance and walking the
 // standards with Enter.
-#include "frmconcfm2.h"
-#include "mainpanel.h"
+#include "common/mainpanel.h"
+#include "curve/frmconcfm2.h"
 #include "windowrig.h"
 
 #include <QLabel>

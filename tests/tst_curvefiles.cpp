@@ -1,15 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standard-curve mode on the simulated instrument, end to end: standards
 // from the live reading, a curve, samples, a saved file, and the file opened
 // again after a restart with its curve drawn again.
 #include "apprig.h"
-#include "curvefile.h"
-#include "datafile.h"
-#include "frmappsetup.h"
-#include "frmconcfm2.h"
-#include "frmksetup.h"
-#include "historymodel.h"
-#include "historywindow.h"
-#include "plotview.h"
+#include "curve/frmconcfm2.h"
+#include "curve/frmksetup.h"
+#include "curve/plotview.h"
+#include "files/curvefile.h"
+#include "files/datafile.h"
+#include "history/historymodel.h"
+#include "history/historywindow.h"
+#include "shell/frmappsetup.h"
 
 #include <QDir>
 #include <QFile>

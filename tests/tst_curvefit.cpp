@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standard curve's arithmetic and its plots as drawing operations: the
 // worked values, the axis scales and the faults that must give no value.
-#include "calibrationplot.h"
-#include "curvefit.h"
+#include "curve/calibrationplot.h"
+#include "curve/curvefit.h"
 
 #include <cmath>
 #include <QTest>

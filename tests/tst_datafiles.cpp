@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and opening data files through the main window, with the whole
 // program on the simulated instrument.
 #include "apprig.h"
-#include "frmabsfm1.h"
-#include "frmappsetup.h"
-#include "photometricfile.h"
-#include "textformat.h"
+#include "common/textformat.h"
+#include "files/photometricfile.h"
+#include "photometric/frmabsfm1.h"
+#include "shell/frmappsetup.h"
 
 #include <QDir>
 #include <QFile>

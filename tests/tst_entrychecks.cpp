@@ -1,5 +1,6 @@
-#include "runcheck.h"
-#include "standardscheck.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "curve/standardscheck.h"
+#include "kinetics/runcheck.h"
 
 #include <QtTest>
 

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record encoding, the photometric data file and the safe writing of a
 // data file with its companion.
-#include "layout.h"
-#include "photometricfile.h"
-#include "savefiles.h"
+#include "files/layout.h"
+#include "files/photometricfile.h"
+#include "files/savefiles.h"
 
 #include <QDir>
 #include <QFile>

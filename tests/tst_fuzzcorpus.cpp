@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every file of the fuzz corpus goes through its fuzz entry again, so an input
 // that once crashed a reader, or read back differently, stays fixed.
 #include "fuzzentries.h"

@@ -1,23 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operator's guide as the operator meets it: every page in the help
 // window with its pictures and links whole, F1 in each window landing on that
 // window's page, the help window by keyboard and screen reader, and a
 // troubleshooting entry for every message text the program can show.
+#include "app/simulatorpanel.h"
 #include "apprig.h"
-#include "form14.h"
-#include "frmabsfm1.h"
-#include "frmappsetup.h"
-#include "frmconcfm2.h"
-#include "frmksetup.h"
-#include "frmtimefm5.h"
-#include "guide.h"
-#include "helpkey.h"
-#include "helpwindow.h"
-#include "historywindow.h"
-#include "mainpanel.h"
+#include "common/mainpanel.h"
+#include "common/textformat.h"
+#include "curve/frmconcfm2.h"
+#include "curve/frmksetup.h"
+#include "curve/plotview.h"
+#include "help/guide.h"
+#include "help/helpkey.h"
+#include "help/helpwindow.h"
+#include "history/historywindow.h"
+#include "kinetics/form14.h"
+#include "kinetics/frmtimefm5.h"
 #include "pdftools.h"
-#include "plotview.h"
-#include "simulatorpanel.h"
-#include "textformat.h"
+#include "photometric/frmabsfm1.h"
+#include "shell/frmappsetup.h"
 
 #include <functional>
 #include <QAccessible>

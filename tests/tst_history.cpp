@@ -1,18 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The History window on a real archive file, driven by keys: the filters,
 // paging as the list scrolls, a record's details, CSV export, reopening a
 // result set, accessible names and work by keyboard alone. The filters give
 // the same records from the lab's server (a PostgreSQL server of the test's
 // own, the file's records sent there).
-#include "archive.h"
-#include "historymodel.h"
-#include "historywindow.h"
+#include "archive/archive.h"
+#include "archive/sender.h"
+#include "archive/store.h"
+#include "archive/writer.h"
+#include "history/historymodel.h"
+#include "history/historywindow.h"
 #include "pgserver.h"
 #include "scripteddialogs.h"
-#include "sender.h"
-#include "signdialog.h"
-#include "signer.h"
-#include "store.h"
-#include "writer.h"
+#include "sign/signdialog.h"
+#include "sign/signer.h"
 
 #include <QAccessible>
 #include <QApplication>

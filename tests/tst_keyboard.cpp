@@ -1,18 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys as the operator presses them: Esc in Qt's own message boxes, the
 // main window's Alt letters and shortcuts, copying from a grid. CTest runs
 // it twice: headless with Qt's synthetic key events, and on an X server
 // (Xvfb) where xdotool types the keys as the keyboard does.
 #include "accessibletext.h"
 #include "apprig.h"
-#include "entryfield.h"
-#include "form14.h"
-#include "frmappsetup.h"
-#include "frmtimefm5.h"
-#include "historywindow.h"
-#include "mainpanel.h"
-#include "qtdialogs.h"
-#include "resultgrid.h"
-#include "textformat.h"
+#include "common/entryfield.h"
+#include "common/mainpanel.h"
+#include "common/qtdialogs.h"
+#include "common/resultgrid.h"
+#include "common/textformat.h"
+#include "history/historywindow.h"
+#include "kinetics/form14.h"
+#include "kinetics/frmtimefm5.h"
+#include "shell/frmappsetup.h"
 
 #include <QApplication>
 #include <QClipboard>

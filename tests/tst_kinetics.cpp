@@ -1,16 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time-scan setup window as the operator meets it: its defaults, the
 // Enter walk through the parameters, the typing rules of the time parts and
 // the absorbance-range check of the plot range.
 #include "accessibletext.h"
-#include "form14.h"
-#include "form21.h"
-#include "frmtimefm5.h"
-#include "mainpanel.h"
-#include "session.h"
-#include "textformat.h"
-#include "timeplot.h"
-#include "timescanfile.h"
-#include "twips.h"
+#include "common/mainpanel.h"
+#include "common/session.h"
+#include "common/textformat.h"
+#include "common/twips.h"
+#include "files/timescanfile.h"
+#include "kinetics/form14.h"
+#include "kinetics/form21.h"
+#include "kinetics/frmtimefm5.h"
+#include "kinetics/timeplot.h"
 #include "windowrig.h"
 
 #include <algorithm>

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standard-curve and time-scan data files: what goes out, what comes back,
 // and which files are refused before a window sees them.
-#include "curvefile.h"
-#include "timescanfile.h"
+#include "files/curvefile.h"
+#include "files/timescanfile.h"
 
 #include <QDir>
 #include <QFile>

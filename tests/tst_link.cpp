@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The instrument link against the simulated instrument on real pseudo-terminals:
 // conversion, the start-up probe, the reading poll and a vanishing device.
-#include "conversion.h"
-#include "form4.h"
-#include "readingpoll.h"
+#include "common/session.h"
+#include "link/conversion.h"
+#include "link/form4.h"
+#include "link/readingpoll.h"
+#include "link/seriallink.h"
 #include "scriptedcoredialogs.h"
-#include "seriallink.h"
-#include "session.h"
 #include "simulator.h"
 
 #include <memory>

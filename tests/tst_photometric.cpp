@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wavelength group and the entry-field rules, as the operator types and
 // clicks, and the photometric window as it first appears.
 #include "accessibletext.h"
-#include "entryfield.h"
-#include "frmabsfm1.h"
-#include "mainpanel.h"
-#include "replicatestatsline.h"
+#include "common/entryfield.h"
+#include "common/mainpanel.h"
+#include "common/replicatestatsline.h"
+#include "common/session.h"
+#include "photometric/frmabsfm1.h"
+#include "photometric/wavelengthgroup.h"
 #include "scripteddialogs.h"
-#include "session.h"
-#include "wavelengthgroup.h"
 #include "windowrig.h"
 
 #include <QClipboard>

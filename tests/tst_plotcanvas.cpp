@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas maps user units (y upwards) onto its image, places texts by
 // their top-left corner, keeps what was drawn, and clears to white.
-#include "plotcanvas.h"
+#include "common/plotcanvas.h"
 
 #include <QtTest>
 

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A plot's image saved as a bitmap and printed, with scripted dialogs; the
 // prints are read back from PDF files.
+#include "common/plotcanvas.h"
+#include "common/session.h"
 #include "pdftools.h"
-#include "plotcanvas.h"
-#include "plotimage.h"
+#include "photometric/plotimage.h"
 #include "scripteddialogs.h"
-#include "session.h"
 
 #include <QFile>
 #include <QPrinter>

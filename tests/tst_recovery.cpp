@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Unsaved results survive a killed program: the program runs as a child
 // process (this binary again) on the simulated instrument, is killed with
 // SIGKILL while it measures, and a new start restores every result it had
@@ -6,14 +7,14 @@
 // is dropped, a journal of the first format still reads, one too large is set
 // aside, and a clean end leaves nothing behind.
 #include "apprig.h"
-#include "archive.h"
-#include "form14.h"
-#include "frmabsfm1.h"
-#include "frmappsetup.h"
-#include "frmtimefm5.h"
-#include "recoveryjournal.h"
-#include "textformat.h"
-#include "verify.h"
+#include "archive/archive.h"
+#include "archive/verify.h"
+#include "common/textformat.h"
+#include "files/recoveryjournal.h"
+#include "kinetics/form14.h"
+#include "kinetics/frmtimefm5.h"
+#include "photometric/frmabsfm1.h"
+#include "shell/frmappsetup.h"
 
 #include <QApplication>
 #include <QDir>

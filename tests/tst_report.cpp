@@ -1,17 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print button and the printed report, read back from the PDF file it
 // prints to (pdftotext, pdfinfo, pdffonts, pdfimages and pdftoppm from poppler-utils).
 #include "apprig.h"
-#include "frmabsfm1.h"
-#include "frmconcfm2.h"
-#include "frmtimefm5.h"
-#include "mainpanel.h"
+#include "archive/store.h"
+#include "archive/writer.h"
+#include "common/mainpanel.h"
+#include "curve/frmconcfm2.h"
+#include "kinetics/frmtimefm5.h"
 #include "pdftools.h"
-#include "reportsignatures.h"
-#include "signer.h"
-#include "store.h"
-#include "testreport.h"
+#include "photometric/frmabsfm1.h"
+#include "shell/reportsignatures.h"
+#include "shell/testreport.h"
+#include "sign/signer.h"
 #include "windowrig.h"
-#include "writer.h"
 
 #include <QFile>
 #include <QJsonObject>

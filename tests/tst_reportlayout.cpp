@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test report as lines (what is printed, in which order) and as pages
 // (where it lands), with a font whose every character is as wide as the next.
-#include "reportlayout.h"
+#include "shell/reportlayout.h"
 
 #include <QTest>
 

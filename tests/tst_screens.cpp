@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window on a small screen: 1600 x 1200 pixels at a scale factor of 2,
 // an 800 x 600 desktop for the program. Each one opens inside the screen's
 // free area, the guide and History included.
+#include "app/simulatorpanel.h"
 #include "apprig.h"
-#include "frmappsetup.h"
-#include "helpkey.h"
-#include "helpwindow.h"
-#include "historywindow.h"
-#include "qtdialogs.h"
-#include "simulatorpanel.h"
+#include "common/qtdialogs.h"
+#include "help/helpkey.h"
+#include "help/helpwindow.h"
+#include "history/historywindow.h"
+#include "shell/frmappsetup.h"
 
 #include <QDialog>
 #include <QFile>

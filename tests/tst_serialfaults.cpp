@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The serial fault matrix: each fault of the line in each phase that talks to
 // the instrument, end to end through the real QSerialPort and the simulated
 // instrument on a pseudo-terminal behind a stable device name, as udev gives
@@ -13,11 +14,11 @@
 //    neither opens the port (the probe and the calibrations do); a port lost
 //    under them is their vanish cell, and reopening it the calibrations' cells.
 #include "apprig.h"
-#include "calibration.h"
-#include "form14.h"
-#include "frmabsfm1.h"
-#include "frmappsetup.h"
-#include "frmtimefm5.h"
+#include "kinetics/form14.h"
+#include "kinetics/frmtimefm5.h"
+#include "link/calibration.h"
+#include "photometric/frmabsfm1.h"
+#include "shell/frmappsetup.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The archive on a real PostgreSQL server of the test's own, set up with the
 // SQL the package ships: the server's address and its settings, several
 // stations sending at once, the server going down during a time scan, a
@@ -6,20 +7,20 @@
 // refuses, History reading the server (and waiting for one that never answers
 // without stopping a time scan), and what the main window says.
 #include "apprig.h"
-#include "archive.h"
-#include "form14.h"
-#include "frmabsfm1.h"
-#include "frmtimefm5.h"
-#include "historymodel.h"
-#include "historywindow.h"
+#include "archive/archive.h"
+#include "archive/sender.h"
+#include "archive/server.h"
+#include "archive/serverstore.h"
+#include "archive/store.h"
+#include "archive/verify.h"
+#include "archive/writer.h"
+#include "history/historymodel.h"
+#include "history/historywindow.h"
+#include "kinetics/form14.h"
+#include "kinetics/frmtimefm5.h"
 #include "pgserver.h"
+#include "photometric/frmabsfm1.h"
 #include "scripteddialogs.h"
-#include "sender.h"
-#include "server.h"
-#include "serverstore.h"
-#include "store.h"
-#include "verify.h"
-#include "writer.h"
 
 #include <QApplication>
 #include <QLabel>

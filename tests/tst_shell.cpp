@@ -1,19 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, main window and reading poll as the operator meets them, with the
 // simulated instrument on a real pseudo-terminal and scripted message boxes.
 #include "accessibletext.h"
 #include "apprig.h"
-#include "controlstates.h"
-#include "entryfield.h"
-#include "frmabsfm1.h"
-#include "frmappsetup.h"
-#include "frmconcfm2.h"
-#include "frmtimefm5.h"
-#include "mdiform1.h"
+#include "common/entryfield.h"
+#include "common/session.h"
+#include "common/twips.h"
+#include "curve/frmconcfm2.h"
+#include "kinetics/frmtimefm5.h"
+#include "photometric/frmabsfm1.h"
 #include "scripteddialogs.h"
-#include "session.h"
+#include "shell/controlstates.h"
+#include "shell/frmappsetup.h"
+#include "shell/mdiform1.h"
+#include "shell/startup.h"
 #include "simulator.h"
-#include "startup.h"
-#include "twips.h"
 
 #include <map>
 #include <memory>

@@ -1,24 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Signing: the system's PAM stack asked for the signer's own password
 // (pam_wrapper with pam_matrix: a PAM stack and accounts of the test's own),
 // the rules of who signs what and in which order, what a signature binds,
 // and the lock after repeated wrong passwords.
 #include "apprig.h"
-#include "form14.h"
-#include "frmabsfm1.h"
-#include "frmtimefm5.h"
-#include "mainpanel.h"
-#include "pamsignin.h"
+#include "archive/sender.h"
+#include "archive/serverstore.h"
+#include "archive/store.h"
+#include "archive/writer.h"
+#include "common/mainpanel.h"
+#include "kinetics/form14.h"
+#include "kinetics/frmtimefm5.h"
 #include "pdftools.h"
 #include "pgserver.h"
-#include "sender.h"
-#include "serverstore.h"
-#include "signature.h"
-#include "signaturecheck.h"
-#include "signdialog.h"
-#include "signer.h"
-#include "signingservice.h"
-#include "store.h"
-#include "writer.h"
+#include "photometric/frmabsfm1.h"
+#include "sign/pamsignin.h"
+#include "sign/signature.h"
+#include "sign/signaturecheck.h"
+#include "sign/signdialog.h"
+#include "sign/signer.h"
+#include "sign/signingservice.h"
 
 #include <QComboBox>
 #include <QJsonDocument>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulator seen from where the program sits: a real QSerialPort on the
 // pseudo-terminal, replies collected read by read.
 #include "simulator.h"

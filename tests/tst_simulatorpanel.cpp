@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulated instrument's panel as a trainee or a screen reader works it:
 // whatever checks a button puts that thing in the cell holder.
+#include "app/simulatorpanel.h"
 #include "simulator.h"
-#include "simulatorpanel.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

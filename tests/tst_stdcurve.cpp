@@ -1,14 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standards window at work: Draw/Exchange and its checks, the method
 // strip and its canvas, "Return/ Test", the sample test, Reset, the
 // slope/intercept dialog, and the window's save and refill.
-#include "curvefile.h"
-#include "frmconcfm2.h"
-#include "frmksetup.h"
-#include "mainpanel.h"
+#include "common/mainpanel.h"
+#include "common/replicatestatsline.h"
+#include "common/twips.h"
+#include "curve/frmconcfm2.h"
+#include "curve/frmksetup.h"
+#include "curve/plotview.h"
+#include "files/curvefile.h"
 #include "pdftools.h"
-#include "plotview.h"
-#include "replicatestatsline.h"
-#include "twips.h"
 #include "windowrig.h"
 
 #include <QFile>

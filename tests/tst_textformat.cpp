@@ -1,4 +1,5 @@
-#include "textformat.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/textformat.h"
 
 #include <limits>
 #include <QLocale>

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time-scan plot's scales and drawing operations, without a window: the
 // absorbance axis from High and Low, the time axis from the test time, and the
 // frame every run draws first.
-#include "timeplot.h"
+#include "kinetics/timeplot.h"
 
 #include <QtTest>
 

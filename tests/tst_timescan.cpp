@@ -1,16 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kinetics through the whole program on the simulated instrument: a real run
 // on a reacting sample, its control states, saving and reopening it through
 // the main window, and the plot view leaving with its window.
 #include "apprig.h"
-#include "form14.h"
-#include "form21.h"
-#include "frmabsfm1.h"
-#include "frmappsetup.h"
-#include "frmtimefm5.h"
+#include "common/textformat.h"
+#include "common/twips.h"
+#include "files/timescanfile.h"
+#include "kinetics/form14.h"
+#include "kinetics/form21.h"
+#include "kinetics/frmtimefm5.h"
 #include "pdftools.h"
-#include "textformat.h"
-#include "timescanfile.h"
-#include "twips.h"
+#include "photometric/frmabsfm1.h"
+#include "shell/frmappsetup.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time-scan run as logic, without a window: what each tick records and
 // draws (clipping to the plot range, a readout without a number, late ticks,
 // the sample limit, the end of the run), and the run's record.
-#include "timescanrun.h"
+#include "kinetics/timescanrun.h"
 
 #include <QtTest>
 

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one way threads run: a job is whole before its loop starts, its loop
 // has ended before it is destroyed, and a job left to end on its own is not
 // waited for by its owner.
-#include "worker.h"
+#include "common/worker.h"
 
 #include <QTest>
 #include <QThread>

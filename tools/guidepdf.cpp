@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the operator's guide (docs/guide) as one PDF file for paper: its
 // pages in the order of the contents, each from a new sheet, with their
 // pictures, numbered at the foot. The build runs it beside the pages:
 //   QT_QPA_PLATFORM=offscreen build/tools/guidepdf GUIDE_DIR OUTPUT.pdf
 // Ends with status 1 when a page cannot be read or the file not written.
-#include "guide.h"
+#include "help/guide.h"
 
 #include <cstdio>
 #include <QFile>

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens the History window alone on an archive file, to look at it as a user
 // would before it is part of the program:
 //   xvfb-run -a build/tools/history-preview ARCHIVE [PNG]
 // With PNG the window is saved there and the tool ends; without, it stays open.
-#include "historywindow.h"
-#include "qtdialogs.h"
+#include "common/qtdialogs.h"
+#include "history/historywindow.h"
 
 #include <cstdio>
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Walks the program on the simulated instrument, as an operator would, and
 // saves a PNG of each window and message box that the operator's guide
 // (docs/guide) shows, under the names its pages use. The build runs it, so
@@ -5,28 +6,28 @@
 //   QT_QPA_PLATFORM=offscreen build/tools/screenshots OUTDIR
 // Files are saved to and opened from a folder of its own; printing is not
 // sent anywhere. Ends with status 1 when a step does not come about in time.
-#include "form14.h"
-#include "frmabsfm1.h"
-#include "frmappsetup.h"
-#include "frmconcfm2.h"
-#include "frmksetup.h"
-#include "frmtimefm5.h"
-#include "historymodel.h"
-#include "historywindow.h"
-#include "mdiform1.h"
-#include "plotview.h"
-#include "qtdialogs.h"
-#include "recoveryjournal.h"
-#include "resultgrid.h"
-#include "session.h"
+#include "app/simulatorpanel.h"
+#include "archive/store.h"
+#include "archive/writer.h"
+#include "common/qtdialogs.h"
+#include "common/resultgrid.h"
+#include "common/session.h"
+#include "common/textformat.h"
+#include "common/twips.h"
+#include "curve/frmconcfm2.h"
+#include "curve/frmksetup.h"
+#include "curve/plotview.h"
+#include "files/recoveryjournal.h"
+#include "history/historymodel.h"
+#include "history/historywindow.h"
+#include "kinetics/form14.h"
+#include "kinetics/frmtimefm5.h"
+#include "photometric/frmabsfm1.h"
+#include "shell/frmappsetup.h"
+#include "shell/mdiform1.h"
+#include "shell/startup.h"
+#include "shell/testreport.h"
 #include "simulator.h"
-#include "simulatorpanel.h"
-#include "startup.h"
-#include "store.h"
-#include "testreport.h"
-#include "textformat.h"
-#include "twips.h"
-#include "writer.h"
 
 #include <chrono>
 #include <cmath>

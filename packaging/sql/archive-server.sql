@@ -1,3 +1,4 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
 -- Varnoket's results archive on the lab's PostgreSQL server.
 --
 -- Run by the lab administrator, as a superuser or the owner of the database,

@@ -1,4 +1,5 @@
-#include "simulatorpanel.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/simulatorpanel.h"
 
 #include "simulator.h"
 

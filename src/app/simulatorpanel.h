@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small window that lets a new user or a trainee choose what stands in the
 // cell holder of the built-in simulated instrument.

@@ -1,7 +1,8 @@
-#include "archive.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "archive/archive.h"
 
-#include "reader.h"
-#include "record.h"
+#include "archive/reader.h"
+#include "archive/record.h"
 
 #include <QCryptographicHash>
 #include <QDir>

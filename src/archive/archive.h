@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the windows call when something happened: one call per event, each
 // turning it into a record handed to the writer. A call costs the caller the
@@ -13,9 +14,9 @@
 // the rows it started from, for an opened or restored file); a later one
 // follows whenever that header changes. With the set's results this rebuilds
 // the data file, so History can reopen it.
-#include "datafile.h"
-#include "record.h"
-#include "writer.h"
+#include "archive/record.h"
+#include "archive/writer.h"
+#include "files/datafile.h"
 
 #include <functional>
 #include <optional>

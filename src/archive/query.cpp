@@ -1,9 +1,10 @@
-#include "query.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "archive/query.h"
 
-#include "archive.h"
-#include "server.h"
-#include "serverstore.h"
-#include "store.h"
+#include "archive/archive.h"
+#include "archive/server.h"
+#include "archive/serverstore.h"
+#include "archive/store.h"
 
 #include <QRegularExpression>
 
@@ -396,7 +397,7 @@ QString Store::page(const Filter &f, const SignedCandidates &bySigning, const Ro
     QList<Way> ways = waysOf(f, m_searchIndex, checks);
     checks << checksOf(f, bySigning, after);
     Way *lead = nullptr;
-    if (const QString error = chooseLead(m_db, ways, limit, lead); !error.isEmpty())
+    if (QString error = chooseLead(m_db, ways, limit, lead); !error.isEmpty())
         return error;
     const QString from = lead ? lead->from
                               : QStringLiteral("archive_record r INDEXED BY archive_record_%1")

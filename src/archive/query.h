@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The reads behind History: records newest first (by time; records of the
 // same millisecond in the order they were written), a page at a time after
 // the last one shown, so that a million records cost no more than the page on
 // screen; and the selection as CSV.
-#include "record.h"
+#include "archive/record.h"
 
 #include <QDate>
 #include <QList>

@@ -1,4 +1,5 @@
-#include "reader.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "archive/reader.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The reads of an archive that History, verification and signing make, the
 // same on this PC's file (Store) and on the lab's server (ServerStore): a
 // record, a result set, records of some kinds, the chains and a walk along
 // one, and History's pages. Each archive says how it keeps the order records
 // were stored in and measures a text; the statements are the same.
-#include "recordsql.h"
+#include "archive/recordsql.h"
 
 #include <functional>
 #include <limits>

@@ -1,6 +1,7 @@
-#include "record.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "archive/record.h"
 
-#include "textformat.h"
+#include "common/textformat.h"
 
 #include <QCryptographicHash>
 #include <QJsonArray>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One archive record: an event as it is kept for good, and the bytes its hash
 // is taken over.

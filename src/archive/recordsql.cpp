@@ -1,4 +1,5 @@
-#include "recordsql.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "archive/recordsql.h"
 
 namespace varnoket::archive {
 

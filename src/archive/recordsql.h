@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one place that writes a record's row and reads it back: the column
 // list, the insert, the select list that bounds a read, and a row of a
 // query as values or as a Record. Every statement on archive_record takes
 // its columns from here, so no reader counts places of its own.
-#include "record.h"
+#include "archive/record.h"
 
 #include <QSqlQuery>
 

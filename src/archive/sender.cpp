@@ -1,7 +1,8 @@
-#include "sender.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "archive/sender.h"
 
-#include "recordsql.h"
-#include "store.h"
+#include "archive/recordsql.h"
+#include "archive/store.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sender: forwards the records of the local archive to the lab's server,
 // each chain in order, on a thread of its own. The local file is always
@@ -12,9 +13,9 @@
 // records wait in the local file and go, still in order, when it can again.
 // Every wait for the server is bounded on this side too: a server that stops
 // answering has its connection cut, and ending the sender cuts it at once.
-#include "server.h"
-#include "worker.h"
-#include "writer.h"
+#include "archive/server.h"
+#include "archive/writer.h"
+#include "common/worker.h"
 
 #include <QHash>
 #include <QList>

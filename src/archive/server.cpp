@@ -1,4 +1,5 @@
-#include "server.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "archive/server.h"
 
 #include <algorithm>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lab's archive server: where it is, as the administrator names it (a
 // postgresql:// address in the system settings or on the command line), and

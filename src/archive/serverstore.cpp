@@ -1,6 +1,7 @@
-#include "serverstore.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "archive/serverstore.h"
 
-#include "server.h"
+#include "archive/server.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

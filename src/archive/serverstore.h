@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lab's server, read as an archive: History lists every PC's records from
 // it, verification walks its chains, signing reads its result sets. It is
 // written by the senders alone (sender.h), never through here.
-#include "reader.h"
+#include "archive/reader.h"
 
 #include <chrono>
 

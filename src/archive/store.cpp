@@ -1,6 +1,7 @@
-#include "store.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "archive/store.h"
 
-#include "privatefiles.h"
+#include "common/privatefiles.h"
 
 #include <QDir>
 #include <QFileInfo>

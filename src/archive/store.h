@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The archive's SQLite file: its schema, appending records to their chain, and
 // the reads that verification, History and a sender need.
@@ -11,7 +12,7 @@
 //
 // The reads (Reader) are those of the lab's server too (ServerStore);
 // appending, forwarding marks and the SQLite search index are the file's own.
-#include "reader.h"
+#include "archive/reader.h"
 
 #include <QHash>
 #include <QString>

@@ -1,9 +1,10 @@
-#include "verify.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "archive/verify.h"
 
-#include "record.h"
-#include "server.h"
-#include "serverstore.h"
-#include "store.h"
+#include "archive/record.h"
+#include "archive/server.h"
+#include "archive/serverstore.h"
+#include "archive/store.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Verification of an archive: every chain walked in sequence order to its
 // end, each record's hash taken again over what is stored, each link to the
@@ -17,7 +18,7 @@
 //
 // A write torn by a crash is not tampering: SQLite drops the torn transaction
 // whole when the file is next opened, and the chain ends at the record before.
-#include "server.h"
+#include "archive/server.h"
 
 #include <optional>
 #include <QList>

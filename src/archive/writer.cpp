@@ -1,9 +1,10 @@
-#include "writer.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "archive/writer.h"
 
-#include "privatefiles.h"
-#include "record.h"
-#include "store.h"
-#include "version.h"
+#include "archive/record.h"
+#include "archive/store.h"
+#include "common/privatefiles.h"
+#include "common/version.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The archive's writer: takes events from any thread without making it wait
 // (a queue push), and writes them, in the order handed over, into the archive
@@ -13,7 +14,7 @@
 #include <QObject>
 #include <QString>
 
-#include "worker.h"
+#include "common/worker.h"
 
 #include <atomic>
 #include <chrono>

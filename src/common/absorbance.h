@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The absorbance the instrument can report. The conversion clips every reading
 // into this range, so a standard, a plot range or an intercept beyond it could

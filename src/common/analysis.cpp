@@ -1,6 +1,7 @@
-#include "analysis.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/analysis.h"
 
-#include "textformat.h"
+#include "common/textformat.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Read-outs the operator uses to judge results: how well replicates agree, how
 // good a standard curve is and whether a sample lies inside it, and the rate of

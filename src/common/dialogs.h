@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every message box and common dialog goes through this service, so the
 // program uses Qt's dialogs while tests answer from a script and can read

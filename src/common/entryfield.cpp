@@ -1,6 +1,7 @@
-#include "entryfield.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/entryfield.h"
 
-#include "textformat.h"
+#include "common/textformat.h"
 
 #include <QAction>
 #include <QApplication>

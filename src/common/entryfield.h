@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One-line entry field with the program's typing rules: a key filter kind,
 // optional select-all when focused, an Enter action, a check that can refuse

@@ -1,6 +1,7 @@
-#include "filechoice.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/filechoice.h"
 
-#include "session.h"
+#include "common/session.h"
 
 #include <QDir>
 #include <QFileInfo>

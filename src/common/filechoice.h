@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the file dialogs start and what name they offer: the user's documents
 // folder at first, then the folder of the last file chosen this run (the
 // program keeps nothing from one run to the next).
-#include "dialogs.h"
+#include "common/dialogs.h"
 
 #include <QDate>
 

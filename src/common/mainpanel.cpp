@@ -1,7 +1,8 @@
-#include "mainpanel.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/mainpanel.h"
 
-#include "entryfield.h"
-#include "twips.h"
+#include "common/entryfield.h"
+#include "common/twips.h"
 
 #include <QGroupBox>
 #include <QLabel>

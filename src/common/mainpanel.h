@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's top panel: the test-report header, the live readout and
 // the command buttons. Measurement windows write into it, so it lives in the

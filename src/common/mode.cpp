@@ -1,4 +1,5 @@
-#include "mode.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/mode.h"
 
 namespace varnoket {
 

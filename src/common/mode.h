@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application modes and their texts, and the standard-curve method in
 // force. Files, journals and archive records store each as its number;

@@ -1,6 +1,7 @@
-#include "plotcanvas.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/plotcanvas.h"
 
-#include "twips.h"
+#include "common/twips.h"
 
 #include <cmath>
 #include <QFontMetricsF>

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing surface of both plots: a white child window whose drawing is kept
 // in a persistent image, the image that is shown, saved as a bitmap and printed.
 // Drawing is incremental: each draw() adds to the image, so a live plot adds
 // one segment per sample without redrawing the whole.
-#include "plotops.h"
+#include "common/plotops.h"
 
 #include <QFont>
 #include <QImage>

@@ -1,4 +1,5 @@
-#include "plotops.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/plotops.h"
 
 #include <QStringList>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A plot as a list of drawing operations in the canvas's user units (x 0..9000
 // left to right, y 0..6700 bottom to top). Plots are made as such lists by

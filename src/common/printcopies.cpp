@@ -1,4 +1,5 @@
-#include "printcopies.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/printcopies.h"
 
 #include <QFile>
 #include <QPainter>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Copies of a printed document, shared by the report and the plot images.
 #include <QString>

@@ -1,4 +1,5 @@
-#include "privatefiles.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/privatefiles.h"
 
 #include <QDir>
 #include <QFile>

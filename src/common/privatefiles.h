@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's own files (the archive, the recovery journal) hold results
 // another user of the PC has no business reading: what the program creates

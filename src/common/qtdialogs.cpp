@@ -1,4 +1,5 @@
-#include "qtdialogs.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/qtdialogs.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "dialogs.h"
+#include "common/dialogs.h"
 
 class QWidget;
 

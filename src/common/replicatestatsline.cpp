@@ -1,7 +1,8 @@
-#include "replicatestatsline.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/replicatestatsline.h"
 
-#include "analysis.h"
-#include "resultgrid.h"
+#include "common/analysis.h"
+#include "common/resultgrid.h"
 
 #include <QItemSelectionModel>
 #include <set>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The line under a result grid that tells whether replicates agree: n, mean,
 // SD and CV of one column over the selected rows, or all rows when none is

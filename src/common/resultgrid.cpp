@@ -1,6 +1,7 @@
-#include "resultgrid.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/resultgrid.h"
 
-#include "rowcopy.h"
+#include "common/rowcopy.h"
 
 #include <QBrush>
 #include <QHeaderView>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The result table of every measurement window: row 0 holds the headers,
 // column 0 the running number, and results are added as row 1 so the newest

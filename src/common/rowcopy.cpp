@@ -1,4 +1,5 @@
-#include "rowcopy.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/rowcopy.h"
 
 #include <QApplication>
 #include <QClipboard>

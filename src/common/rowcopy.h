@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Copying from a table as a spreadsheet pastes it: the selected rows, one
 // line each, their cells parted by tabs, under a line of the column headers.

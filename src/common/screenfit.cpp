@@ -1,4 +1,5 @@
-#include "screenfit.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/screenfit.h"
 
 #include <QScreen>
 #include <QWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Windows that open larger than a small screen (or a large scale factor)
 // leaves room for.

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every value shared between windows, in one object: main() makes one, each
 // test makes a fresh one, and windows get it by reference.
-#include "mode.h"
+#include "common/mode.h"
 
 #include <array>
 #include <QObject>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading numbers out of texts and writing them back, the way every field,
 // readout, grid cell and instrument reply of the program does it.

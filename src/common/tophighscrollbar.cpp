@@ -1,4 +1,5 @@
-#include "tophighscrollbar.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/tophighscrollbar.h"
 
 #include <QWheelEvent>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A vertical scroll bar whose larger value is at the top: the upper arrow,
 // a click above the handle, the Up key and the wheel turned up all raise it.

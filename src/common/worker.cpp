@@ -1,4 +1,5 @@
-#include "worker.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/worker.h"
 
 #include <QCoreApplication>
 

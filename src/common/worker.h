@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One way to run a loop on a thread of its own, safe by construction: the
 // job is built whole before its thread starts, and the thread is stopped and

@@ -1,7 +1,8 @@
-#include "calibrationplot.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "curve/calibrationplot.h"
 
-#include "absorbance.h"
-#include "textformat.h"
+#include "common/absorbance.h"
+#include "common/textformat.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calibration plot and the slope/intercept plot as drawing operations,
 // made from the numbers alone, and the axis scales they use.
-#include "curvefit.h"
-#include "plotops.h"
+#include "common/plotops.h"
+#include "curve/curvefit.h"
 
 #include <optional>
 

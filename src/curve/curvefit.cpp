@@ -1,4 +1,5 @@
-#include "curvefit.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "curve/curvefit.h"
 
 #include <algorithm>
 #include <cmath>

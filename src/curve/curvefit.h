@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The standard curve's arithmetic: the linear fits, the response-factor
 // interpolations and the conversion of a sample absorbance into a
 // concentration. Plain functions of the standards; no dialogs. A computation
 // that would divide by zero or give a value that is not a finite number
 // returns no value, so such a value never reaches a grid, a file or a plot.
-#include "mode.h"
+#include "common/mode.h"
 
 #include <array>
 #include <optional>

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The standard-curve window ("Std. Curve"): 2 to 8 standards, the curve drawn
 // from them, and samples turned into concentrations.
-#include "curvefit.h"
-#include "measurementwindow.h"
-#include "standardscheck.h"
+#include "curve/curvefit.h"
+#include "curve/standardscheck.h"
+#include "photometric/measurementwindow.h"
 
 #include <array>
 #include <QPointer>

@@ -1,10 +1,11 @@
-#include "frmksetup.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "curve/frmksetup.h"
 
-#include "absorbance.h"
-#include "dialogs.h"
-#include "entryfield.h"
-#include "textformat.h"
-#include "twips.h"
+#include "common/absorbance.h"
+#include "common/dialogs.h"
+#include "common/entryfield.h"
+#include "common/textformat.h"
+#include "common/twips.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Slope/Intercept": the line A = K * C + B typed instead of fitted. A tool
 // window above all others that blocks nothing.

@@ -1,7 +1,8 @@
-#include "plotview.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "curve/plotview.h"
 
-#include "mainpanel.h"
-#include "twips.h"
+#include "common/mainpanel.h"
+#include "common/twips.h"
 
 #include <QLabel>
 #include <QLineEdit>

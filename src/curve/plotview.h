@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plot view of the standard-curve mode: the canvas Form11 on the left and
 // the method strip Form9 on its right.
-#include "plotcanvas.h"
+#include "common/plotcanvas.h"
 
 #include <QPushButton>
 #include <QWidget>

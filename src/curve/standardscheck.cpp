@@ -1,7 +1,8 @@
-#include "standardscheck.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "curve/standardscheck.h"
 
-#include "absorbance.h"
-#include "textformat.h"
+#include "common/absorbance.h"
+#include "common/textformat.h"
 
 namespace varnoket {
 

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The checks of the standards before a curve is drawn, as plain functions of
 // their values and texts.
-#include "curvefit.h"
-#include "problem.h"
+#include "common/problem.h"
+#include "curve/curvefit.h"
 
 #include <array>
 #include <optional>

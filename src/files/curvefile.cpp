@@ -1,6 +1,7 @@
-#include "curvefile.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/curvefile.h"
 
-#include "textformat.h"
+#include "common/textformat.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The standard-curve data file ("Varnoket2") and its spreadsheet companion.
-#include "layout.h"
+#include "files/layout.h"
 
 #include <optional>
 

@@ -1,4 +1,5 @@
-#include "datafile.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/datafile.h"
 
 namespace varnoket {
 

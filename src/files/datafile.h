@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A data file of any of the three modes, as one value.
-#include "curvefile.h"
-#include "mode.h"
-#include "photometricfile.h"
-#include "timescanfile.h"
+#include "common/mode.h"
+#include "files/curvefile.h"
+#include "files/photometricfile.h"
+#include "files/timescanfile.h"
 
 #include <optional>
 #include <variant>

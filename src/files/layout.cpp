@@ -1,6 +1,7 @@
-#include "layout.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/layout.h"
 
-#include "textformat.h"
+#include "common/textformat.h"
 
 #include <cmath>
 

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the three data-file layouts share when they read and write records.
-#include "recordcodec.h"
+#include "files/recordcodec.h"
 
 #include <optional>
 

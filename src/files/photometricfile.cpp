@@ -1,4 +1,5 @@
-#include "photometricfile.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/photometricfile.h"
 
 namespace varnoket {
 

@@ -1,6 +1,7 @@
-#include "recordcodec.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/recordcodec.h"
 
-#include "textformat.h"
+#include "common/textformat.h"
 
 #include <QStringDecoder>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text encoding of the data files and their spreadsheet companions: one
 // record per line, CR LF line ends, comma-separated fields, text fields in

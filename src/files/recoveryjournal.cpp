@@ -1,6 +1,7 @@
-#include "recoveryjournal.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/recoveryjournal.h"
 
-#include "privatefiles.h"
+#include "common/privatefiles.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The recovery journal: every result on screen that is not yet saved, kept on
 // disk row by row, so that a crash, a power cut or a killed process loses
@@ -17,8 +18,8 @@
 // goes to the system before add() returns and to the disk itself right after,
 // on a thread of its own: a sync takes milliseconds, which the operator never
 // waits for.
-#include "datafile.h"
-#include "worker.h"
+#include "common/worker.h"
+#include "files/datafile.h"
 
 #include <algorithm>
 #include <condition_variable>

@@ -1,4 +1,5 @@
-#include "savefiles.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/savefiles.h"
 
 #include <QDir>
 #include <QSaveFile>

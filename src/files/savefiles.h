@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writes a data file and its companion so that an existing file is replaced
 // whole or not at all.

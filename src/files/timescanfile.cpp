@@ -1,6 +1,7 @@
-#include "timescanfile.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/timescanfile.h"
 
-#include "textformat.h"
+#include "common/textformat.h"
 
 #include <cmath>
 

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The time-scan data file ("Varnoket7") and its spreadsheet companion.
-#include "layout.h"
+#include "files/layout.h"
 
 #include <optional>
 

@@ -1,4 +1,5 @@
-#include "guide.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "help/guide.h"
 
 #include <algorithm>
 #include <QDir>

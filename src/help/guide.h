@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The operator's guide: where its pages are, which pages the contents page
 // lists, and how a link names a heading. QtCore only.

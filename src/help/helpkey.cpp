@@ -1,8 +1,9 @@
-#include "helpkey.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "help/helpkey.h"
 
-#include "guide.h"
-#include "helpwindow.h"
-#include "mainpanel.h"
+#include "common/mainpanel.h"
+#include "help/guide.h"
+#include "help/helpwindow.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // F1 anywhere in the program opens the operator's guide at the page of the
 // window in use: one filter on the application, so no window needs to know.

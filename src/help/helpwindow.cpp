@@ -1,7 +1,8 @@
-#include "helpwindow.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "help/helpwindow.h"
 
-#include "guide.h"
-#include "screenfit.h"
+#include "common/screenfit.h"
+#include "help/guide.h"
 
 #include <algorithm>
 #include <QAbstractTextDocumentLayout>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The guide's own window: a page of the operator's guide at a time (Markdown
 // with its pictures), links between pages, the contents, and search by word.

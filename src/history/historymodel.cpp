@@ -1,6 +1,7 @@
-#include "historymodel.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "history/historymodel.h"
 
-#include "archive.h"
+#include "archive/archive.h"
 
 namespace varnoket {
 

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The records History lists, newest first, fetched a page at a time as the
 // view scrolls towards the end of what it has. Each page comes from the
 // reader's thread: the list grows when it arrives.
-#include "historyreader.h"
+#include "history/historyreader.h"
 
 #include <QAbstractTableModel>
 

@@ -1,8 +1,9 @@
-#include "historyreader.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "history/historyreader.h"
 
-#include "archive.h"
-#include "serverstore.h"
-#include "store.h"
+#include "archive/archive.h"
+#include "archive/serverstore.h"
+#include "archive/store.h"
 
 #include <QFileInfo>
 #include <QLoggingCategory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // History's reads, on a thread of their own: a server that takes the
 // connection and never answers, or a slow network, keeps them waiting for
@@ -10,11 +11,11 @@
 // the thread that opened them). When the reader goes, a read in flight is
 // abandoned: a server read is cut off at its socket, the thread ends in the
 // background (Leftovers), and the program's end waits for it within a bound.
-#include "datafile.h"
-#include "query.h"
-#include "server.h"
-#include "signature.h"
-#include "worker.h"
+#include "archive/query.h"
+#include "archive/server.h"
+#include "common/worker.h"
+#include "files/datafile.h"
+#include "sign/signature.h"
 
 #include <functional>
 #include <memory>

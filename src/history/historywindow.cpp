@@ -1,13 +1,14 @@
-#include "historywindow.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "history/historywindow.h"
 
-#include "archive.h"
-#include "dialogs.h"
-#include "historymodel.h"
-#include "rowcopy.h"
-#include "screenfit.h"
-#include "sender.h"
-#include "signdialog.h"
-#include "writer.h"
+#include "archive/archive.h"
+#include "archive/sender.h"
+#include "archive/writer.h"
+#include "common/dialogs.h"
+#include "common/rowcopy.h"
+#include "common/screenfit.h"
+#include "history/historymodel.h"
+#include "sign/signdialog.h"
 
 #include <algorithm>
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The History window: the archive's records newest first, filtered by date,
 // operator, sample, mode and free text; the whole of a record on selection;
@@ -7,9 +8,9 @@
 //
 // With a lab server it reads the server (every station's records, a station
 // filter) and, when the server is not reached, this PC's archive, saying so.
-#include "datafile.h"
-#include "historyreader.h"
-#include "server.h"
+#include "archive/server.h"
+#include "files/datafile.h"
+#include "history/historyreader.h"
 
 #include <optional>
 #include <QWidget>

@@ -1,14 +1,15 @@
-#include "form14.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "kinetics/form14.h"
 
-#include "entryfield.h"
-#include "filechoice.h"
-#include "form21.h"
-#include "frmtimefm5.h"
-#include "mainpanel.h"
-#include "plotimage.h"
-#include "session.h"
-#include "textformat.h"
-#include "twips.h"
+#include "common/entryfield.h"
+#include "common/filechoice.h"
+#include "common/mainpanel.h"
+#include "common/session.h"
+#include "common/textformat.h"
+#include "common/twips.h"
+#include "kinetics/form21.h"
+#include "kinetics/frmtimefm5.h"
+#include "photometric/plotimage.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The time-scan run strip beside the canvas: "Run", "Stop", "Return", the
 // countdown and the plot image buttons. Its timers tick a TimeScanRun with the
 // live absorbance; each sample it takes is drawn as a segment and put on top
 // of the setup window's grid.
-#include "plotcanvas.h"
-#include "runtimer.h"
-#include "timescanrun.h"
+#include "common/plotcanvas.h"
+#include "kinetics/runtimer.h"
+#include "kinetics/timescanrun.h"
 
 #include <QList>
 #include <QPointF>

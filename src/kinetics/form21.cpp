@@ -1,6 +1,7 @@
-#include "form21.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "kinetics/form21.h"
 
-#include "twips.h"
+#include "common/twips.h"
 
 #include <QDateTime>
 #include <QLabel>

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The time-scan canvas: the absorbance-against-time plot, with a date label in
 // its upper right part.
-#include "plotcanvas.h"
+#include "common/plotcanvas.h"
 
 class QLabel;
 

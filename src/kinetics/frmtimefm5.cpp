@@ -1,17 +1,18 @@
-#include "frmtimefm5.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "kinetics/frmtimefm5.h"
 
-#include "absorbance.h"
-#include "dialogs.h"
-#include "filechoice.h"
-#include "form14.h"
-#include "form21.h"
-#include "mainpanel.h"
-#include "plotimage.h"
-#include "session.h"
-#include "textformat.h"
-#include "timeplot.h"
-#include "timescanfile.h"
-#include "twips.h"
+#include "common/absorbance.h"
+#include "common/dialogs.h"
+#include "common/filechoice.h"
+#include "common/mainpanel.h"
+#include "common/session.h"
+#include "common/textformat.h"
+#include "common/twips.h"
+#include "files/timescanfile.h"
+#include "kinetics/form14.h"
+#include "kinetics/form21.h"
+#include "kinetics/timeplot.h"
+#include "photometric/plotimage.h"
 
 #include <cmath>
 #include <QApplication>

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The time-scan setup window ("Time VS Abs."): test time, interval and delay,
 // factor and unit, the plot's absorbance range, and the run's result grid.
-#include "measurementwindow.h"
-#include "runcheck.h"
+#include "kinetics/runcheck.h"
+#include "photometric/measurementwindow.h"
 
 #include <array>
 #include <functional>

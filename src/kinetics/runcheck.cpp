@@ -1,8 +1,9 @@
-#include "runcheck.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "kinetics/runcheck.h"
 
-#include "absorbance.h"
-#include "textformat.h"
-#include "timeplot.h"
+#include "common/absorbance.h"
+#include "common/textformat.h"
+#include "kinetics/timeplot.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The checks of a time scan's parameters before "Start" opens the run, as
 // plain functions of the setup window's texts and the live readout.
-#include "problem.h"
+#include "common/problem.h"
 
 #include <array>
 #include <optional>

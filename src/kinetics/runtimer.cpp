@@ -1,4 +1,5 @@
-#include "runtimer.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "kinetics/runtimer.h"
 
 namespace varnoket {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A repeating timer that keeps time over a long run: tick k is due k intervals
 // after the start on the monotonic clock, so a tick handled late makes the next

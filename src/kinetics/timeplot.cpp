@@ -1,6 +1,7 @@
-#include "timeplot.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "kinetics/timeplot.h"
 
-#include "textformat.h"
+#include "common/textformat.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The absorbance-against-time plot as pure functions: the scales of both axes
 // (from the plot range and the test time) and the drawing operations of the
 // frame, the axes and each sample's segment, in canvas units.
-#include "plotops.h"
+#include "common/plotops.h"
 
 namespace varnoket {
 

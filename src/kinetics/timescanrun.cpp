@@ -1,6 +1,7 @@
-#include "timescanrun.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "kinetics/timescanrun.h"
 
-#include "textformat.h"
+#include "common/textformat.h"
 
 #include <cmath>
 #include <limits>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A time-scan run as logic: the delay countdown, then one sample of the live
 // absorbance every interval until the test time has run out. Each tick takes
@@ -5,9 +6,9 @@
 // grid row, the reading behind a clipped value) and what to draw (the segment
 // from the previous sample); the run strip only shows it. The run also gives
 // its rate and the content of its archive record.
-#include "analysis.h"
-#include "archive.h"
-#include "timeplot.h"
+#include "archive/archive.h"
+#include "common/analysis.h"
+#include "kinetics/timeplot.h"
 
 #include <optional>
 #include <QDateTime>

@@ -1,4 +1,5 @@
-#include "calibration.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "link/calibration.h"
 
 namespace varnoket {
 

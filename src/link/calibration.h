@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One calibration exchange with the instrument: "G" takes the reference count
 // (0A/100%T), "T" the dark count (0%T). The instrument answers with its letter
 // first and the count after a pause; the parts are told apart by time.
-#include "seriallink.h"
-#include "session.h"
+#include "common/session.h"
+#include "link/seriallink.h"
 
 #include <QObject>
 #include <QTimer>

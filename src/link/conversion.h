@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Detector count to transmittance, absorbance and concentration readouts.
 #include <QMetaType>

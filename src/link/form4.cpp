@@ -1,4 +1,5 @@
-#include "form4.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "link/form4.h"
 
 namespace varnoket {
 

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hidden connection form: owns the serial line and, when loaded, looks for
 // the instrument on port 1, then port 2, with the probe "P".
-#include "dialogs.h"
-#include "seriallink.h"
+#include "common/dialogs.h"
+#include "link/seriallink.h"
 
 #include <QObject>
 #include <QStringList>

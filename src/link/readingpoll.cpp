@@ -1,4 +1,5 @@
-#include "readingpoll.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "link/readingpoll.h"
 
 namespace varnoket {
 

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One reading cycle at a time: send "P", accept the five-character reply only
 // if it is complete before the next 500 ms tick, convert it to readouts.
-#include "conversion.h"
-#include "seriallink.h"
-#include "session.h"
+#include "common/session.h"
+#include "link/conversion.h"
+#include "link/seriallink.h"
 
 #include <QObject>
 

@@ -1,6 +1,7 @@
-#include "seriallink.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "link/seriallink.h"
 
-#include "textformat.h"
+#include "common/textformat.h"
 
 #ifdef Q_OS_UNIX
 #include <cerrno>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one serial line to the instrument, with the operations the rest of the
 // program uses: choose port 1 or 2, open and close, send a command, count,

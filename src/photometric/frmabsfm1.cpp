@@ -1,10 +1,11 @@
-#include "frmabsfm1.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "photometric/frmabsfm1.h"
 
-#include "dialogs.h"
-#include "mainpanel.h"
-#include "session.h"
-#include "textformat.h"
-#include "twips.h"
+#include "common/dialogs.h"
+#include "common/mainpanel.h"
+#include "common/session.h"
+#include "common/textformat.h"
+#include "common/twips.h"
 
 #include <cmath>
 #include <QButtonGroup>

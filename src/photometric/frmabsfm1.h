@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The photometric window ("A/%T/C"): absorbance, transmittance, or
 // concentration by a standard or a factor, one grid row per test.
-#include "measurementwindow.h"
-#include "photometricfile.h"
+#include "files/photometricfile.h"
+#include "photometric/measurementwindow.h"
 
 #include <array>
 

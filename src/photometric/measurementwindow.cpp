@@ -1,15 +1,16 @@
-#include "measurementwindow.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "photometric/measurementwindow.h"
 
-#include "replicatestatsline.h"
-#include "session.h"
-#include "twips.h"
+#include "common/replicatestatsline.h"
+#include "common/session.h"
+#include "common/twips.h"
 
-#include "dialogs.h"
-#include "filechoice.h"
-#include "mainpanel.h"
-#include "recordcodec.h"
-#include "savefiles.h"
-#include "textformat.h"
+#include "common/dialogs.h"
+#include "common/filechoice.h"
+#include "common/mainpanel.h"
+#include "common/textformat.h"
+#include "files/recordcodec.h"
+#include "files/savefiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,15 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the three measurement windows share: their place and size in the main
 // window, the wavelength group, the result grid, the hidden row counter, Save,
 // the question before results are dropped, and what the archive hears of them.
-#include "archive.h"
-#include "dialogs.h"
-#include "entryfield.h"
-#include "printcopies.h"
-#include "recoveryjournal.h"
-#include "resultgrid.h"
-#include "savefiles.h"
-#include "wavelengthgroup.h"
+#include "archive/archive.h"
+#include "common/dialogs.h"
+#include "common/entryfield.h"
+#include "common/printcopies.h"
+#include "common/resultgrid.h"
+#include "files/recoveryjournal.h"
+#include "files/savefiles.h"
+#include "photometric/wavelengthgroup.h"
 
 #include <functional>
 #include <QImage>

@@ -1,11 +1,12 @@
-#include "plotimage.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "photometric/plotimage.h"
 
-#include "dialogs.h"
-#include "filechoice.h"
-#include "printcopies.h"
-#include "savefiles.h"
-#include "session.h"
-#include "twips.h"
+#include "common/dialogs.h"
+#include "common/filechoice.h"
+#include "common/printcopies.h"
+#include "common/session.h"
+#include "common/twips.h"
+#include "files/savefiles.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A plot's image as a ".bmp" file and on paper: what the strips' save and
 // print buttons and the windows' SavePic do with a canvas's image.
-#include "printcopies.h"
-#include "savefiles.h"
+#include "common/printcopies.h"
+#include "files/savefiles.h"
 
 #include <optional>
 #include <QString>

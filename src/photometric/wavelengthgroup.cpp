@@ -1,11 +1,12 @@
-#include "wavelengthgroup.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "photometric/wavelengthgroup.h"
 
-#include "dialogs.h"
-#include "entryfield.h"
-#include "mainpanel.h"
-#include "textformat.h"
-#include "tophighscrollbar.h"
-#include "twips.h"
+#include "common/dialogs.h"
+#include "common/entryfield.h"
+#include "common/mainpanel.h"
+#include "common/textformat.h"
+#include "common/tophighscrollbar.h"
+#include "common/twips.h"
 
 #include <cmath>
 #include <QEvent>

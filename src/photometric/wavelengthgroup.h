@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "WL Setup:" group every measurement window carries: wavelength field,
 // scroll bar (1000 nm at the top, 325 nm at the bottom) and "OK". Setting the

@@ -1,9 +1,10 @@
-#include "calibrator.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/calibrator.h"
 
-#include "controlstates.h"
-#include "dialogs.h"
-#include "mdiform1.h"
-#include "session.h"
+#include "common/dialogs.h"
+#include "common/session.h"
+#include "shell/controlstates.h"
+#include "shell/mdiform1.h"
 
 #include <optional>
 #include <QPushButton>

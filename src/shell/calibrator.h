@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "0A / 100%T" and "0%T" buttons: take the reference or the dark count
 // from the instrument, report, and enable the rest of the program once both
 // have succeeded. Asynchronous: the interface stays alive while it waits.
-#include "calibration.h"
+#include "link/calibration.h"
 
 #include <QObject>
 

@@ -1,9 +1,10 @@
-#include "controlstates.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/controlstates.h"
 
-#include "mainpanel.h"
-#include "mdiform1.h"
-#include "measurementwindow.h"
-#include "session.h"
+#include "common/mainpanel.h"
+#include "common/session.h"
+#include "photometric/measurementwindow.h"
+#include "shell/mdiform1.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Enabling and disabling groups of controls around an exchange with the
 // instrument or a run: always used in pairs, disable before, enable after.
-#include "mode.h"
+#include "common/mode.h"
 
 namespace varnoket {
 

@@ -1,10 +1,11 @@
-#include "frmappsetup.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/frmappsetup.h"
 
-#include "dialogs.h"
-#include "frmconcfm2.h"
-#include "mdiform1.h"
-#include "session.h"
-#include "twips.h"
+#include "common/dialogs.h"
+#include "common/session.h"
+#include "common/twips.h"
+#include "curve/frmconcfm2.h"
+#include "shell/mdiform1.h"
 
 #include <QPushButton>
 #include <QRadioButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The mode dialog "Application": shown without blocking the main window,
 // hidden rather than closed, so it keeps the last choice.

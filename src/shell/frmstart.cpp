@@ -1,8 +1,9 @@
-#include "frmstart.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/frmstart.h"
 
-#include "dialogs.h"
-#include "twips.h"
-#include "version.h"
+#include "common/dialogs.h"
+#include "common/twips.h"
+#include "common/version.h"
 
 #include <QCloseEvent>
 #include <QLabel>

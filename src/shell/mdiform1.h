@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: report header, live readout and command buttons on top,
 // the window of the current mode below, the archive's state and History at
 // the bottom; it owns the clock, the 500 ms tick counter and the reading poll.
-#include "archive.h"
-#include "calibrator.h"
-#include "mainpanel.h"
-#include "measurementwindow.h"
-#include "readingpoll.h"
-#include "recoveryjournal.h"
+#include "archive/archive.h"
+#include "common/mainpanel.h"
+#include "files/recoveryjournal.h"
+#include "link/readingpoll.h"
+#include "photometric/measurementwindow.h"
+#include "shell/calibrator.h"
 
 #include <memory>
 #include <QPointer>

@@ -1,10 +1,11 @@
-#include "opendatafile.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/opendatafile.h"
 
-#include "dialogs.h"
-#include "filechoice.h"
-#include "mainpanel.h"
-#include "mdiform1.h"
-#include "session.h"
+#include "common/dialogs.h"
+#include "common/filechoice.h"
+#include "common/mainpanel.h"
+#include "common/session.h"
+#include "shell/mdiform1.h"
 
 #include <array>
 #include <QDir>

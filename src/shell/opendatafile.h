@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opening a data file of any mode: the save question for results on screen,
 // the open dialog, the whole file checked, then the window of the file's mode
 // refilled and the report header set. Reopening a result set from History
 // takes the same steps without the dialog.
-#include "datafile.h"
+#include "files/datafile.h"
 
 namespace varnoket {
 

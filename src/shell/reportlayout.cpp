@@ -1,6 +1,7 @@
-#include "reportlayout.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/reportlayout.h"
 
-#include "textformat.h"
+#include "common/textformat.h"
 
 #include <algorithm>
 #include <cmath>

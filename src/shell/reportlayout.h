@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printed test report as plain data, in two steps that need QtCore only:
 // reportLines() says what is printed, line by line, in the printer's text-flow
 // terms (blanks, print-zone steps, rules, the picture); flowReport() places
 // those lines on pages in twips with the report font's measures. One painter
 // then draws the pages onto a printer, a PDF file or a preview.
-#include "mode.h"
+#include "common/mode.h"
 
 #include <functional>
 #include <QList>

@@ -1,6 +1,7 @@
-#include "reportsignatures.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/reportsignatures.h"
 
-#include "store.h"
+#include "archive/store.h"
 
 #include <QLocale>
 

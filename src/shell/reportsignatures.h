@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The report's signature block from the archive: the signatures that hold for
 // a result set as its records now stand, as the printed report shows them.
-#include "reportlayout.h"
-#include "signature.h"
+#include "shell/reportlayout.h"
+#include "sign/signature.h"
 
 namespace varnoket {
 

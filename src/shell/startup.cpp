@@ -1,16 +1,17 @@
-#include "startup.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/startup.h"
 
-#include "controlstates.h"
-#include "dialogs.h"
-#include "frmabsfm1.h"
-#include "frmconcfm2.h"
-#include "frmtimefm5.h"
-#include "mdiform1.h"
-#include "opendatafile.h"
-#include "privatefiles.h"
-#include "session.h"
+#include "common/dialogs.h"
+#include "common/privatefiles.h"
+#include "common/session.h"
+#include "curve/frmconcfm2.h"
+#include "kinetics/frmtimefm5.h"
+#include "photometric/frmabsfm1.h"
+#include "shell/controlstates.h"
+#include "shell/mdiform1.h"
+#include "shell/opendatafile.h"
 
-#include "entryfield.h"
+#include "common/entryfield.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>

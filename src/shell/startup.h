@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // From the splash window to a connected main window: the port scan, the
 // set-up once the instrument answered, and the first instruction to the operator.
-#include "form4.h"
-#include "frmstart.h"
+#include "link/form4.h"
+#include "shell/frmstart.h"
 
 #include <memory>
 #include <QObject>

@@ -1,12 +1,13 @@
-#include "testreport.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/testreport.h"
 
-#include "dialogs.h"
-#include "mainpanel.h"
-#include "measurementwindow.h"
-#include "printcopies.h"
-#include "session.h"
-#include "textformat.h"
-#include "twips.h"
+#include "common/dialogs.h"
+#include "common/mainpanel.h"
+#include "common/printcopies.h"
+#include "common/session.h"
+#include "common/textformat.h"
+#include "common/twips.h"
+#include "photometric/measurementwindow.h"
 
 #include <QFont>
 #include <QFontMetricsF>

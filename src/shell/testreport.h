@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The test report on paper or in a PDF file: one painter for the laid-out
 // pages on any paint device, the printing of the copies, and the main
 // window's print button.
-#include "printcopies.h"
-#include "reportlayout.h"
+#include "common/printcopies.h"
+#include "shell/reportlayout.h"
 
 #include <optional>
 #include <QImage>

@@ -1,4 +1,5 @@
-#include "pamsignin.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sign/pamsignin.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Signing in to sign: the signer's own account and password, checked by the
 // system's PAM stack at that moment (the lab's local accounts, LDAP or

@@ -1,4 +1,5 @@
-#include "signature.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sign/signature.h"
 
 #include <QCryptographicHash>
 #include <QJsonDocument>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Electronic signatures of result sets: what a signature binds, which
 // signatures hold for a set as it now stands, who may sign what next, and
@@ -7,7 +8,7 @@
 // the set's records it signs (their ids and hashes, in the order of their
 // chain), so a set that changed afterwards (results added, reopened and
 // saved again) is a new version which carries no earlier signature.
-#include "record.h"
+#include "archive/record.h"
 
 #include <chrono>
 #include <optional>

@@ -1,6 +1,7 @@
-#include "signaturecheck.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sign/signaturecheck.h"
 
-#include "reader.h"
+#include "archive/reader.h"
 
 #include <QHash>
 #include <QJsonDocument>

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Signatures checked again, as verification does: each must still match the
 // records it signed (their ids and hashes), and each must have been allowed
 // by the rules when it was made (the order of meanings, who may sign what).
-#include "signature.h"
+#include "sign/signature.h"
 
 #include <QStringList>
 

@@ -1,4 +1,5 @@
-#include "signdialog.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sign/signdialog.h"
 
 #include <QComboBox>
 #include <QFormLayout>

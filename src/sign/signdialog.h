@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sign window: the signer's account and password at this moment, the
 // meaning of the signature and an optional comment. Signing runs on the
 // service's thread: the window and everything else (a time-scan run) go on
 // meanwhile, and the password field is emptied as soon as it was handed over.
-#include "signingservice.h"
+#include "sign/signingservice.h"
 
 #include <QWidget>
 

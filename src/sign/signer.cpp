@@ -1,4 +1,5 @@
-#include "signer.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sign/signer.h"
 
 #include <QJsonDocument>
 #include <QLocale>

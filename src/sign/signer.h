@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Signing a result set, from the request to the record: the lock after
 // repeated wrong passwords, the rules of who signs what, the password asked
@@ -8,8 +9,8 @@
 // What the flow needs from the world comes in as functions, so it runs the
 // same against the archive and PAM as against a test's own; the caller runs
 // it off the GUI thread, since PAM and the archive's reads may take seconds.
-#include "pamsignin.h"
-#include "signature.h"
+#include "sign/pamsignin.h"
+#include "sign/signature.h"
 
 #include <functional>
 #include <QJsonObject>

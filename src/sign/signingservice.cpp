@@ -1,8 +1,9 @@
-#include "signingservice.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sign/signingservice.h"
 
-#include "serverstore.h"
-#include "store.h"
-#include "writer.h"
+#include "archive/serverstore.h"
+#include "archive/store.h"
+#include "archive/writer.h"
 
 #include <QSet>
 

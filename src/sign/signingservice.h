@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Signing as the program does it: the set's records read from this PC's
 // archive and, when the lab has one, its server (a set of another station is
@@ -5,8 +6,8 @@
 // asked of PAM; the records handed to the archive's writer, into this PC's
 // chain. All on a thread of its own, so that nothing on the GUI thread (the
 // poll, a time-scan run) waits for PAM, the disk or the network.
-#include "server.h"
-#include "signer.h"
+#include "archive/server.h"
+#include "sign/signer.h"
 
 #include <QObject>
 

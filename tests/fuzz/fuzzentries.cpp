@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fuzzentries.h"
 
-#include "recoveryjournal.h"
-#include "textformat.h"
+#include "common/textformat.h"
+#include "files/recoveryjournal.h"
 
 #include <QDir>
 #include <QFile>

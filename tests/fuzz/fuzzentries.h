@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the fuzz targets and the corpus replay feed bytes to: the reading a
 // file goes through when it is opened, then checks that what was read saves

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One libFuzzer target; VARNOKET_FUZZ_ENTRY names the entry it feeds.
 #include "fuzzentries.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader gets from a widget: the texts of its accessible
 // interface, not the widget's own text.

@@ -1,17 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole program on the simulated instrument: a fresh session, scripted
 // message boxes and the start-up sequence, ready to press "&Connect".
-#include "calibrator.h"
-#include "frmappsetup.h"
-#include "mdiform1.h"
-#include "measurementwindow.h"
+#include "archive/sender.h"
+#include "archive/store.h"
+#include "archive/writer.h"
+#include "common/session.h"
+#include "photometric/measurementwindow.h"
 #include "scripteddialogs.h"
-#include "sender.h"
-#include "session.h"
+#include "shell/calibrator.h"
+#include "shell/frmappsetup.h"
+#include "shell/mdiform1.h"
+#include "shell/startup.h"
 #include "simulator.h"
-#include "startup.h"
-#include "store.h"
-#include "writer.h"
 
 #include <functional>
 #include <limits>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading back what was printed into a PDF file, with the poppler-utils tools
 // (pdftotext, pdfinfo, pdffonts, pdfimages, pdftoppm).

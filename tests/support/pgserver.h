@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A PostgreSQL server of a test's own, from Debian's postgresql package: a
 // cluster made by initdb in a temporary folder, listening on a free port of

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Dialogs for tests: records every message, answers from a queue, and fails
 // the running test on a box nobody expected instead of hanging on it. This
 // part needs QtCore only, for the tests of the logic; the windows' tests use
 // ScriptedDialogs (scripteddialogs.h), which also prints.
-#include "dialogs.h"
+#include "common/dialogs.h"
 
 #include <functional>
 #include <optional>

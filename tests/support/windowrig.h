@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One measurement window below a main panel, as in the main window, with a
 // fresh session and scripted message boxes.
-#include "mainpanel.h"
+#include "common/mainpanel.h"
+#include "common/session.h"
 #include "scripteddialogs.h"
-#include "session.h"
 
 #include <QTest>
 #include <QVBoxLayout>

@@ -693,6 +693,20 @@ void tst_history::makeSignedArchive()
     m_signedServer = parseServerUrl(m_pg.url(QStringLiteral("signed"), QStringLiteral("dan")));
     Sender sender(path, m_signedServer);
     QVERIFY2(sender.flush(std::chrono::seconds(60)), qPrintable(sender.state().problem));
+    // Another station's login stores a result under C's id in its own chain: C stays approved.
+    QVERIFY2(m_pg.addLogin(QStringLiteral("signed"), QStringLiteral("eve"), true), qPrintable(m_pg.error()));
+    const QString evePath = m_dir.filePath(QStringLiteral("eve.sqlite"));
+    {
+        Writer eve(evePath, {QStringLiteral("eve-pc"), QStringLiteral("eve"), QStringLiteral("1.0.0")});
+        Event e;
+        e.kind = kind::Result;
+        e.resultSet = setId(u'C');
+        e.data = {{QStringLiteral("cells"), QStringLiteral("planted")}};
+        eve.append(e);
+        QVERIFY(eve.flush(std::chrono::seconds(10)));
+    }
+    Sender eveSender(evePath, parseServerUrl(m_pg.url(QStringLiteral("signed"), QStringLiteral("eve"))));
+    QVERIFY2(eveSender.flush(std::chrono::seconds(60)), qPrintable(eveSender.state().problem));
     m_signedPath = path;
 }
 

@@ -267,6 +267,12 @@ void tst_signing::aChangedSetCarriesNoEarlierSignature()
     s.timeUtc = QStringLiteral("2026-03-02T08:00:00.000Z");
     set << s;
     QCOMPARE(setDigest(signedRecords(set)), first);
+    // A record another login stored under the set's id, in a chain of its own, is not the set's.
+    archive::Record foreign = record(QStringLiteral("x"));
+    foreign.chain = QStringLiteral("another chain");
+    set << foreign;
+    QCOMPARE(setDigest(signedRecords(set)), first);
+    QCOMPARE(signaturesInForce(set).size(), 1);
     const std::optional<Signature> ann = signatureOf(s);
     QVERIFY(ann);
     QCOMPARE(ann->account, QStringLiteral("ann"));

@@ -64,9 +64,10 @@ std::optional<QHash<QString, QList<Record>>> Reader::signedSets(const QStringLis
     const QString marks = QStringList(sets.size(), QStringLiteral("?")).join(QLatin1Char(','));
     // The kind written out, not bound: so the partial index archive_record_signature serves it.
     q.prepare(
-        QStringLiteral("SELECT r.result_set, r.id, r.kind, r.time_utc, r.hash, CASE WHEN r.kind = '%4' THEN "
-                       "%1 ELSE '' END FROM archive_record r WHERE r.result_set IN (SELECT s.result_set FROM "
-                       "archive_record s WHERE s.kind = '%4' AND s.result_set IN (%2)) ORDER BY r.%3")
+        QStringLiteral(
+            "SELECT r.result_set, r.id, r.kind, r.time_utc, r.hash, CASE WHEN r.kind = '%4' THEN "
+            "%1 ELSE '' END, r.chain FROM archive_record r WHERE r.result_set IN (SELECT s.result_set FROM "
+            "archive_record s WHERE s.kind = '%4' AND s.result_set IN (%2)) ORDER BY r.%3")
             .arg(dataColumn(QStringLiteral("r."), m_dialect.bytesOf), marks, order(), kind::Signature));
     for (const QString &set : sets)
         q.addBindValue(set);
@@ -82,6 +83,7 @@ std::optional<QHash<QString, QList<Record>>> Reader::signedSets(const QStringLis
         r.timeUtc = q.value(3).toString();
         r.hash = q.value(4).toString();
         r.data = q.value(5).toString();
+        r.chain = q.value(6).toString();
         out[r.resultSet] << r;
     }
     if (q.lastError().isValid()) {

@@ -54,7 +54,7 @@ public:
                                                               const QString &sinceUtc);
     // Of these result sets, those holding a signature record: each with its
     // records in the order resultSet() gives them, in one read. Each record
-    // carries its id, kind, set, time and hash, and a signature its data too:
+    // carries its id, kind, set, chain, time and hash, and a signature its data too:
     // what a signature binds and says. Nullopt when the read failed.
     [[nodiscard]] std::optional<QHash<QString, QList<Record>>> signedSets(const QStringList &sets);
     // The chains in the archive, each with the station of its first record

@@ -63,9 +63,21 @@ Policy systemPolicy()
 
 QList<archive::Record> signedRecords(const QList<archive::Record> &setRecords)
 {
+    const auto signing = [](const archive::Record &r) {
+        return r.kind == kind::Signature || r.kind == kind::SigningRefused;
+    };
+    // A set is measured along one chain, the one its first record is in: a
+    // record another login stores under the set's id in a chain of its own
+    // neither joins what a signature binds nor voids it.
+    QString chain;
+    for (const archive::Record &r : setRecords)
+        if (!signing(r)) {
+            chain = r.chain;
+            break;
+        }
     QList<archive::Record> out;
     for (const archive::Record &r : setRecords)
-        if (r.kind != kind::Signature && r.kind != kind::SigningRefused)
+        if (!signing(r) && r.chain == chain)
             out << r;
     return out;
 }

@@ -43,8 +43,9 @@ struct Policy {
 // The administrator's: QSettings' system scope only, as the archive's server.
 [[nodiscard]] Policy systemPolicy();
 
-// The records of a set that a signature binds: every record of the set but
-// signatures and refused sign-ins, in chain order.
+// The records of a set that a signature binds: every record of the set's own
+// chain (the chain of its first record) but signatures and refused sign-ins,
+// in chain order. `setRecords` in the order they were stored.
 [[nodiscard]] QList<archive::Record> signedRecords(const QList<archive::Record> &setRecords);
 // The SHA-256 (hex) over "<id> <hash>\n" of each of those records.
 [[nodiscard]] QString setDigest(const QList<archive::Record> &signedRecords);

@@ -67,5 +67,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt SQL's SQLite and PostgreSQL drivers are plugins, loaded at run time, which dpkg-shlibdeps cannot see.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation, libqt6sql6-sqlite, libqt6sql6-psql")
 # sqlite3 backs the results archive up while the program runs.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "sqlite3")
+# Qt's own translations give its dialogs' buttons in the windows' language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "sqlite3, qt6-translations-l10n")
 include(CPack)

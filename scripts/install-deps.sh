@@ -16,6 +16,8 @@ packages+=(libqt6sql6-psql postgresql)
 packages+=(libreoffice-calc)
 # Signing in to sign: PAM, and a PAM stack of the tests' own (pam_wrapper with pam_matrix).
 packages+=(libpam0g-dev libpam-wrapper)
+# Translations: lupdate and lrelease, their CMake functions (qt6-tools-dev), and Qt's own translations of its dialogs' buttons.
+packages+=(qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 missing=()
 for p in "${packages[@]}" "$@"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

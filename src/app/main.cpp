@@ -6,6 +6,7 @@
 #include "archive/store.h"
 #include "archive/verify.h"
 #include "archive/writer.h"
+#include "common/language.h"
 #include "common/qtdialogs.h"
 #include "common/session.h"
 #include "common/version.h"
@@ -36,6 +37,8 @@ struct Options {
     bool guide = false;
     // The results archive: the user's own unless --archive names another file.
     QString archivePath;
+    // The language of the windows: the system's unless --lang names one.
+    QString language;
     // The lab's server its records go to, when the administrator or --archive names one.
     std::optional<archive::Server> server;
     // Set when the command line's work is done (--verify-archive): the exit status.
@@ -79,12 +82,18 @@ Options parseCommandLine(int argc, char *argv[])
         {QStringLiteral("verify-archive")},
         QStringLiteral("Check every chain of the results archive, print the verdict and exit "
                        "(status 0 whole, 1 broken or unreadable)."));
-    parser.addOptions({port1, port2, simulator, guide, archiveFile, verifyArchive});
+    const QCommandLineOption language(
+        {QStringLiteral("lang")},
+        QStringLiteral("Show the windows in the language CODE (de, es, fr, pt_BR, zh_CN; en for English) "
+                       "instead of the system's. Files, the archive and this output stay in English."),
+        QStringLiteral("CODE"));
+    parser.addOptions({port1, port2, simulator, guide, archiveFile, verifyArchive, language});
     parser.process(core);
     Options options{PortMap{parser.value(port1), parser.value(port2)},
                     parser.isSet(simulator),
                     parser.isSet(guide),
                     parser.value(archiveFile),
+                    parser.value(language),
                     {},
                     {}};
     if (archive::isServerUrl(options.archivePath)) {
@@ -148,6 +157,11 @@ int main(int argc, char *argv[])
     // The windows have fixed sizes; the program's own font keeps them tidy everywhere.
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
     QApplication::setQuitOnLastWindowClosed(false);
+    // A language asked for by name that the program lacks is said; the system's
+    // falls back to English without a word.
+    if (!installTranslations(app, languageLocale(options.language)) && !options.language.isEmpty())
+        std::fprintf(stderr, "varnoket: no translation for \"%s\"; the windows stay in English\n",
+                     qPrintable(options.language));
     HelpKey help(findGuideDirectory(QCoreApplication::applicationDirPath(), systemGuideDirectories()));
     if (options.guide) {
         HelpWindow *guide = help.show({guideContentsPage(), {}, {}});

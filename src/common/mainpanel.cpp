@@ -103,37 +103,36 @@ MainPanel::MainPanel(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Picture1"));
 
-    Frame1 =
-        new QGroupBox(QString(32, QLatin1Char(' ')) + QStringLiteral("Test") + QString(12, QLatin1Char(' ')) +
-                          QStringLiteral("Report") + QString(29, QLatin1Char(' ')),
-                      this);
+    Frame1 = new QGroupBox(QString(32, QLatin1Char(' ')) + tr("Test") + QString(12, QLatin1Char(' ')) +
+                               tr("Report") + QString(29, QLatin1Char(' ')),
+                           this);
     Frame1->setGeometry(twipsRect(60, 0, 5940, 2205));
     QWidget *f = Frame1;
     const int h = 330;
     auto row = [](int r) { return 300 + r * 465; };
 
-    txtOperator = field<EntryField>(f, QStringLiteral("Operator:"), twipsRect(60, row(0), 840, h),
+    txtOperator = field<EntryField>(f, tr("Operator:"), twipsRect(60, row(0), 840, h),
                                     twipsRect(930, row(0), 1500, h), false);
-    txtDate = field<QLineEdit>(f, QStringLiteral("Date:"), twipsRect(2460, row(0), 540, h),
+    txtDate = field<QLineEdit>(f, tr("Date:"), twipsRect(2460, row(0), 540, h),
                                twipsRect(3030, row(0), 1170, h), true);
-    txtTime = field<QLineEdit>(f, QStringLiteral("Time:"), twipsRect(4200, row(0), 540, h),
+    txtTime = field<QLineEdit>(f, tr("Time:"), twipsRect(4200, row(0), 540, h),
                                twipsRect(4770, row(0), 1080, h), true);
 
-    txtSName = field<EntryField>(f, QStringLiteral("Sample:"), twipsRect(60, row(1), 840, h),
+    txtSName = field<EntryField>(f, tr("Sample:"), twipsRect(60, row(1), 840, h),
                                  twipsRect(930, row(1), 1500, h), false);
-    txtFName = field<QLineEdit>(f, QStringLiteral("File:"), twipsRect(2460, row(1), 540, h),
+    txtFName = field<QLineEdit>(f, tr("File:"), twipsRect(2460, row(1), 540, h),
                                 twipsRect(3030, row(1), 2820, h), true);
 
-    txtWL = field<QLineEdit>(f, QStringLiteral("Test WL.:"), twipsRect(60, row(2), 840, h),
+    txtWL = field<QLineEdit>(f, tr("Test WL.:"), twipsRect(60, row(2), 840, h),
                              twipsRect(930, row(2), 600, h), true);
-    txtTestMode = field<QLineEdit>(f, QStringLiteral("TestMode:"), twipsRect(1560, row(2), 840, h),
+    txtTestMode = field<QLineEdit>(f, tr("TestMode:"), twipsRect(1560, row(2), 840, h),
                                    twipsRect(2430, row(2), 780, h), true);
-    txtCUnit = field<QLineEdit>(f, QStringLiteral("C. Unit:"), twipsRect(3240, row(2), 780, h),
+    txtCUnit = field<QLineEdit>(f, tr("C. Unit:"), twipsRect(3240, row(2), 780, h),
                                 twipsRect(4050, row(2), 1800, h), true);
 
-    txtStdConc = field<QLineEdit>(f, QStringLiteral("C./Std.:"), twipsRect(60, row(3), 840, h),
+    txtStdConc = field<QLineEdit>(f, tr("C./Std.:"), twipsRect(60, row(3), 840, h),
                                   twipsRect(930, row(3), 1500, h), true, &Label11);
-    txtFactor = field<QLineEdit>(f, QStringLiteral("F./Std.:"), twipsRect(2460, row(3), 900, h),
+    txtFactor = field<QLineEdit>(f, tr("F./Std.:"), twipsRect(2460, row(3), 900, h),
                                  twipsRect(3390, row(3), 1500, h), true, &Label13);
 
     txtWL->setText(QStringLiteral("546"));
@@ -145,13 +144,13 @@ MainPanel::MainPanel(QWidget *parent) : QWidget(parent)
 
     // Readout strip: the top 885 twips stay visible when a plot folds the panel.
     const int top = 60, valueTop = 330, w = 1140;
-    Label1 = label(this, QStringLiteral("WL."), twipsRect(6060, top, w, 270), Qt::AlignCenter);
-    Label5 = label(this, QStringLiteral("Abs."), twipsRect(7230, top, w, 270), Qt::AlignCenter);
-    Label9 = label(this, QStringLiteral("Trans."), twipsRect(8400, top, w, 270), Qt::AlignCenter);
-    Text1 = readout(this, QStringLiteral("WL."), twipsRect(6060, valueTop, w, 480));
-    Text2 = readout(this, QStringLiteral("Abs."), twipsRect(7230, valueTop, w, 480));
-    Text3 = readout(this, QStringLiteral("Trans."), twipsRect(8400, valueTop, w, 480));
-    Text4 = readout(this, QStringLiteral("Conc."), twipsRect(8400, valueTop, w, 480));
+    Label1 = label(this, tr("WL."), twipsRect(6060, top, w, 270), Qt::AlignCenter);
+    Label5 = label(this, tr("Abs."), twipsRect(7230, top, w, 270), Qt::AlignCenter);
+    Label9 = label(this, tr("Trans."), twipsRect(8400, top, w, 270), Qt::AlignCenter);
+    Text1 = readout(this, tr("WL."), twipsRect(6060, valueTop, w, 480));
+    Text2 = readout(this, tr("Abs."), twipsRect(7230, valueTop, w, 480));
+    Text3 = readout(this, tr("Trans."), twipsRect(8400, valueTop, w, 480));
+    Text4 = readout(this, tr("Conc."), twipsRect(8400, valueTop, w, 480));
     Text4->hide();
     Label1->setBuddy(Text1);
     Label5->setBuddy(Text2);
@@ -164,9 +163,9 @@ MainPanel::MainPanel(QWidget *parent) : QWidget(parent)
         b->setGeometry(rect);
         return b;
     };
-    Command3 = button(QStringLiteral("0A / &100%T"), twipsRect(6060, 1005, 1380, 495));
-    Command4 = button(QStringLiteral("&0%T"), twipsRect(7500, 1005, 900, 495));
-    cmdChoose = button(QStringLiteral("&App."), twipsRect(8460, 1005, 1080, 495));
+    Command3 = button(tr("0A / &100%T"), twipsRect(6060, 1005, 1380, 495));
+    Command4 = button(tr("&0%T"), twipsRect(7500, 1005, 900, 495));
+    cmdChoose = button(tr("&App."), twipsRect(8460, 1005, 1080, 495));
     // The picture buttons: an Alt letter and the usual Ctrl key, both in the tool tip.
     auto picture = [this](const QIcon &icon, const QString &name, Qt::Key key, QRect rect) {
         QPushButton *b = pictureButton(this, icon, name, rect);
@@ -181,12 +180,12 @@ MainPanel::MainPanel(QWidget *parent) : QWidget(parent)
                                ctrl->key().toString(QKeySequence::NativeText)));
         return b;
     };
-    cmdOpen = picture(style()->standardIcon(QStyle::SP_DialogOpenButton), QStringLiteral("Open"), Qt::Key_O,
+    cmdOpen = picture(style()->standardIcon(QStyle::SP_DialogOpenButton), tr("Open"), Qt::Key_O,
                       twipsRect(6060, 1605, 720, 495));
-    cmdSave = picture(style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Save"), Qt::Key_S,
+    cmdSave = picture(style()->standardIcon(QStyle::SP_DialogSaveButton), tr("Save"), Qt::Key_S,
                       twipsRect(6840, 1605, 720, 495));
-    cmdPrint = picture(printIcon(this), QStringLiteral("Print"), Qt::Key_P, twipsRect(7620, 1605, 720, 495));
-    cmdExit = button(QStringLiteral("&Quit"), twipsRect(8460, 1605, 1080, 495));
+    cmdPrint = picture(printIcon(this), tr("Print"), Qt::Key_P, twipsRect(7620, 1605, 720, 495));
+    cmdExit = button(tr("&Quit"), twipsRect(8460, 1605, 1080, 495));
 
     setFixedHeight(twips(FullHeightTwips));
 }
@@ -232,7 +231,7 @@ void MainPanel::showConcentration(bool concentration)
 {
     Text3->setVisible(!concentration);
     Text4->setVisible(concentration);
-    Label9->setText(concentration ? QStringLiteral("Conc.") : QStringLiteral("Trans."));
+    Label9->setText(concentration ? tr("Conc.") : tr("Trans."));
     Label9->setBuddy(concentration ? Text4 : Text3);
 }
 

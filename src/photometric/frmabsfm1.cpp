@@ -33,7 +33,7 @@ frmAbsfm1::frmAbsfm1(Session &session, Dialogs &dialogs, MainPanel &main, QWidge
     const int x = 4800;
     wavelength->move(twips(x), twips(150));
 
-    auto *methods = new QGroupBox(QStringLiteral("TestMode:"), this);
+    auto *methods = new QGroupBox(tr("TestMode:"), this);
     methods->setGeometry(twipsRect(x, 750, 4440, 1110));
     m_methods = new QButtonGroup(this);
     const std::array<const char *, 4> captions{"Abs.", "Trans.", "C./Std.", "F./Std."};
@@ -45,23 +45,23 @@ frmAbsfm1::frmAbsfm1(Session &session, Dialogs &dialogs, MainPanel &main, QWidge
     optMethod[int(Method::Abs)]->setChecked(true);
 
     // "C./Std." and "F./Std." share a place: only the one of the chosen method shows.
-    Text4 = addField(QStringLiteral("C./Std."), {x, 2070, 1200, 360}, {x + 1260, 2040, 1500, 390},
+    Text4 = addField(tr("C./Std."), {x, 2070, 1200, 360}, {x + 1260, 2040, 1500, 390},
                      EntryField::Kind::Decimal, true, 0, &Label2);
-    Text5 = addField(QStringLiteral("F./Std."), {x, 2070, 1200, 360}, {x + 1260, 2040, 1500, 390},
+    Text5 = addField(tr("F./Std."), {x, 2070, 1200, 360}, {x + 1260, 2040, 1500, 390},
                      EntryField::Kind::Decimal, true, 0, &Label3);
     Text4->setToolTip(QStringLiteral("C = K * A"));
     Text5->setToolTip(QStringLiteral("C = K * A"));
-    txtUnit = addField(QStringLiteral("Unit"), {x, 2550, 1200, 360}, {x + 1260, 2520, 1500, 390},
-                       EntryField::Kind::Free, true, 0, &Label14);
+    txtUnit = addField(tr("Unit"), {x, 2550, 1200, 360}, {x + 1260, 2520, 1500, 390}, EntryField::Kind::Free,
+                       true, 0, &Label14);
 
-    cmdConfirm = addButton(QStringLiteral("Confirm"), {x, 3150, 1500, 450});
+    cmdConfirm = addButton(tr("Confirm"), {x, 3150, 1500, 450});
 
-    txtNo = addField(QStringLiteral("Sample ID"), {x, 3900, 1200, 360}, {x + 1260, 3870, 1500, 390},
+    txtNo = addField(tr("Sample ID"), {x, 3900, 1200, 360}, {x + 1260, 3870, 1500, 390},
                      EntryField::Kind::Digits, false);
     txtNo->setText(QStringLiteral("1"));
     txtNo->setEnabled(false);
     sampleNumber = txtNo;
-    cmdTest = addButton(QStringLiteral("Test"), {x, 4500, 1500, 450});
+    cmdTest = addButton(tr("Test"), {x, 4500, 1500, 450});
     cmdTest->setEnabled(false);
 
     // A method is changed by choosing another one; choosing the same one again changes nothing.

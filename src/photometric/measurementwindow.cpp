@@ -30,7 +30,7 @@ MeasurementWindow::MeasurementWindow(Session &session, Dialogs &dialogs, MainPan
     VScroll1 = wavelength->VScroll1;
     cmdWL = wavelength->cmdWL;
     Grid1 = new ResultGrid(this);
-    Grid1->setAccessibleName(QStringLiteral("Results"));
+    Grid1->setAccessibleName(tr("Results"));
     Text6 = new QLineEdit(QStringLiteral("1"), this);
     Text6->hide();
 }

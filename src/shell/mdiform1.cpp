@@ -83,16 +83,16 @@ mdiform1::mdiform1(Session &session, Dialogs &dialogs, SerialLink &comm, archive
     lblReference->setFont(bold);
     lblArchive = new QLabel(bar);
     lblArchive->setGeometry(twipsRect(4140, 0, 3120, ArchiveBarTwips));
-    cmdSign = new QPushButton(QStringLiteral("Si&gn..."), bar);
+    cmdSign = new QPushButton(tr("Si&gn..."), bar);
     cmdSign->setGeometry(twipsRect(7320, 15, 1080, 330));
-    cmdSign->setToolTip(QStringLiteral("Sign the saved results on screen with your own account (Alt+G)"));
+    cmdSign->setToolTip(tr("Sign the saved results on screen with your own account (Alt+G)"));
     cmdSign->setEnabled(false);
     cmdSign->setVisible(m_writer != nullptr);
     connect(cmdSign, &QPushButton::clicked, this, &mdiform1::cmdSign_Click);
     // No name or description of its own: a screen reader reads its words, and the reason from the tool tip.
-    cmdHistory = new QPushButton(QStringLiteral("&History"), bar);
+    cmdHistory = new QPushButton(tr("&History"), bar);
     cmdHistory->setGeometry(twipsRect(8460, 15, 1080, 330));
-    cmdHistory->setToolTip(QStringLiteral("Every result and action kept in the archive (Alt+H, Ctrl+H)"));
+    cmdHistory->setToolTip(tr("Every result and action kept in the archive (Alt+H, Ctrl+H)"));
     connect(cmdHistory, &QPushButton::clicked, this, &mdiform1::cmdHistory_Click);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this), &QShortcut::activated, this,
             &mdiform1::cmdHistory_Click);
@@ -347,9 +347,9 @@ void mdiform1::showReferenceState()
     const QString &at = m_session.ReferenceWavelength;
     const bool moved =
         m_session.ReferenceDone && !at.isEmpty() && TextValue(Picture1->Text1->text()) != TextValue(at);
-    lblReference->setText(moved ? QStringLiteral("Wavelength changed: set 0A/100%T again") : QString());
-    lblReference->setToolTip(moved ? QStringLiteral("The reference was taken at %1 nm; readings at another "
-                                                    "wavelength are not absorbances against it.")
+    lblReference->setText(moved ? tr("Wavelength changed: set 0A/100%T again") : QString());
+    lblReference->setToolTip(moved ? tr("The reference was taken at %1 nm; readings at another "
+                                        "wavelength are not absorbances against it.")
                                          .arg(at)
                                    : QString());
 }

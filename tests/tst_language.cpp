@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The language of the windows: the system's or the one asked for, English
+// without a translation; and what is saved stays the same in every language.
+#include "accessibletext.h"
+#include "apprig.h"
+#include "common/language.h"
+#include "common/mainpanel.h"
+#include "photometric/frmabsfm1.h"
+
+#include <QDir>
+#include <QTranslator>
+
+using namespace varnoket;
+
+namespace {
+
+// Takes out every translation installed, as at the start of the program.
+void englishAgain()
+{
+    qDeleteAll(qApp->findChildren<QTranslator *>());
+}
+
+struct Saved {
+    QByteArray data, companion;
+};
+
+// Starts the program in `language`, checks what the window shows and a screen
+// reader reads then, measures three samples and saves them in `dir`.
+Saved measureAndSave(const QLocale &language, const QString &dir, const QString &save, const QString &test)
+{
+    englishAgain();
+    installTranslations(*qApp, language);
+    Saved saved;
+    {
+        AppRig rig;
+        if (!rig.connectAndCalibrate())
+            return saved;
+        MainPanel &p = *rig.main().Picture1;
+        frmAbsfm1 &abs = rig.main().absWindow();
+        if (accessibleText(p.cmdSave) != save || abs.cmdTest->text() != test) {
+            qWarning() << "shown:" << accessibleText(p.cmdSave) << abs.cmdTest->text();
+            return saved;
+        }
+        p.txtOperator->setText(QStringLiteral("Ann"));
+        p.txtSName->setText(QStringLiteral("Standards, batch 7"));
+        rig.instrument->setReference();
+        rig.dialogs.expect(Answer::Ok); // "Ready to Test"
+        QTest::mouseClick(abs.cmdConfirm, Qt::LeftButton);
+        for (double a : {0.2, 0.45, 1.1})
+            if (!measure(rig, abs.cmdTest, a))
+                return saved;
+        rig.dialogs.expectFile(QDir(dir).filePath(QStringLiteral("RUN.tst")));
+        QTest::mouseClick(p.cmdSave, Qt::LeftButton);
+        if (!rig.session.DataSaved)
+            return saved;
+    }
+    englishAgain();
+    for (auto [name, bytes] : {std::pair{"RUN.tst", &saved.data}, std::pair{"RUN.xls", &saved.companion}}) {
+        QFile f(QDir(dir).filePath(QString::fromLatin1(name)));
+        if (f.open(QIODevice::ReadOnly))
+            *bytes = f.readAll();
+    }
+    return saved;
+}
+
+} // namespace
+
+class tst_language : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { englishAgain(); }
+    void systemOrNamedLanguageElseEnglish_data();
+    void systemOrNamedLanguageElseEnglish();
+    void savedFilesDoNotFollowTheLanguage();
+};
+
+void tst_language::systemOrNamedLanguageElseEnglish_data()
+{
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("requested");
+    QTest::addColumn<bool>("translated");
+    QTest::addColumn<QString>("quit");
+    QTest::addColumn<QString>("cancel"); // a button of Qt's own dialogs
+    QTest::newRow("system German") << "de_DE"
+                                   << "" << true << "&Beenden"
+                                   << "Abbrechen";
+    QTest::newRow("system Austrian German") << "de_AT"
+                                            << "" << true << "&Beenden"
+                                            << "Abbrechen";
+    QTest::newRow("German asked for") << "en_US"
+                                      << "de" << true << "&Beenden"
+                                      << "Abbrechen";
+    QTest::newRow("English asked for") << "de_DE"
+                                       << "en" << true << "&Quit"
+                                       << "Cancel";
+    QTest::newRow("system English") << "en_GB"
+                                    << "" << true << "&Quit"
+                                    << "Cancel";
+    QTest::newRow("no such language") << "de_DE"
+                                      << "xx" << false << "&Quit"
+                                      << "Cancel";
+    QTest::newRow("system without one") << "ru_RU"
+                                        << "" << false << "&Quit"
+                                        << "Cancel";
+    QTest::newRow("system C") << "C"
+                              << "" << false << "&Quit"
+                              << "Cancel";
+}
+
+void tst_language::systemOrNamedLanguageElseEnglish()
+{
+    QFETCH(QString, system);
+    QFETCH(QString, requested);
+    QFETCH(bool, translated);
+    QFETCH(QString, quit);
+    QFETCH(QString, cancel);
+    QCOMPARE(installTranslations(*qApp, languageLocale(requested, QLocale(system))), translated);
+    QCOMPARE(MainPanel().cmdExit->text(), quit);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+}
+
+// Started in German, the windows and what a screen reader reads are German
+// from the first moment; the data file and its companion are the English
+// run's, byte for byte.
+void tst_language::savedFilesDoNotFollowTheLanguage()
+{
+    QTemporaryDir english, german;
+    const Saved inEnglish = measureAndSave(QLocale(QStringLiteral("en")), english.path(), "Save", "Test");
+    const Saved inGerman =
+        measureAndSave(QLocale(QStringLiteral("de")), german.path(), "Speichern", "Messen");
+    QVERIFY(!inEnglish.data.isEmpty());
+    QVERIFY(!inEnglish.companion.isEmpty());
+    QCOMPARE(inGerman.data, inEnglish.data);
+    QCOMPARE(inGerman.companion, inEnglish.companion);
+}
+
+QTEST_MAIN(tst_language)
+#include "tst_language.moc"

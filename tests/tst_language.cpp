@@ -24,9 +24,14 @@ struct Saved {
     QByteArray data, companion;
 };
 
+// What a screen reader reads on the save button, and the photometric window's test button.
+struct Shown {
+    QString save, test;
+};
+
 // Starts the program in `language`, checks what the window shows and a screen
 // reader reads then, measures three samples and saves them in `dir`.
-Saved measureAndSave(const QLocale &language, const QString &dir, const QString &save, const QString &test)
+Saved measureAndSave(const QLocale &language, const QString &dir, const Shown &shown)
 {
     englishAgain();
     installTranslations(*qApp, language);
@@ -37,7 +42,7 @@ Saved measureAndSave(const QLocale &language, const QString &dir, const QString 
             return saved;
         MainPanel &p = *rig.main().Picture1;
         frmAbsfm1 &abs = rig.main().absWindow();
-        if (accessibleText(p.cmdSave) != save || abs.cmdTest->text() != test) {
+        if (accessibleText(p.cmdSave) != shown.save || abs.cmdTest->text() != shown.test) {
             qWarning() << "shown:" << accessibleText(p.cmdSave) << abs.cmdTest->text();
             return saved;
         }
@@ -125,9 +130,9 @@ void tst_language::systemOrNamedLanguageElseEnglish()
 void tst_language::savedFilesDoNotFollowTheLanguage()
 {
     QTemporaryDir english, german;
-    const Saved inEnglish = measureAndSave(QLocale(QStringLiteral("en")), english.path(), "Save", "Test");
+    const Saved inEnglish = measureAndSave(QLocale(QStringLiteral("en")), english.path(), {"Save", "Test"});
     const Saved inGerman =
-        measureAndSave(QLocale(QStringLiteral("de")), german.path(), "Speichern", "Messen");
+        measureAndSave(QLocale(QStringLiteral("de")), german.path(), {"Speichern", "Messen"});
     QVERIFY(!inEnglish.data.isEmpty());
     QVERIFY(!inEnglish.companion.isEmpty());
     QCOMPARE(inGerman.data, inEnglish.data);

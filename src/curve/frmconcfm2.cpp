@@ -58,8 +58,8 @@ frmConcfm2::frmConcfm2(Session &session, Dialogs &dialogs, MainPanel &main, QWid
     Grid1->fitToContents(4);
     wavelength->move(twips(Left), twips(180));
 
-    txtNum = addField(QStringLiteral("Sample Count:"), {Left, 840, 1260, RowHeight},
-                      {6090, 840, 540, RowHeight}, EntryField::Kind::Digits, true);
+    txtNum = addField(tr("Sample Count:"), {Left, 840, 1260, RowHeight}, {6090, 840, 540, RowHeight},
+                      EntryField::Kind::Digits, true);
     txtNum->setAlignment(Qt::AlignCenter);
     // Eight standards at the top, as the wavelength bar has 1000 nm there.
     VScroll2 = new TopHighScrollBar(this);
@@ -67,28 +67,28 @@ frmConcfm2::frmConcfm2(Session &session, Dialogs &dialogs, MainPanel &main, QWid
     VScroll2->setRange(2, MaxStandards);
     VScroll2->setSingleStep(1);
     VScroll2->setPageStep(1);
-    VScroll2->setAccessibleName(QStringLiteral("Sample Count"));
-    txtUnit = addField(QStringLiteral("C. Unit:"), {7020, 840, 720, RowHeight}, {7770, 840, 1410, RowHeight},
+    VScroll2->setAccessibleName(tr("Sample Count"));
+    txtUnit = addField(tr("C. Unit:"), {7020, 840, 720, RowHeight}, {7770, 840, 1410, RowHeight},
                        EntryField::Kind::Free, true);
 
-    addLabel(QStringLiteral("Parameter Setup:"), {Left, 1440, 2400, RowHeight});
-    Text7 = columnHead(this, QStringLiteral("Conc."), PairLeft[0]);
-    Text34 = columnHead(this, QStringLiteral("Abs."), PairLeft[0] + ColumnWidth);
-    Text8 = columnHead(this, QStringLiteral("Conc."), PairLeft[1]);
-    Text35 = columnHead(this, QStringLiteral("Abs."), PairLeft[1] + ColumnWidth);
+    addLabel(tr("Parameter Setup:"), {Left, 1440, 2400, RowHeight});
+    Text7 = columnHead(this, tr("Conc."), PairLeft[0]);
+    Text34 = columnHead(this, tr("Abs."), PairLeft[0] + ColumnWidth);
+    Text8 = columnHead(this, tr("Conc."), PairLeft[1]);
+    Text35 = columnHead(this, tr("Abs."), PairLeft[1] + ColumnWidth);
 
     for (int i = 0; i < MaxStandards; ++i) {
         const int left = PairLeft[i / RowsPerPair];
         const int top = FirstRowTop + (i % RowsPerPair) * RowStep;
         // The column heads are the captions; the description tells the rows apart.
-        const QString standard = QStringLiteral("Standard %1").arg(i + 1);
+        const QString standard = tr("Standard %1").arg(i + 1);
         txtStdConc[i] = new EntryField(this, EntryField::Kind::Decimal, false);
         txtStdConc[i]->setGeometry(twipsRect(left, top, ColumnWidth, RowHeight));
-        txtStdConc[i]->setAccessibleName(QStringLiteral("Conc."));
+        txtStdConc[i]->setAccessibleName(tr("Conc."));
         txtStdConc[i]->setAccessibleDescription(standard);
         txtAbs[i] = new EntryField(this, EntryField::Kind::Decimal, false);
         txtAbs[i]->setGeometry(twipsRect(left + ColumnWidth, top, ColumnWidth, RowHeight));
-        txtAbs[i]->setAccessibleName(QStringLiteral("Abs."));
+        txtAbs[i]->setAccessibleName(tr("Abs."));
         txtAbs[i]->setAccessibleDescription(standard);
         // An arrow, not the text cursor: a double-click takes the reading.
         txtAbs[i]->setCursor(Qt::ArrowCursor);
@@ -100,17 +100,17 @@ frmConcfm2::frmConcfm2(Session &session, Dialogs &dialogs, MainPanel &main, QWid
     }
 
     const int buttonTop = FirstRowTop + RowsPerPair * RowStep + 180;
-    cmdCurve = addButton(QStringLiteral("Draw/Exchange"), {Left, buttonTop, 1800, 450});
-    cmdReset = addButton(QStringLiteral("Reset"), {6720, buttonTop, 1200, 450});
+    cmdCurve = addButton(tr("Draw/Exchange"), {Left, buttonTop, 1800, 450});
+    cmdReset = addButton(tr("Reset"), {6720, buttonTop, 1200, 450});
 
     const int idTop = buttonTop + 780;
-    txtNo = addField(QStringLiteral("Sample ID:"), {Left, idTop + 45, 1260, RowHeight},
+    txtNo = addField(tr("Sample ID:"), {Left, idTop + 45, 1260, RowHeight},
                      {6090, idTop + 45, 900, RowHeight}, EntryField::Kind::Digits, true);
     txtNo->setAlignment(Qt::AlignCenter);
     txtNo->setText(QStringLiteral("1"));
     txtNo->setEnabled(false);
     sampleNumber = txtNo;
-    cmdTest = addButton(QStringLiteral("Test"), {7200, idTop, 1200, 450});
+    cmdTest = addButton(tr("Test"), {7200, idTop, 1200, 450});
     cmdTest->setEnabled(false);
     connect(txtNo, &EntryField::enterPressed, this, [this] { cmdTest->setFocus(); });
 

@@ -49,8 +49,7 @@ frmTimefm5::frmTimefm5(Session &session, Dialogs &dialogs, MainPanel &main, QWid
     // Hours, minutes and seconds side by side, parted by colons.
     auto timeRow = [this](const QString &caption, int top, EntryField::Kind kind) {
         std::array<EntryField *, 3> parts{};
-        const std::array<QString, 3> tips{QStringLiteral("Hour"), QStringLiteral("Minute"),
-                                          QStringLiteral("Second")};
+        const std::array<QString, 3> tips{tr("Hour"), tr("Minute"), tr("Second")};
         for (int i = 0; i < 3; ++i) {
             const QRect field{FieldLeft + i * PartStep, top, PartWidth, RowHeight};
             if (i == 0) {
@@ -71,27 +70,27 @@ frmTimefm5::frmTimefm5(Session &session, Dialogs &dialogs, MainPanel &main, QWid
         return parts;
     };
     // Only the test time lets every character in: letters there read as 0.
-    txtTestTime = timeRow(QStringLiteral("TestTime:"), 840, EntryField::Kind::Free);
-    txtInterval = timeRow(QStringLiteral("Interval:"), 1290, EntryField::Kind::Digits);
-    txtDelayTime = timeRow(QStringLiteral("DelayTime"), 1740, EntryField::Kind::Digits);
+    txtTestTime = timeRow(tr("TestTime:"), 840, EntryField::Kind::Free);
+    txtInterval = timeRow(tr("Interval:"), 1290, EntryField::Kind::Digits);
+    txtDelayTime = timeRow(tr("DelayTime"), 1740, EntryField::Kind::Digits);
 
-    Text8 = addField(QStringLiteral("Factor"), {Left, 2280, FieldLeft - Left - 60, RowHeight},
+    Text8 = addField(tr("Factor"), {Left, 2280, FieldLeft - Left - 60, RowHeight},
                      {FieldLeft, 2280, 1800, RowHeight}, EntryField::Kind::Decimal, false);
-    Text18 = addField(QStringLiteral("C. Unit:"), {Left, 2730, FieldLeft - Left - 60, RowHeight},
+    Text18 = addField(tr("C. Unit:"), {Left, 2730, FieldLeft - Left - 60, RowHeight},
                       {FieldLeft, 2730, 1800, RowHeight}, EntryField::Kind::Free, false);
 
-    addLabel(QStringLiteral("Coordinates:"), {Left, 3270, 2400, RowHeight});
-    Text14 = addField(QStringLiteral("High"), {Left, 3690, FieldLeft - Left - 60, RowHeight},
+    addLabel(tr("Coordinates:"), {Left, 3270, 2400, RowHeight});
+    Text14 = addField(tr("High"), {Left, 3690, FieldLeft - Left - 60, RowHeight},
                       {FieldLeft, 3690, 900, RowHeight}, EntryField::Kind::Decimal, true);
-    Text2 = addField(QStringLiteral("Low:"), {FieldLeft + 1080, 3690, 540, RowHeight},
+    Text2 = addField(tr("Low:"), {FieldLeft + 1080, 3690, 540, RowHeight},
                      {FieldLeft + 1620, 3690, 900, RowHeight}, EntryField::Kind::SignedDecimal, true);
     for (EntryField *f : {Text14, Text2})
         f->setAlignment(Qt::AlignCenter);
 
     const int buttonTop = 4380;
-    cmdRun = addButton(QStringLiteral("Start"), {Left, buttonTop, 1380, 450});
-    cmdReset = addButton(QStringLiteral("Reset"), {Left + 1500, buttonTop, 1380, 450});
-    Command1 = addButton(QStringLiteral("Return"), {Left + 3000, buttonTop, 1380, 450});
+    cmdRun = addButton(tr("Start"), {Left, buttonTop, 1380, 450});
+    cmdReset = addButton(tr("Reset"), {Left + 1500, buttonTop, 1380, 450});
+    Command1 = addButton(tr("Return"), {Left + 3000, buttonTop, 1380, 450});
     Command1->setEnabled(false);
 
     txtNo = new QLineEdit(QStringLiteral("1"), this);

@@ -83,43 +83,35 @@ void tst_language::systemOrNamedLanguageElseEnglish_data()
 {
     QTest::addColumn<QString>("system");
     QTest::addColumn<QString>("requested");
+    QTest::addColumn<bool>("germanWhole"); // German counted among the whole translations
     QTest::addColumn<bool>("translated");
     QTest::addColumn<QString>("quit");
     QTest::addColumn<QString>("cancel"); // a button of Qt's own dialogs
-    QTest::newRow("system German") << "de_DE"
-                                   << "" << true << "&Beenden"
-                                   << "Abbrechen";
-    QTest::newRow("system Austrian German") << "de_AT"
-                                            << "" << true << "&Beenden"
-                                            << "Abbrechen";
-    QTest::newRow("German asked for") << "en_US"
-                                      << "de" << true << "&Beenden"
-                                      << "Abbrechen";
-    QTest::newRow("English asked for") << "de_DE"
-                                       << "en" << true << "&Quit"
-                                       << "Cancel";
-    QTest::newRow("system English") << "en_GB"
-                                    << "" << true << "&Quit"
-                                    << "Cancel";
-    QTest::newRow("no such language") << "de_DE"
-                                      << "xx" << false << "&Quit"
-                                      << "Cancel";
-    QTest::newRow("system without one") << "ru_RU"
-                                        << "" << false << "&Quit"
-                                        << "Cancel";
-    QTest::newRow("system C") << "C"
-                              << "" << false << "&Quit"
-                              << "Cancel";
+    const auto row = [](const char *name, const char *system, const char *requested, bool germanWhole,
+                        bool translated, const char *quit, const char *cancel) {
+        QTest::newRow(name) << system << requested << germanWhole << translated << quit << cancel;
+    };
+    row("system German", "de_DE", "", true, true, "&Beenden", "Abbrechen");
+    row("system Austrian German", "de_AT", "", true, true, "&Beenden", "Abbrechen");
+    row("system German, not whole yet", "de_DE", "", false, true, "&Quit", "Cancel");
+    row("German asked for, not whole yet", "en_US", "de", false, true, "&Beenden", "Abbrechen");
+    row("English asked for", "de_DE", "en", true, true, "&Quit", "Cancel");
+    row("system English", "en_GB", "", true, true, "&Quit", "Cancel");
+    row("no such language", "de_DE", "xx", true, false, "&Quit", "Cancel");
+    row("system without one", "ru_RU", "", true, true, "&Quit", "Cancel");
+    row("system C", "C", "", true, true, "&Quit", "Cancel");
 }
 
 void tst_language::systemOrNamedLanguageElseEnglish()
 {
     QFETCH(QString, system);
     QFETCH(QString, requested);
+    QFETCH(bool, germanWhole);
     QFETCH(bool, translated);
     QFETCH(QString, quit);
     QFETCH(QString, cancel);
-    QCOMPARE(installTranslations(*qApp, languageLocale(requested, QLocale(system))), translated);
+    const QStringList whole = germanWhole ? QStringList{QStringLiteral("de")} : QStringList();
+    QCOMPARE(installTranslations(*qApp, languageLocale(requested, QLocale(system), whole)), translated);
     QCOMPARE(MainPanel().cmdExit->text(), quit);
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
 }

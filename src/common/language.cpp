@@ -7,9 +7,20 @@
 
 namespace varnoket {
 
-QLocale languageLocale(const QString &requested, const QLocale &system)
+QStringList wholeTranslations()
 {
-    return requested.isEmpty() ? system : QLocale(requested);
+    // A language joins once lupdate reports none of its texts unfinished.
+    return {};
+}
+
+QLocale languageLocale(const QString &requested, const QLocale &system, const QStringList &whole)
+{
+    if (!requested.isEmpty())
+        return QLocale(requested);
+    for (const QString &code : whole)
+        if (QLocale(code).language() == system.language())
+            return system;
+    return QLocale(QLocale::English);
 }
 
 bool installTranslations(QCoreApplication &app, const QLocale &locale)

@@ -5,14 +5,22 @@
 // stays in English whatever it is.
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 class QCoreApplication;
 
 namespace varnoket {
 
+// The languages whose every text is translated. Only these follow the
+// system's locale: a lab should not meet windows half in its language, half
+// in English. The others are there for translators and --lang until whole.
+QStringList wholeTranslations();
+
 // The locale whose translations to load: `requested` (a code such as "de"
-// or "pt_BR") when it is given, else the system's.
-QLocale languageLocale(const QString &requested, const QLocale &system = QLocale::system());
+// or "pt_BR") when it is given, else the system's when its language is one
+// of `whole`, else English.
+QLocale languageLocale(const QString &requested, const QLocale &system = QLocale::system(),
+                       const QStringList &whole = wholeTranslations());
 
 // Installs the program's translation for `locale` and Qt's own (the buttons of
 // its dialogs) into `app`. False when the program has none for that language:

@@ -391,6 +391,39 @@ private slots:
         // The next header line starts below the continuation.
         QVERIFY(texts(pages).indexOf(parts[1]) < texts(pages).indexOf(QStringLiteral("Test WL.: 546")));
     }
+
+    // A comment pasted at its field's limit is printed whole, and each line
+    // found by halving, not by measuring the text once per character.
+    void pastedCommentPrintedWhole()
+    {
+        ReportInput in = photometric(1);
+        QString comment;
+        for (int i = 0; comment.size() < 32000; ++i)
+            comment += QString::number(i) + QLatin1Char(' ');
+        in.signatures = {{QStringLiteral("Reviewed by"), QString(), QStringLiteral("bob"),
+                          QStringLiteral("2027-01-02 10:00:00 UTC+01:00"), comment}};
+        ReportMetrics metrics = evenMetrics();
+        qint64 measured = 0;
+        const auto width = metrics.textWidth;
+        metrics.textWidth = [&](const QString &t, ReportFont f) {
+            ++measured;
+            return width(t, f);
+        };
+        const QList<ReportPage> pages = flowReport(reportLines(in), metrics, a4());
+        // The comment's pieces, without the page numbers and the headings repeated on each page.
+        const QStringList all = texts(pages);
+        qsizetype from = all.size();
+        while (from > 0 && !all[from - 1].startsWith(QStringLiteral("Comment: ")))
+            --from;
+        --from;
+        const QStringList before = all.mid(0, std::max<qsizetype>(from, 0));
+        QString printed;
+        for (qsizetype i = from; from >= 0 && i < all.size(); ++i)
+            if (!all[i].startsWith(QStringLiteral("Page ")) && !before.contains(all[i]))
+                printed += all[i];
+        QCOMPARE(printed, QStringLiteral("Comment: ") + comment);
+        QVERIFY2(measured < 100000, qPrintable(QString::number(measured)));
+    }
 };
 
 QTEST_APPLESS_MAIN(tst_ReportLayout)

@@ -276,6 +276,15 @@ void tst_signing::aChangedSetCarriesNoEarlierSignature()
     const std::optional<Signature> ann = signatureOf(s);
     QVERIFY(ann);
     QCOMPARE(ann->account, QStringLiteral("ann"));
+    // A line break pasted into the comment or in a directory's full name is a space where it is shown.
+    archive::Record pasted = s;
+    pasted.data = QString::fromUtf8(
+        QJsonDocument(QJsonObject{{QStringLiteral("meaning"), QStringLiteral("Measured by")},
+                                  {QStringLiteral("full_name"), QStringLiteral("Ann\nSmith")},
+                                  {QStringLiteral("comment"), QStringLiteral("checked\r\n\tagain")}})
+            .toJson(QJsonDocument::Compact));
+    QCOMPARE(signatureOf(pasted)->fullName, QStringLiteral("Ann Smith"));
+    QCOMPARE(signatureOf(pasted)->comment, QStringLiteral("checked again"));
     QCOMPARE(stateText(inForce({*ann}, first)), QStringLiteral("measured by ann"));
     // One result more: a new version, which nobody signed.
     set << record(QStringLiteral("d"));

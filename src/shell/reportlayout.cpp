@@ -267,9 +267,16 @@ private:
                 m_inkBottom = m_y + h;
                 return x + textWidth;
             }
-            int n = int(text.size()) - 1;
-            while (n > 0 && m_metrics.textWidth(text.left(n), font) > width - x)
-                --n;
+            // The longest start that fits, found by halving: a pasted text of
+            // thousands of characters must not be measured once per character.
+            int n = 0;
+            for (int hi = int(text.size()) - 1; n < hi;) {
+                const int mid = n + (hi - n + 1) / 2;
+                if (m_metrics.textWidth(text.left(mid), font) > width - x)
+                    hi = mid - 1;
+                else
+                    n = mid;
+            }
             if (n == 0 && x <= indent)
                 n = 1; // a single character wider than the line still gets printed
             // Break after a separator if the part that fits has one.

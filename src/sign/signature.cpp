@@ -105,8 +105,10 @@ std::optional<Signature> signatureOf(const archive::Record &record)
     Signature s;
     s.meaning = *meaning;
     s.account = d.value(QStringLiteral("account")).toString();
-    s.fullName = d.value(QStringLiteral("full_name")).toString();
-    s.comment = d.value(QStringLiteral("comment")).toString();
+    // Shown on one line in History and the report: a line break in a pasted
+    // comment or a directory's name is a space there.
+    s.fullName = d.value(QStringLiteral("full_name")).toString().simplified();
+    s.comment = d.value(QStringLiteral("comment")).toString().simplified();
     s.digest = d.value(QStringLiteral("set_sha256")).toString();
     s.records = d.value(QStringLiteral("records")).toInteger();
     s.timeUtc = record.timeUtc;

@@ -486,6 +486,11 @@ qsizetype expressionEnd(const QString &src, qsizetype from, bool stopAtComma)
     return src.size();
 }
 
+bool isWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
+
 // The expression without the arguments of its .arg() calls: what the program fills in is no message text.
 QString withoutArguments(const QString &expr)
 {
@@ -497,6 +502,13 @@ QString withoutArguments(const QString &expr)
             i = end - 1;
         } else if (expr.mid(i, 5) == QLatin1String(".arg(")) {
             i = expressionEnd(expr, i + 5, false);
+        } else if (expr.mid(i, 3) == QLatin1String("tr(") && (i == 0 || !isWordChar(expr[i - 1]))) {
+            // A translated text: its source text is what the page quotes; a
+            // translator's note or a plural count after it is not.
+            const qsizetype textEnd = expressionEnd(expr, i + 3, true);
+            out +=
+                QStringLiteral("tr(") + withoutArguments(expr.mid(i + 3, textEnd - i - 3)) + QLatin1Char(')');
+            i = expressionEnd(expr, i + 3, false);
         } else {
             out += expr[i];
         }
@@ -541,6 +553,9 @@ QString namesIn(const QString &expr)
                                       QStringLiteral("false")};
     QString bare = withoutArguments(expr);
     bare.replace(literal, QStringLiteral(" "));
+    // A class's tr() is a wrapper like any other: its class names no text.
+    static const QRegularExpression classTr(QStringLiteral(R"(\b\w+\s*::\s*tr\b)"));
+    bare.replace(classTr, QStringLiteral("tr"));
     bare.replace(QStringLiteral("::"), QStringLiteral(" "));
     QStringList names;
     for (auto it = name.globalMatch(bare); it.hasNext();) {

@@ -5,6 +5,7 @@
 #include "apprig.h"
 #include "common/language.h"
 #include "common/mainpanel.h"
+#include "common/resultgrid.h"
 #include "photometric/frmabsfm1.h"
 
 #include <QDir>
@@ -68,6 +69,23 @@ Saved measureAndSave(const QLocale &language, const QString &dir, const Shown &s
     return saved;
 }
 
+// A language of two words, for the grid's headers and flags.
+class GridWords : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "varnoket::ResultGridModel") != 0)
+            return {};
+        if (qstrcmp(source, "No.") == 0)
+            return QStringLiteral("Nr.");
+        if (qstrcmp(source, "below range") == 0)
+            return QStringLiteral("unter Bereich");
+        return {};
+    }
+};
+
 } // namespace
 
 class tst_language : public QObject {
@@ -77,6 +95,7 @@ private slots:
     void systemOrNamedLanguageElseEnglish_data();
     void systemOrNamedLanguageElseEnglish();
     void savedFilesDoNotFollowTheLanguage();
+    void gridShowsItsSavedTextsTranslated();
 };
 
 void tst_language::systemOrNamedLanguageElseEnglish_data()
@@ -129,6 +148,26 @@ void tst_language::savedFilesDoNotFollowTheLanguage()
     QVERIFY(!inEnglish.companion.isEmpty());
     QCOMPARE(inGerman.data, inEnglish.data);
     QCOMPARE(inGerman.companion, inEnglish.companion);
+}
+
+// A grid's headers and flags are saved as the grid holds them, so it holds
+// them in English and translates only what it shows; numbers stay as they are.
+void tst_language::gridShowsItsSavedTextsTranslated()
+{
+    QCoreApplication::installTranslator(new GridWords(qApp));
+    ResultGrid grid;
+    grid.setCols(5);
+    grid.setRows(2);
+    grid.setTextMatrix(0, 0, QStringLiteral("No."));
+    grid.setTextMatrix(1, 0, QStringLiteral("1"));
+    grid.setTextMatrix(1, 2, QStringLiteral("0.512"));
+    grid.setTextMatrix(1, 4, QStringLiteral("below range"));
+    const QAbstractItemModel &shown = *grid.model();
+    QCOMPARE(shown.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Nr."));
+    QCOMPARE(shown.index(0, 4).data().toString(), QStringLiteral("unter Bereich"));
+    QCOMPARE(shown.index(0, 2).data().toString(), QStringLiteral("0.512"));
+    QCOMPARE(grid.TextMatrix(0, 0), QStringLiteral("No."));
+    QCOMPARE(grid.TextMatrix(1, 4), QStringLiteral("below range"));
 }
 
 QTEST_MAIN(tst_language)

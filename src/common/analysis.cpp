@@ -5,10 +5,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QCoreApplication>
 
 namespace varnoket {
 
 namespace {
+
+// The statistics and the fit's figures are shown, never saved.
+struct Analysis {
+    Q_DECLARE_TR_FUNCTIONS(Analysis)
+};
 
 // Digits after the decimal point as written ("0.512" 3, "45." 0, "1.5e-3" 1).
 int writtenDecimals(const QString &text)
@@ -84,17 +90,17 @@ QString replicateStatsText(const QString &column, bool selected, const QStringLi
 {
     const ReplicateStats s = replicateStats(cells);
     const int decimals = columnValues(cells).decimals + 1;
-    QString text = QStringLiteral("%1 (%2): n = %3")
-                       .arg(column.isEmpty() ? QStringLiteral("Results") : column,
-                            selected ? QStringLiteral("selected rows") : QStringLiteral("all rows"))
+    QString text = Analysis::tr("%1 (%2): n = %3")
+                       .arg(column.isEmpty() ? Analysis::tr("Results") : column,
+                            selected ? Analysis::tr("selected rows") : Analysis::tr("all rows"))
                        .arg(s.n);
     if (s.n > 0)
         text +=
-            QStringLiteral("   mean = %1   SD = %2   CV = %3")
+            Analysis::tr("   mean = %1   SD = %2   CV = %3")
                 .arg(valueText(s.mean, decimals), valueText(s.sd, decimals),
                      s.cvPercent ? valueText(s.cvPercent, 2) + QStringLiteral(" %") : QStringLiteral("-"));
     if (s.leftOut > 0)
-        text += QStringLiteral("   (%1 not a number, left out)").arg(s.leftOut);
+        text += Analysis::tr("   (%1 not a number, left out)").arg(s.leftOut);
     return text;
 }
 
@@ -203,7 +209,7 @@ QString rangeText(const FitDiagnostics &d)
 {
     if (!d.range)
         return QStringLiteral("-");
-    return QStringLiteral("%1 to %2")
+    return Analysis::tr("%1 to %2")
         .arg(formatPattern(d.range->low, QStringLiteral("0.000")),
              formatPattern(d.range->high, QStringLiteral("0.000")));
 }
@@ -215,18 +221,18 @@ QString fitStatusText(const FitDiagnostics &d)
     QStringList back;
     for (const StandardCheck &s : d.standards)
         back.append(backText(s));
-    return QStringLiteral("r² = %1   range %2   back-calc.: %3")
+    return Analysis::tr("r² = %1   range %2   back-calc.: %3")
         .arg(valueText(d.rSquared, 4), rangeText(d), back.join(QStringLiteral(", ")));
 }
 
 QString fitStatusDetail(const FitDiagnostics &d)
 {
     QStringList lines;
-    lines.append(QStringLiteral("r² of the back-calculated standards = %1").arg(valueText(d.rSquared, 4)) +
+    lines.append(Analysis::tr("r² of the back-calculated standards = %1").arg(valueText(d.rSquared, 4)) +
                  (d.rSquared && d.rSquaredOf < d.standards.size()
-                      ? QStringLiteral(" (%1 of %2 standards)").arg(d.rSquaredOf).arg(d.standards.size())
+                      ? Analysis::tr(" (%1 of %2 standards)").arg(d.rSquaredOf).arg(d.standards.size())
                       : QString()));
-    lines.append(QStringLiteral("Working range: A %1").arg(rangeText(d)));
+    lines.append(Analysis::tr("Working range: A %1").arg(rangeText(d)));
     for (qsizetype i = 0; i < d.standards.size(); ++i) {
         const StandardCheck &s = d.standards[i];
         lines.append(

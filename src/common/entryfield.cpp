@@ -81,11 +81,11 @@ protected:
 QString filterHint(EntryField::Kind kind)
 {
     switch (kind) {
-    case EntryField::Kind::Digits: return QStringLiteral("Only digits can be entered here.");
+    case EntryField::Kind::Digits: return EntryField::tr("Only digits can be entered here.");
     case EntryField::Kind::Decimal:
-        return QStringLiteral("Only digits and one decimal point can be entered here.");
+        return EntryField::tr("Only digits and one decimal point can be entered here.");
     case EntryField::Kind::SignedDecimal:
-        return QStringLiteral("Only digits, minus signs and one decimal point can be entered here.");
+        return EntryField::tr("Only digits, minus signs and one decimal point can be entered here.");
     case EntryField::Kind::Free: break;
     }
     return QString();

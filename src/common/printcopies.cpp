@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/printcopies.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
 #include <QPrinter>
 
 namespace varnoket {
+
+namespace {
+struct PrintCopies {
+    Q_DECLARE_TR_FUNCTIONS(PrintCopies)
+};
+} // namespace
 
 PrintOutcome printCopies(QPrinter &printer, int copies, int pages,
                          const std::function<void(QPainter &, int page)> &paintPage,
@@ -60,23 +67,23 @@ Printout Printout::of(const QPrinter &printer)
 QString printFailure(const QPrinter &printer, const QString &what)
 {
     if (!printer.outputFileName().isEmpty())
-        return QStringLiteral("The %1 could not be printed to the file\n%2\n\n"
-                              "Check that its folder exists and may be written to, then print again.")
+        return PrintCopies::tr("The %1 could not be printed to the file\n%2\n\n"
+                               "Check that its folder exists and may be written to, then print again.")
             .arg(what, printer.outputFileName());
-    return QStringLiteral("The %1 could not be printed on the printer \"%2\".\n\n"
-                          "Check the printer, then print again.")
+    return PrintCopies::tr("The %1 could not be printed on the printer \"%2\".\n\n"
+                           "Check the printer, then print again.")
         .arg(what, printer.printerName());
 }
 
 QString printCancelled(const QPrinter &printer, const QString &what, int done, int total)
 {
     if (!printer.outputFileName().isEmpty())
-        return QStringLiteral("Printing was cancelled: the %1 was not printed to the file\n%2")
+        return PrintCopies::tr("Printing was cancelled: the %1 was not printed to the file\n%2")
             .arg(what, printer.outputFileName());
     if (done == 0)
-        return QStringLiteral("Printing was cancelled: the %1 was not printed.").arg(what);
-    return QStringLiteral("Printing was cancelled after %1 of %2 pages: the %3 is not complete.\n\n"
-                          "The pages printed before the cancel still go to the printer \"%4\".")
+        return PrintCopies::tr("Printing was cancelled: the %1 was not printed.").arg(what);
+    return PrintCopies::tr("Printing was cancelled after %1 of %2 pages: the %3 is not complete.\n\n"
+                           "The pages printed before the cancel still go to the printer \"%4\".")
         .arg(done)
         .arg(total)
         .arg(what, printer.printerName());

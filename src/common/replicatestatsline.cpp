@@ -14,7 +14,7 @@ ReplicateStatsLine::ReplicateStatsLine(ResultGrid *grid, std::function<int()> co
 {
     // The figures are the accessible name (a label's text is, unless a name
     // of its own hides it); the description says what they are.
-    setAccessibleDescription(QStringLiteral("Replicate statistics"));
+    setAccessibleDescription(tr("Replicate statistics"));
     setTextInteractionFlags(Qt::TextSelectableByMouse);
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -57,7 +57,7 @@ void ReplicateStatsLine::refresh()
         for (int r = 1; r < m_grid->Rows(); ++r)
             cells.append(m_grid->TextMatrix(r, column));
     }
-    setText(replicateStatsText(m_grid->TextMatrix(0, column), selected, cells));
+    setText(replicateStatsText(ResultGridModel::shown(m_grid->TextMatrix(0, column)), selected, cells));
 }
 
 } // namespace varnoket

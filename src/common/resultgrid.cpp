@@ -4,6 +4,7 @@
 #include "common/rowcopy.h"
 
 #include <QBrush>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QPalette>
 
@@ -61,7 +62,32 @@ QString rowOf(const QStringList &cells)
     return row;
 }
 
+// The headers and flags the windows put into their grids. The grid keeps them
+// in English, as they are saved; only what it shows is translated.
+[[maybe_unused]] constexpr const char *StoredTexts[] = {
+    QT_TRANSLATE_NOOP("varnoket::ResultGridModel", "No."),
+    QT_TRANSLATE_NOOP("varnoket::ResultGridModel", "ID"),
+    QT_TRANSLATE_NOOP("varnoket::ResultGridModel", "Abs."),
+    QT_TRANSLATE_NOOP("varnoket::ResultGridModel", "Trans."),
+    QT_TRANSLATE_NOOP("varnoket::ResultGridModel", "Trans"),
+    QT_TRANSLATE_NOOP("varnoket::ResultGridModel", "Conc."),
+    QT_TRANSLATE_NOOP("varnoket::ResultGridModel", "Conc"),
+    QT_TRANSLATE_NOOP("varnoket::ResultGridModel", "Sec."),
+    QT_TRANSLATE_NOOP("varnoket::ResultGridModel", "below range"),
+    QT_TRANSLATE_NOOP("varnoket::ResultGridModel", "above range"),
+    QT_TRANSLATE_NOOP("varnoket::ResultGridModel", "below Low"),
+    QT_TRANSLATE_NOOP("varnoket::ResultGridModel", "above High"),
+};
+
 } // namespace
+
+QString ResultGridModel::shown(const QString &stored)
+{
+    // Numbers, most of a grid, are never looked up.
+    if (stored.isEmpty() || !stored.front().isLetter())
+        return stored;
+    return QCoreApplication::translate("varnoket::ResultGridModel", stored.toUtf8().constData());
+}
 
 void ResultGridModel::setRows(int rows)
 {
@@ -162,7 +188,7 @@ QVariant ResultGridModel::data(const QModelIndex &index, int role) const
     if (!index.isValid())
         return {};
     switch (role) {
-    case Qt::DisplayRole: return TextMatrix(index.row() + 1, index.column());
+    case Qt::DisplayRole: return shown(TextMatrix(index.row() + 1, index.column()));
     case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
     case Qt::BackgroundRole:
         // Column 0 is fixed, shaded like the header row above it.
@@ -176,7 +202,7 @@ QVariant ResultGridModel::data(const QModelIndex &index, int role) const
 QVariant ResultGridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-        return TextMatrix(0, section);
+        return shown(TextMatrix(0, section));
     if (orientation == Qt::Vertical && role == Qt::DisplayRole)
         return section + 1;
     return {};

@@ -20,7 +20,9 @@ public:
     [[nodiscard]] int Cols() const { return m_cols; }
     void setRows(int rows);
     void setCols(int cols);
+    // What a cell or header holds is what is saved; shown(), what the grid shows.
     [[nodiscard]] QString TextMatrix(int row, int col) const;
+    [[nodiscard]] static QString shown(const QString &stored);
     void setTextMatrix(int row, int col, const QString &text);
     // Inserts a row of tab-separated cells so that it becomes row `position`;
     // a row with more cells than the grid has columns is refused (false).

@@ -18,13 +18,12 @@
 namespace varnoket {
 
 namespace {
-const QString wrong = QStringLiteral("Wrong");
 const QString testModes[] = {QStringLiteral("Abs"), QStringLiteral("Trans"), QStringLiteral("Conc"),
                              QStringLiteral("Fac")};
 } // namespace
 
 frmAbsfm1::frmAbsfm1(Session &session, Dialogs &dialogs, MainPanel &main, QWidget *parent)
-    : MeasurementWindow(session, dialogs, main, {0, 350, QStringLiteral("WL. range 350~1000nm")}, parent)
+    : MeasurementWindow(session, dialogs, main, {0, 350, tr("WL. range 350~1000nm")}, parent)
 {
     setObjectName(QStringLiteral("frmAbsfm1"));
     // The concentration column where the method has one, else Abs. or Trans.
@@ -36,9 +35,9 @@ frmAbsfm1::frmAbsfm1(Session &session, Dialogs &dialogs, MainPanel &main, QWidge
     auto *methods = new QGroupBox(tr("TestMode:"), this);
     methods->setGeometry(twipsRect(x, 750, 4440, 1110));
     m_methods = new QButtonGroup(this);
-    const std::array<const char *, 4> captions{"Abs.", "Trans.", "C./Std.", "F./Std."};
+    const std::array<QString, 4> captions{tr("Abs."), tr("Trans."), tr("C./Std."), tr("F./Std.")};
     for (int i = 0; i < 4; ++i) {
-        optMethod[i] = new QRadioButton(QString::fromLatin1(captions[i]), methods);
+        optMethod[i] = new QRadioButton(captions[i], methods);
         optMethod[i]->setGeometry(twipsRect(240 + (i % 2) * 2160, 330 + (i / 2) * 390, 1900, 330));
         m_methods->addButton(optMethod[i], i);
     }
@@ -107,8 +106,8 @@ void frmAbsfm1::Form_Load()
 
     m_main.clearReport(MainPanel::ResultsHeader | MainPanel::ReportField::Date);
     m_main.txtTestMode->setText(QStringLiteral("Abs"));
-    m_main.Label11->setText(QStringLiteral("C./Std.:"));
-    m_main.Label13->setText(QStringLiteral("F./Std.:"));
+    m_main.Label11->setText(MainPanel::tr("C./Std.:"));
+    m_main.Label13->setText(MainPanel::tr("F./Std.:"));
 }
 
 void frmAbsfm1::setControlsEnabled(bool on)
@@ -157,7 +156,7 @@ void frmAbsfm1::optMethod_Click(int index)
     if (Grid1->Rows() > 0) {
         // Asked again as long as results wait and their save did not happen;
         // Esc keeps them with the method they were measured by.
-        if (offerSave(Buttons::YesNo, QStringLiteral("Save"), true) == SaveOutcome::Kept) {
+        if (offerSave(Buttons::YesNo, tr("Save"), true) == SaveOutcome::Kept) {
             selectMethod(m_shown);
             return;
         }
@@ -214,7 +213,7 @@ void frmAbsfm1::Text5_Change()
 void frmAbsfm1::Text4_Enter()
 {
     if (FieldNumber(Text4->text()).value_or(0) == 0) {
-        m_dialogs.message(QStringLiteral("C./Std."), Icon::Information, Buttons::Ok, wrong);
+        m_dialogs.message(tr("C./Std."), Icon::Information, Buttons::Ok, tr("Wrong"));
         Text4->setFocus();
         return;
     }
@@ -236,11 +235,11 @@ void frmAbsfm1::Text5_LostFocus()
 void frmAbsfm1::txtUnit_Enter()
 {
     if (method() == Method::StdConc && TextValue(m_main.absorbanceReadout()) == 0) {
-        m_dialogs.message(QStringLiteral("Invalid data"), Icon::None, Buttons::Ok, wrong);
+        m_dialogs.message(tr("Invalid data"), Icon::None, Buttons::Ok, tr("Wrong"));
         return;
     }
     if (method() == Method::Factor && FieldNumber(Text5->text()).value_or(0) == 0) {
-        m_dialogs.message(QStringLiteral("Invalid Parameter"), Icon::Warning, Buttons::Ok, wrong);
+        m_dialogs.message(tr("Invalid Parameter"), Icon::Warning, Buttons::Ok, tr("Wrong"));
         return;
     }
     cmdConfirm_Click();
@@ -256,30 +255,26 @@ void frmAbsfm1::cmdConfirm_Click()
     if (m == Method::StdConc) {
         const std::optional<double> cstd = FieldNumber(Text4->text());
         if (!cstd) {
-            m_dialogs.message(QStringLiteral("Please input whole parameter"), Icon::Warning, Buttons::Ok,
-                              wrong);
+            m_dialogs.message(tr("Please input whole parameter"), Icon::Warning, Buttons::Ok, tr("Wrong"));
             return;
         }
         m_main.txtStdConc->setText(Text4->text());
         const double astd = TextValue(m_main.absorbanceReadout());
         if (astd <= 0) {
-            m_dialogs.message(QStringLiteral("Please insert the right samples"), Icon::Warning, Buttons::Ok,
-                              wrong);
+            m_dialogs.message(tr("Please insert the right samples"), Icon::Warning, Buttons::Ok, tr("Wrong"));
             return;
         }
         // K to three decimals, rounded down; a standard too large for it is none.
         const double k = floorDecimal(*cstd / astd * 1000) / 1000;
         if (!std::isfinite(k)) {
-            m_dialogs.message(QStringLiteral("Please input whole parameter"), Icon::Warning, Buttons::Ok,
-                              wrong);
+            m_dialogs.message(tr("Please input whole parameter"), Icon::Warning, Buttons::Ok, tr("Wrong"));
             return;
         }
         m_main.txtFactor->setText(plainNumber(k));
         m_main.txtCUnit->setText(txtUnit->text());
     } else if (m == Method::Factor) {
         if (FieldNumber(Text5->text()).value_or(0) == 0) {
-            m_dialogs.message(QStringLiteral("Please input whole parameter"), Icon::Warning, Buttons::Ok,
-                              wrong);
+            m_dialogs.message(tr("Please input whole parameter"), Icon::Warning, Buttons::Ok, tr("Wrong"));
             return;
         }
         m_main.txtFactor->setText(Text5->text());
@@ -287,8 +282,7 @@ void frmAbsfm1::cmdConfirm_Click()
     } else {
         m_main.clearReport(MainPanel::Coefficients);
     }
-    m_dialogs.message(QStringLiteral("Ready to Test"), Icon::Information, Buttons::Ok,
-                      QStringLiteral("Test"));
+    m_dialogs.message(tr("Ready to Test"), Icon::Information, Buttons::Ok, tr("Test"));
 
     const bool concentration = givesConcentration(m);
     // The numbering starts again with the grid, not before: a Confirm refused
@@ -345,7 +339,7 @@ bool frmAbsfm1::readyToSave()
 
 QString frmAbsfm1::saveFilter() const
 {
-    return QStringLiteral("Data Files(*.tst)");
+    return tr("Data Files(*.tst)");
 }
 
 DataFile frmAbsfm1::dataFile(bool results) const

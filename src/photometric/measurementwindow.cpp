@@ -68,8 +68,7 @@ MeasurementWindow::SaveOutcome MeasurementWindow::offerSave(Buttons buttons, con
         return SaveOutcome::NotSaved;
     }
     for (;;) {
-        const Answer a =
-            m_dialogs.message(QStringLiteral("Save data or not?"), Icon::Question, buttons, title);
+        const Answer a = m_dialogs.message(tr("Save data or not?"), Icon::Question, buttons, title);
         // Esc answers Cancel also where the box shows Yes and No only: the results stay.
         if (a != Answer::Yes)
             return a == Answer::Cancel ? SaveOutcome::Kept : SaveOutcome::NotSaved;
@@ -145,7 +144,7 @@ void MeasurementWindow::recordPrint(const Printout &printout)
 QString MeasurementWindow::askSavePath(const QString &filter)
 {
     return chooseFile(m_session, m_dialogs, FileDialog::Save,
-                      FileRequest{QStringLiteral("Save"),
+                      FileRequest{tr("Save"),
                                   {},
                                   suggestedName(m_main.txtSName->text()) + QStringLiteral(".tst"),
                                   QStringLiteral("tst"),
@@ -165,10 +164,10 @@ bool MeasurementWindow::writeResults(const QString &path, const QByteArray &data
         tell(Results::Settled);
         return true;
     }
-    m_dialogs.message(QStringLiteral("The results could not be saved:\n%1\n\nThey are still here; "
-                                     "choose another folder or free some space and save again.")
+    m_dialogs.message(tr("The results could not be saved:\n%1\n\nThey are still here; "
+                         "choose another folder or free some space and save again.")
                           .arg(error),
-                      Icon::Critical, Buttons::Ok, QStringLiteral("Save"));
+                      Icon::Critical, Buttons::Ok, tr("Save"));
     return false;
 }
 

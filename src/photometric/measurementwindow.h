@@ -136,7 +136,7 @@ protected:
     // stops its run first); the save dialog's filter; whether writing `file`
     // saved results.
     [[nodiscard]] virtual bool readyToSave() { return true; }
-    [[nodiscard]] virtual QString saveFilter() const { return QStringLiteral("Data Files (*.tst)"); }
+    [[nodiscard]] virtual QString saveFilter() const { return tr("Data Files (*.tst)"); }
     [[nodiscard]] virtual bool savesResults(const DataFile &file) const { return !rowsOf(file).isEmpty(); }
 
     // Asks for the data file to write; empty when the operator cancelled.

@@ -9,6 +9,7 @@
 #include "files/savefiles.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -17,16 +18,19 @@ namespace varnoket {
 
 namespace {
 constexpr double ImageTopTwips = 300;
-}
+struct PlotImage {
+    Q_DECLARE_TR_FUNCTIONS(PlotImage)
+};
+} // namespace
 
 QString timeScanStripImageFilter()
 {
-    return QStringLiteral(" Image Files (*.bmp)");
+    return PlotImage::tr(" Image Files (*.bmp)");
 }
 
 QString imageFilter()
 {
-    return QStringLiteral("Image Files (*.bmp)");
+    return PlotImage::tr("Image Files (*.bmp)");
 }
 
 QString writeBitmap(const QString &path, const QImage &image, QByteArray *written)
@@ -36,7 +40,7 @@ QString writeBitmap(const QString &path, const QImage &image, QByteArray *writte
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "BMP"))
-        return QStringLiteral("%1: the image could not be encoded").arg(path);
+        return PlotImage::tr("%1: the image could not be encoded").arg(path);
     if (written)
         *written = bytes;
     return writeFiles({{path, bytes}});
@@ -47,17 +51,17 @@ std::optional<FileContent> savePlotImage(Session &session, Dialogs &dialogs, con
 {
     // The dialog asks before it replaces an existing file, from the first use on.
     FileContent file{chooseFile(session, dialogs, FileDialog::Save,
-                                FileRequest{QStringLiteral("Save"), {}, name, QStringLiteral("bmp"), filter}),
+                                FileRequest{PlotImage::tr("Save"), {}, name, QStringLiteral("bmp"), filter}),
                      {}};
     if (file.path.isEmpty())
         return std::nullopt;
     const QString error = writeBitmap(file.path, image, &file.bytes);
     if (error.isEmpty())
         return file;
-    dialogs.message(QStringLiteral("The image could not be saved:\n%1\n\n"
-                                   "Choose another folder or free some space and save again.")
+    dialogs.message(PlotImage::tr("The image could not be saved:\n%1\n\n"
+                                  "Choose another folder or free some space and save again.")
                         .arg(error),
-                    Icon::Critical, Buttons::Ok, QStringLiteral("Save"));
+                    Icon::Critical, Buttons::Ok, PlotImage::tr("Save"));
     return std::nullopt;
 }
 
@@ -65,7 +69,7 @@ std::optional<FileContent> saveCalibrationPlot(Session &session, Dialogs &dialog
                                                const QString &name)
 {
     if (!session.PlotAvailable) {
-        dialogs.message(QStringLiteral("No image for save"), Icon::Information);
+        dialogs.message(PlotImage::tr("No image for save"), Icon::Information);
         return std::nullopt;
     }
     return savePlotImage(session, dialogs, image, name);
@@ -82,21 +86,21 @@ QString printImage(QPrinter &printer, const QImage &image, int copies)
                         QSizeF(size.width() * dpiX / 1440, size.height() * dpiY / 1440));
     if (printCopies(printer, copies, 1, [&](QPainter &painter, int) { painter.drawImage(target, image); }) !=
         PrintOutcome::Printed)
-        return printFailure(printer, QStringLiteral("image"));
+        return printFailure(printer, PlotImage::tr("image", "what could not be printed"));
     return {};
 }
 
 std::optional<Printout> printPlotImage(Dialogs &dialogs, const QImage &image)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Varnoket plot"));
+    printer.setDocName(PlotImage::tr("Varnoket plot"));
     const int copies = dialogs.choosePrinter(printer);
     if (copies <= 0)
         return std::nullopt;
     const QString error = printImage(printer, image, copies);
     if (error.isEmpty())
         return Printout::of(printer);
-    dialogs.message(error, Icon::Critical, Buttons::Ok, QStringLiteral("Print"));
+    dialogs.message(error, Icon::Critical, Buttons::Ok, PlotImage::tr("Print"));
     return std::nullopt;
 }
 

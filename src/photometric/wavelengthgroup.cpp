@@ -19,12 +19,12 @@ namespace varnoket {
 WavelengthGroup::WavelengthGroup(MainPanel &main, Dialogs &dialogs, Settings settings, QWidget *parent)
     : QWidget(parent), m_main(main), m_dialogs(dialogs), m_settings(std::move(settings))
 {
-    auto *caption = new QLabel(QStringLiteral("WL Setup:"), this);
+    auto *caption = new QLabel(tr("WL Setup:"), this);
     caption->setGeometry(twipsRect(0, 60, 1000, 300));
     txtWL = new EntryField(this, EntryField::Kind::Digits, true);
     txtWL->setGeometry(twipsRect(1020, 0, 780, 390));
     txtWL->setAlignment(Qt::AlignCenter);
-    txtWL->setAccessibleName(QStringLiteral("WL Setup:"));
+    txtWL->setAccessibleName(tr("WL Setup:"));
     if (m_settings.lengthLimit > 0)
         txtWL->setMaxLength(m_settings.lengthLimit);
     caption->setBuddy(txtWL);
@@ -34,9 +34,9 @@ WavelengthGroup::WavelengthGroup(MainPanel &main, Dialogs &dialogs, Settings set
     VScroll1->setRange(Lowest, Highest);
     VScroll1->setSingleStep(1);
     VScroll1->setPageStep(1);
-    VScroll1->setAccessibleName(QStringLiteral("Wavelength"));
+    VScroll1->setAccessibleName(tr("Wavelength"));
 
-    cmdWL = new QPushButton(QStringLiteral("OK"), this);
+    cmdWL = new QPushButton(tr("OK"), this);
     cmdWL->setGeometry(twipsRect(2130, 0, 600, 390));
 
     setFixedSize(twips(2760, 420));
@@ -64,8 +64,7 @@ void WavelengthGroup::cmdWL_Click()
 {
     const double w = TextValue(txtWL->text());
     if (w < Lowest || w > Highest) {
-        m_dialogs.message(QStringLiteral("Invalid Wavelength"), Icon::Warning, Buttons::Ok,
-                          QStringLiteral("Wrong"));
+        m_dialogs.message(tr("Invalid Wavelength"), Icon::Warning, Buttons::Ok, tr("Wrong"));
         txtWL->setFocus();
         return;
     }
@@ -83,10 +82,9 @@ bool WavelengthGroup::txtWL_Validate()
 {
     const QString text = txtWL->text();
     if (!IsNumeric(text)) {
-        m_dialogs.message(QStringLiteral("Are you kidding me?"), Icon::Warning, Buttons::Ok,
-                          QStringLiteral("Wrong"));
+        m_dialogs.message(tr("Are you kidding me?"), Icon::Warning, Buttons::Ok, tr("Wrong"));
     } else if (const double w = TextValue(text); w < m_settings.leaveLow || w > Highest) {
-        m_dialogs.message(m_settings.rangeMessage, Icon::Information, Buttons::Ok, QStringLiteral("Wrong"));
+        m_dialogs.message(m_settings.rangeMessage, Icon::Information, Buttons::Ok, tr("Wrong"));
     } else {
         return true;
     }

@@ -6,11 +6,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QCoreApplication>
 #include <vector>
 
 namespace varnoket {
 
 namespace {
+
+// The plot's words are shown and printed in the operator's language.
+struct CalibrationPlotText {
+    Q_DECLARE_TR_FUNCTIONS(CalibrationPlotText)
+};
 
 constexpr double OriginX = 800;
 constexpr double OriginY = 1000;
@@ -76,15 +82,15 @@ void drawConcAxis(PlotOps &ops, const ConcScale &c, const QString &pattern)
 void drawTitles(PlotOps &ops, const QString &unit)
 {
     ops.font(10, false);
-    ops.text(600, 5900, QStringLiteral("Abs."));
-    ops.text(7100, 1150, QStringLiteral("Conc."));
+    ops.text(600, 5900, CalibrationPlotText::tr("Abs."));
+    ops.text(7100, 1150, CalibrationPlotText::tr("Conc."));
     ops.text(7900, 1150, QStringLiteral("(") + unit + QLatin1Char(')'));
 }
 
 void drawTitle(PlotOps &ops, const QString &title)
 {
     ops.font(10, true);
-    ops.text(2000, 6500, QStringLiteral("CURVE\t") + title);
+    ops.text(2000, 6500, CalibrationPlotText::tr("CURVE\t%1").arg(title));
     ops.font(8, false);
 }
 
@@ -166,8 +172,10 @@ QString equationText(Line line)
 
 CalibrationPlot DrawCalibrationPlot(CurveMethod k, const Standards &s, const QString &unit)
 {
-    static const QString titles[] = {QStringLiteral("LINEAR THRU ZERO"), QStringLiteral("LINEAR SQUARES"),
-                                     QStringLiteral("SECOND ORDER"), QStringLiteral("SEGMENTED")};
+    static const char *const titles[] = {QT_TRANSLATE_NOOP("CalibrationPlotText", "LINEAR THRU ZERO"),
+                                         QT_TRANSLATE_NOOP("CalibrationPlotText", "LINEAR SQUARES"),
+                                         QT_TRANSLATE_NOOP("CalibrationPlotText", "SECOND ORDER"),
+                                         QT_TRANSLATE_NOOP("CalibrationPlotText", "SEGMENTED")};
     CalibrationPlot plot;
     PlotOps &ops = plot.ops;
     const auto invalid = [&plot](CalibrationPlot::Outcome o = CalibrationPlot::Outcome::InvalidData) {
@@ -232,11 +240,12 @@ CalibrationPlot DrawCalibrationPlot(CurveMethod k, const Standards &s, const QSt
         return invalid();
     }
 
-    drawTitle(ops, titles[int(k) - 1]);
+    drawTitle(ops, CalibrationPlotText::tr(titles[int(k) - 1]));
     if (isLinearFit(k)) {
         ops.text(6500, 6200, equationText(plot.line));
-        ops.text(6500, 5900,
-                 QStringLiteral("Corr.coef =") + formatPattern(plot.r, QStringLiteral("0.000000")));
+        ops.text(
+            6500, 5900,
+            CalibrationPlotText::tr("Corr.coef =%1").arg(formatPattern(plot.r, QStringLiteral("0.000000"))));
     }
 
     const std::optional<AbsScale> absScale = absorbanceScale(maxAbs);
@@ -293,7 +302,7 @@ CalibrationPlot DrawSlopeInterceptPlot(Line line, const QString &unit)
     PlotOps &ops = plot.ops;
     ops.line(OriginX, 5600, OriginX, OriginY);
     ops.line(OriginX, OriginY, 6900, OriginY);
-    drawTitle(ops, QStringLiteral("SLOPE INTER"));
+    drawTitle(ops, CalibrationPlotText::tr("SLOPE INTER"));
     ops.text(6500, 6000, QStringLiteral(" ") + equationText(line));
     drawAbsAxis(ops, *absorbanceScale(InstrumentAbs.highest));
     const std::optional<ConcScale> c =

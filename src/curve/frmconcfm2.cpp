@@ -50,7 +50,7 @@ QLineEdit *columnHead(QWidget *parent, const QString &text, int left)
 } // namespace
 
 frmConcfm2::frmConcfm2(Session &session, Dialogs &dialogs, MainPanel &main, QWidget *parent)
-    : MeasurementWindow(session, dialogs, main, {4, 325, QStringLiteral("WL. range 325~1000nm")}, parent)
+    : MeasurementWindow(session, dialogs, main, {4, 325, tr("WL. range 325~1000nm")}, parent)
 {
     setObjectName(QStringLiteral("frmConcfm2"));
     lblStatistics = addStatisticsLine([] { return 3; });
@@ -171,8 +171,8 @@ void frmConcfm2::Form_Load()
 
     m_main.clearReport(MainPanel::ResultsHeader | MainPanel::ReportField::Date);
     m_main.txtTestMode->setText(QStringLiteral("Abs"));
-    m_main.Label11->setText(QStringLiteral("Intercept:"));
-    m_main.Label13->setText(QStringLiteral("Slope:"));
+    m_main.Label11->setText(MainPanel::tr("Intercept:"));
+    m_main.Label13->setText(MainPanel::tr("Slope:"));
 
     txtNo->setText(QStringLiteral("1"));
     Text6->setText(QStringLiteral("1"));
@@ -396,7 +396,7 @@ void frmConcfm2::showFitDiagnostics(CurveMethod fitMethod)
 {
     QString text, detail;
     if (fitMethod == CurveMethod::SlopeIntercept) {
-        text = detail = QStringLiteral("Slope and intercept typed: not fitted to the standards");
+        text = detail = tr("Slope and intercept typed: not fitted to the standards");
     } else if (const std::optional<FitDiagnostics> d = diagnostics(fitMethod)) {
         text = fitStatusText(*d);
         detail = fitStatusDetail(*d);
@@ -454,9 +454,8 @@ void frmConcfm2::DrawCalibrationPlot(int k)
     // and B, and a test shows "-.---" rather than a value of the failed curve.
     m_session.FitMethod = CurveMethod::None;
     if (plot.outcome == CalibrationPlot::Outcome::ResponseFactorFailed)
-        m_dialogs.message(QStringLiteral("Caculation Failed!"), Icon::Warning, Buttons::Ok,
-                          QStringLiteral("Error"));
-    m_dialogs.message(QStringLiteral("Invalid data"), Icon::Warning);
+        m_dialogs.message(tr("Caculation Failed!"), Icon::Warning, Buttons::Ok, tr("Error"));
+    m_dialogs.message(tr("Invalid data"), Icon::Warning);
     m_session.PlotAvailable = false;
 }
 
@@ -486,7 +485,7 @@ void frmConcfm2::slopeInterceptAccepted(const QString &slope, const QString &int
     form11->showStatus(true);
     form11->Text1->setFocus();
     if (plot.outcome != CalibrationPlot::Outcome::Drawn)
-        m_dialogs.message(QStringLiteral("Invalid data"), Icon::Warning);
+        m_dialogs.message(tr("Invalid data"), Icon::Warning);
 }
 
 void frmConcfm2::Command10_Click()
@@ -554,8 +553,7 @@ void frmConcfm2::testSample(const QString &concHeader)
         m_session.CurveIntercept = c.line->B;
     }
     if (c.responseFactorFailed)
-        m_dialogs.message(QStringLiteral("Caculation Failed!"), Icon::Warning, Buttons::Ok,
-                          QStringLiteral("Error"));
+        m_dialogs.message(tr("Caculation Failed!"), Icon::Warning, Buttons::Ok, tr("Error"));
     // No curve, or one that gives no value here: the row is kept and says so.
     const QStringList cells{Text6->text(), formatPattern(txtNo->text(), QStringLiteral("000")),
                             formatPattern(absorbance, QStringLiteral("##0.000#")),

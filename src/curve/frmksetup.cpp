@@ -18,7 +18,7 @@ frmKSetup::frmKSetup(Dialogs &dialogs, QWidget *mainWindow)
       m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("frmKSetup"));
-    setWindowTitle(QStringLiteral("Slope/Intercept"));
+    setWindowTitle(tr("Slope/Intercept"));
     setModal(false);
     setFixedSize(twips(3300, 2250));
     const auto field = [this](const QString &caption, int top, QLabel *&label) {
@@ -30,14 +30,14 @@ frmKSetup::frmKSetup(Dialogs &dialogs, QWidget *mainWindow)
         label->setBuddy(f);
         return f;
     };
-    Text1 = field(QStringLiteral("Slope(K):"), 180, Label1);
-    Text2 = field(QStringLiteral("Inter.(B):"), 660, Label2);
+    Text1 = field(tr("Slope(K):"), 180, Label1);
+    Text2 = field(tr("Inter.(B):"), 660, Label2);
     Label3 = new QLabel(QStringLiteral("A = K * C + B"), this);
     Label3->setGeometry(twipsRect(180, 1140, 2880, 300));
     Label3->setAlignment(Qt::AlignCenter);
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1 = new QPushButton(tr("OK"), this);
     Command1->setGeometry(twipsRect(360, 1560, 1140, 420));
-    Command2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Command2 = new QPushButton(tr("Cancel"), this);
     Command2->setGeometry(twipsRect(1800, 1560, 1140, 420));
     // Enter is the fields' own: it must not press a default button.
     Command1->setAutoDefault(false);
@@ -68,8 +68,7 @@ void frmKSetup::Command1_Click()
         return;
     }
     if (B < -0.5 || B > InstrumentAbs.highest) {
-        m_dialogs.message(QStringLiteral("Intercept range -0.5~2.5"), Icon::Information, Buttons::Ok,
-                          QStringLiteral("Wrong"));
+        m_dialogs.message(tr("Intercept range -0.5~2.5"), Icon::Information, Buttons::Ok, tr("Wrong"));
         Text2->setFocus();
         return;
     }

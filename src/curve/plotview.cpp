@@ -39,8 +39,8 @@ Form11::Form11(QWidget *parent) : PlotCanvas(WidthTwips, HeightTwips, parent)
     // Not the dark role of the client area below: its label would be drawn light on white.
     setBackgroundRole(QPalette::Window);
     setForegroundRole(QPalette::WindowText);
-    setAccessibleName(QStringLiteral("Calibration plot"));
-    Label1 = new QLabel(QStringLiteral("Status:"), this);
+    setAccessibleName(tr("Calibration plot"));
+    Label1 = new QLabel(tr("Status:"), this);
     QFont bold(fontFamily());
     bold.setPointSizeF(9.75);
     bold.setBold(true);
@@ -49,7 +49,7 @@ Form11::Form11(QWidget *parent) : PlotCanvas(WidthTwips, HeightTwips, parent)
     QFont plain(fontFamily());
     plain.setPointSizeF(9.75);
     Text1->setFont(plain);
-    Text1->setAccessibleName(QStringLiteral("Status:"));
+    Text1->setAccessibleName(tr("Status:"));
     Label1->setBuddy(Text1);
     // Near the lower left corner; the text box's corner at (1500, 600).
     const QPointF at = toPixels(1500, 600);
@@ -78,19 +78,19 @@ Form9::Form9(QWidget *parent) : QWidget(parent)
         top += 750;
         return b;
     };
-    Command2 = button(QStringLiteral("  Linear     thru zero"), 8.25);
-    Command3 = button(QStringLiteral("Linear  square"), 8.25);
-    Command4 = button(QStringLiteral("Second  Order"), 8.25);
-    cmdSegmented = button(QStringLiteral("Segmented"), 8.25);
-    Command6 = button(QStringLiteral("Slope Intercept"), 8.25);
-    Command10 = button(QStringLiteral("Return/ Test"), 9);
+    Command2 = button(tr("  Linear     thru zero"), 8.25);
+    Command3 = button(tr("Linear  square"), 8.25);
+    Command4 = button(tr("Second  Order"), 8.25);
+    cmdSegmented = button(tr("Segmented"), 8.25);
+    Command6 = button(tr("Slope Intercept"), 8.25);
+    Command10 = button(tr("Return/ Test"), 9);
     const int half = (WidthTwips - 150) / 2;
-    cmdSave = pictureButton(this, style()->standardIcon(QStyle::SP_DialogSaveButton),
-                            QStringLiteral("Save image"), twipsRect(60, top + 150, half, 495));
-    cmdSave->setToolTip(QStringLiteral("保存图象"));
-    cmdPrint = pictureButton(this, printIcon(this), QStringLiteral("Print image"),
-                             twipsRect(90 + half, top + 150, half, 495));
-    cmdPrint->setToolTip(QStringLiteral("打印图象"));
+    cmdSave = pictureButton(this, style()->standardIcon(QStyle::SP_DialogSaveButton), tr("Save image"),
+                            twipsRect(60, top + 150, half, 495));
+    cmdSave->setToolTip(tr("保存图象", "tool tip: save image"));
+    cmdPrint =
+        pictureButton(this, printIcon(this), tr("Print image"), twipsRect(90 + half, top + 150, half, 495));
+    cmdPrint->setToolTip(tr("打印图象", "tool tip: print image"));
     cmdPrint->setEnabled(false);
 }
 

@@ -4,9 +4,15 @@
 #include "common/absorbance.h"
 #include "common/textformat.h"
 
+#include <QCoreApplication>
+
 namespace varnoket {
 
 namespace {
+
+struct StandardsCheck {
+    Q_DECLARE_TR_FUNCTIONS(StandardsCheck)
+};
 
 bool standardAbsorbance(double a)
 {
@@ -15,7 +21,7 @@ bool standardAbsorbance(double a)
 
 Problem<StandardField> wrong(const QString &text, std::optional<StandardField> focus = std::nullopt)
 {
-    return {text, Icon::Warning, QStringLiteral("Wrong"), focus};
+    return {text, Icon::Warning, StandardsCheck::tr("Wrong"), focus};
 }
 
 } // namespace
@@ -26,12 +32,12 @@ std::optional<Problem<StandardField>> standardValuesProblem(const Standards &s, 
     for (int j = 1; j <= last; ++j) {
         for (int i = j + 1; i <= last; ++i) {
             if (s.conc[i] == s.conc[j] || s.abs[i] == s.abs[j])
-                return wrong(QStringLiteral("Please insert different samples"));
+                return wrong(StandardsCheck::tr("Please insert different samples"));
         }
         if (!standardAbsorbance(s.abs[j]))
-            return Problem<StandardField>{QStringLiteral("Abs. range 0~2.5A"), Icon::Warning, {}, {}};
+            return Problem<StandardField>{StandardsCheck::tr("Abs. range 0~2.5A"), Icon::Warning, {}, {}};
         if (!(s.conc[j] >= 0 && s.conc[j] <= 1999))
-            return Problem<StandardField>{QStringLiteral("Conc. range 1~1999"), Icon::Warning, {}, {}};
+            return Problem<StandardField>{StandardsCheck::tr("Conc. range 1~1999"), Icon::Warning, {}, {}};
     }
     return std::nullopt;
 }
@@ -42,10 +48,10 @@ std::optional<Problem<StandardField>> standardEntriesProblem(const StandardRows 
         if (!rows[i])
             continue;
         if (FieldNumber(rows[i]->conc).value_or(0) == 0)
-            return wrong(QStringLiteral("Invalid Conc. parameter "),
+            return wrong(StandardsCheck::tr("Invalid Conc. parameter "),
                          StandardField{i, StandardField::Part::Conc});
         if (!standardAbsorbance(TextValue(rows[i]->abs)))
-            return wrong(QStringLiteral("Abs. valid range 0~2.5A"),
+            return wrong(StandardsCheck::tr("Abs. valid range 0~2.5A"),
                          StandardField{i, StandardField::Part::Abs});
     }
     return std::nullopt;

@@ -606,7 +606,7 @@ const QMap<QString, QList<Source>> &namedTexts()
         {QStringLiteral("src/kinetics/frmtimefm5.cpp: problem->text"),
          {check(run, QStringLiteral("runEntriesProblem")),
           check(run, QStringLiteral("runShapeProblem")),
-          {run, QStringLiteral(R"(QString OutOfRange =)")}}},
+          {run, QStringLiteral(R"(QString outOfRange\(\)\s*)")}}},
         {QStringLiteral("src/shell/opendatafile.cpp: text"),
          {{QStringLiteral("src/shell/opendatafile.cpp"), QStringLiteral(R"(QString text = )")}, failReasons}},
         {QStringLiteral("src/shell/testreport.cpp: result.text"), {printFailure, printCancelled}},

@@ -4,6 +4,7 @@
 #include "common/entryfield.h"
 #include "common/filechoice.h"
 #include "common/mainpanel.h"
+#include "common/resultgrid.h"
 #include "common/session.h"
 #include "common/textformat.h"
 #include "common/twips.h"
@@ -32,31 +33,30 @@ Form14::Form14(Session &session, Dialogs &dialogs, MainPanel &main, frmTimefm5 &
     Text1->setGeometry(twipsRect(105, 300, 995, 450));
     Text1->setEnabled(false);
     Text1->setAlignment(Qt::AlignCenter);
-    Text1->setAccessibleName(QStringLiteral("Countdown"));
+    Text1->setAccessibleName(tr("Countdown"));
     QFont bold = Text1->font();
     bold.setBold(true);
     Text1->setFont(bold);
     lblSkipped = new QLabel(this);
     lblSkipped->setGeometry(twipsRect(105, 765, 995, 270));
     lblSkipped->setAlignment(Qt::AlignCenter);
-    lblSkipped->setToolTip(QStringLiteral("Samples skipped: the program was held up at their time, so no "
-                                          "reading of that time exists. The grid's times show where."));
+    lblSkipped->setToolTip(tr("Samples skipped: the program was held up at their time, so no "
+                              "reading of that time exists. The grid's times show where."));
 
-    cmdSave = pictureButton(this, style()->standardIcon(QStyle::SP_DialogSaveButton),
-                            QStringLiteral("Save image"), twipsRect(105, 1050, 480, 450));
-    cmdSave->setToolTip(QStringLiteral("保存图象"));
-    Command1 =
-        pictureButton(this, printIcon(this), QStringLiteral("Print image"), twipsRect(620, 1050, 480, 450));
-    Command1->setToolTip(QStringLiteral("打印图象"));
+    cmdSave = pictureButton(this, style()->standardIcon(QStyle::SP_DialogSaveButton), tr("Save image"),
+                            twipsRect(105, 1050, 480, 450));
+    cmdSave->setToolTip(tr("保存图象", "tool tip: save image"));
+    Command1 = pictureButton(this, printIcon(this), tr("Print image"), twipsRect(620, 1050, 480, 450));
+    Command1->setToolTip(tr("打印图象", "tool tip: print image"));
 
     auto button = [this](const QString &caption, int top) {
         auto *b = new QPushButton(caption, this);
         b->setGeometry(twipsRect(105, top, 995, 495));
         return b;
     };
-    Command2 = button(QStringLiteral("Run"), 2400);
-    Command3 = button(QStringLiteral("Stop"), 3000);
-    Command4 = button(QStringLiteral("Return"), 3600);
+    Command2 = button(tr("Run"), 2400);
+    Command3 = button(tr("Stop"), 3000);
+    Command4 = button(tr("Return"), 3600);
     // Three short lines in the narrow strip, a little smaller than the rest.
     lblClipped = new QLabel(this);
     lblClipped->setGeometry(twipsRect(30, 4140, 1145, 690));
@@ -74,19 +74,19 @@ Form14::Form14(Session &session, Dialogs &dialogs, MainPanel &main, frmTimefm5 &
         auto *f = new EntryField(this, EntryField::Kind::Decimal, true);
         f->setGeometry(twipsRect(540, top, 560, 330));
         f->setAccessibleName(name);
-        f->setToolTip(name + QStringLiteral(", empty for the whole run"));
+        f->setToolTip(tr("%1, empty for the whole run").arg(name));
         l->setBuddy(f);
         connect(f, &QLineEdit::textChanged, this, &Form14::rateWindowChanged);
         return f;
     };
-    txtRateFrom = windowField(QStringLiteral("From"), QStringLiteral("Rate fit from (s)"), 1620);
-    txtRateTo = windowField(QStringLiteral("To"), QStringLiteral("Rate fit to (s)"), 1995);
+    txtRateFrom = windowField(tr("From"), tr("Rate fit from (s)"), 1620);
+    txtRateTo = windowField(tr("To"), tr("Rate fit to (s)"), 1995);
     lblRate = new QLabel(this);
     lblRate->setGeometry(twipsRect(105, 4830, 995, 1170));
     lblRate->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblRate->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // Its text is its accessible name, so a screen reader hears the figures.
-    lblRate->setAccessibleDescription(QStringLiteral("Kinetic rate"));
+    lblRate->setAccessibleDescription(tr("Kinetic rate"));
     rateWindowChanged();
 
     Timer1.setInterval(1000);
@@ -189,7 +189,7 @@ void Form14::Timer2_Timer()
     if (tick.sample)
         takeSample(*tick.sample);
     if (tick.skipped)
-        lblSkipped->setText(QStringLiteral("%1 skipped").arg(m_run.skippedSamples()));
+        lblSkipped->setText(tr("%1 skipped").arg(m_run.skippedSamples()));
     if (!tick.end.isEmpty()) {
         Timer2.stop();
         runOver(tick.end);
@@ -215,7 +215,7 @@ void Form14::beginSampling()
 void Form14::takeSample(const TimeScanRun::Sample &s)
 {
     if (!s.mark.isEmpty())
-        lblClipped->setText(s.mark + QStringLiteral(": recorded as ") + s.abs);
+        lblClipped->setText(tr("%1: recorded as %2").arg(ResultGridModel::shown(s.mark), s.abs));
     m_canvas.draw(s.segment);
 
     ResultGrid &grid = *m_setup.Grid1;
@@ -268,7 +268,7 @@ void Form14::showRate()
         lines << QStringLiteral("C/min") << shown.concPerMin;
     // Clipped and repeated readings are no measurements.
     if (const int leftOut = m_run.rateLeftOut(); leftOut > 0)
-        lines << QStringLiteral("%1 left out").arg(leftOut);
+        lines << tr("%1 left out").arg(leftOut);
     lblRate->setText(lines.join(QLatin1Char('\n')));
 }
 

@@ -12,7 +12,7 @@ namespace varnoket {
 Form21::Form21(QWidget *parent) : PlotCanvas(WidthTwips, HeightTwips, parent)
 {
     setObjectName(QStringLiteral("Form21"));
-    setAccessibleName(QStringLiteral("Absorbance against time"));
+    setAccessibleName(tr("Absorbance against time"));
     Label1 = new QLabel(this);
     Label1->setGeometry(twipsRect(5900, 120, 2200, 270));
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

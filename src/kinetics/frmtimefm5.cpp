@@ -38,7 +38,7 @@ constexpr int PartStep = PartWidth + 180;
 } // namespace
 
 frmTimefm5::frmTimefm5(Session &session, Dialogs &dialogs, MainPanel &main, QWidget *parent)
-    : MeasurementWindow(session, dialogs, main, {4, 325, QStringLiteral("WL. range 325~1000nm")}, parent)
+    : MeasurementWindow(session, dialogs, main, {4, 325, tr("WL. range 325~1000nm")}, parent)
 {
     setObjectName(QStringLiteral("frmTimefm5"));
     Grid1->setGeometry(twipsRect(60, 60, 4560, 5610));
@@ -145,8 +145,8 @@ void frmTimefm5::Form_Load()
     window()->setWindowTitle(modeTitle(mode()));
 
     m_main.clearReport({MainPanel::ReportField::StdConc, MainPanel::ReportField::Factor});
-    m_main.Label11->setText(QStringLiteral("C./Std.:"));
-    m_main.Label13->setText(QStringLiteral("F./Std.:"));
+    m_main.Label11->setText(MainPanel::tr("C./Std.:"));
+    m_main.Label13->setText(MainPanel::tr("F./Std.:"));
     m_main.txtTestMode->setText(QStringLiteral("Abs"));
 
     // Also writes the report's "Test WL.".
@@ -227,7 +227,7 @@ void frmTimefm5::cmdRun_Click()
     if (refuse(runShapeProblem(entries, Form14::MaxSamples)))
         return;
     if (Grid1->Rows() > 0) {
-        if (offerSave(Buttons::YesNo, QStringLiteral("Save")) == SaveOutcome::Kept)
+        if (offerSave(Buttons::YesNo, tr("Save")) == SaveOutcome::Kept)
             return;
         discardResults(archive::DiscardReason::NewRun);
     }
@@ -274,7 +274,7 @@ void frmTimefm5::Command1_Click()
 
 void frmTimefm5::cmdReset_Click()
 {
-    if (offerSave(Buttons::YesNoCancel, QStringLiteral("Save")) == SaveOutcome::Kept)
+    if (offerSave(Buttons::YesNoCancel, tr("Save")) == SaveOutcome::Kept)
         return;
     // Recorded while "Operator:" and "Sample:" still say whose results they were.
     resultsLeave(archive::DiscardReason::Reset);
@@ -420,7 +420,7 @@ QStringList frmTimefm5::reportFigures() const
     QStringList figures{QStringLiteral("ΔA/min: ") + r.perMin, QStringLiteral("r²: ") + r.rSquared};
     if (!r.concPerMin.isEmpty())
         figures << QStringLiteral("C/min: ") + r.concPerMin;
-    figures << QStringLiteral("over %1 to %2 s").arg(r.fromSec, r.toSec);
+    figures << tr("over %1 to %2 s").arg(r.fromSec, r.toSec);
     return figures;
 }
 

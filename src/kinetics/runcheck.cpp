@@ -7,10 +7,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QCoreApplication>
 
 namespace varnoket {
 
 namespace {
+
+struct RunCheck {
+    Q_DECLARE_TR_FUNCTIONS(RunCheck)
+};
 
 bool allEmpty(const std::array<QString, 3> &parts)
 {
@@ -27,35 +32,38 @@ bool instrumentAbs(double a)
     return a >= InstrumentAbs.lowest && a <= InstrumentAbs.highest;
 }
 
-const QString OutOfRange = QStringLiteral("the Abs. range -0.1 ~ 2.5");
+QString outOfRange()
+{
+    return RunCheck::tr("the Abs. range -0.1 ~ 2.5");
+}
 
 } // namespace
 
 std::optional<Problem<RunField>> runEntriesProblem(const RunEntries &e)
 {
-    const std::pair<const std::array<QString, 3> &, const char *> times[] = {
-        {e.testTime, "Please input test time"},
-        {e.interval, "Please input interval"},
-        {e.delay, "Please input delay time"}};
+    const std::pair<const std::array<QString, 3> &, QString> times[] = {
+        {e.testTime, RunCheck::tr("Please input test time")},
+        {e.interval, RunCheck::tr("Please input interval")},
+        {e.delay, RunCheck::tr("Please input delay time")}};
     for (const auto &[parts, text] : times) {
         if (allEmpty(parts))
-            return Problem<RunField>{QString::fromLatin1(text), Icon::Information, {}, {}};
+            return Problem<RunField>{text, Icon::Information, {}, {}};
     }
     if (!FieldNumber(e.low) || !FieldNumber(e.high))
-        return Problem<RunField>{QStringLiteral("Invalid coordinates"), Icon::Information, {}, {}};
+        return Problem<RunField>{RunCheck::tr("Invalid coordinates"), Icon::Information, {}, {}};
     const double hi = TextValue(e.high);
     const double lo = TextValue(e.low);
     if (!instrumentAbs(lo) || !instrumentAbs(hi))
-        return Problem<RunField>{OutOfRange, Icon::Information, {}, RunField::High};
+        return Problem<RunField>{outOfRange(), Icon::Information, {}, RunField::High};
     if (lo > hi)
-        return Problem<RunField>{QStringLiteral("Are you kidding me?"), Icon::Warning, {}, {}};
+        return Problem<RunField>{RunCheck::tr("Are you kidding me?"), Icon::Warning, {}, {}};
     // A factor beyond the double range would fill the run with no-values.
     if (!IsBlankEntry(e.factor) && !FieldNumber(e.factor))
-        return Problem<RunField>{QStringLiteral("Invalid Parameter"), Icon::Warning, QStringLiteral("Wrong"),
+        return Problem<RunField>{RunCheck::tr("Invalid Parameter"), Icon::Warning, RunCheck::tr("Wrong"),
                                  RunField::Factor};
     // A run starts only while the reading lies inside the plot range.
     if (!IsNumeric(e.live) || TextValue(e.live) > hi || TextValue(e.live) < lo)
-        return Problem<RunField>{QStringLiteral("Axis value invalid"), Icon::Warning, {}, {}};
+        return Problem<RunField>{RunCheck::tr("Axis value invalid"), Icon::Warning, {}, {}};
     return std::nullopt;
 }
 
@@ -67,8 +75,8 @@ std::optional<Problem<RunField>> runShapeProblem(const RunEntries &e, int maxSam
         return Problem<RunField>{{}, Icon::None, {}, RunField::TestTimeSeconds};
     if (std::floor(std::floor(t) / i) > maxSamples)
         return Problem<RunField>{
-            QStringLiteral("A run can take at most %1 samples.\nMake the interval longer or "
-                           "the test time shorter.")
+            RunCheck::tr("A run can take at most %1 samples.\nMake the interval longer or "
+                         "the test time shorter.")
                 .arg(maxSamples),
             Icon::Information,
             {},
@@ -82,7 +90,7 @@ std::optional<Problem<RunField>> plotLimitProblem(const QString &limit, RunField
 {
     if (instrumentAbs(TextValue(limit)))
         return std::nullopt;
-    return Problem<RunField>{OutOfRange, Icon::Information, {}, field};
+    return Problem<RunField>{outOfRange(), Icon::Information, {}, field};
 }
 
 } // namespace varnoket

@@ -5,10 +5,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QCoreApplication>
 
 namespace varnoket {
 
 namespace {
+
+// The plot's words are shown and printed in the operator's language.
+struct TimePlotText {
+    Q_DECLARE_TR_FUNCTIONS(TimePlotText)
+};
 
 constexpr double FinestStep = 0.001;
 // No plot range, however odd, may keep the axis loops going for long.
@@ -129,10 +135,10 @@ PlotOps TimePlot::frame() const
 {
     PlotOps ops;
     ops.font(14, true);
-    ops.text(2500, 6500, QStringLiteral("ABSORBANCE vs TIME"));
+    ops.text(2500, 6500, TimePlotText::tr("ABSORBANCE vs TIME"));
     ops.font(8, false);
-    ops.text(7800, 1200, QStringLiteral("Sec."));
-    ops.text(1350, 5900, QStringLiteral("Abs"));
+    ops.text(7800, 1200, TimePlotText::tr("Sec."));
+    ops.text(1350, 5900, TimePlotText::tr("Abs"));
     ops.line(Left, Bottom, 7600, Bottom);
     ops.line(Left, 5600, Left, Bottom);
     ops.append(absorbanceAxisOps());

@@ -579,9 +579,10 @@ const QMap<QString, QList<Source>> &namedTexts()
 {
     const Source failReasons{QStringLiteral("src/files"), QStringLiteral(R"(\bfail\(error,\s*)")};
     const Source openFailure{QStringLiteral("src/link/seriallink.cpp"),
-                             QStringLiteral(R"(::openFailureText\(\) const\s*)")};
-    const Source occluderHint{QStringLiteral("src/shell/calibrator.cpp"),
-                              QStringLiteral(R"(QString occluderHint =)")};
+                             QStringLiteral(R"(::openFailureText\([^)]*\) const\s*)")};
+    // The calibration's texts, each kept in a constant for the box and the record.
+    const Source calibration{QStringLiteral("src/shell/calibrator.cpp"),
+                             QStringLiteral(R"re(QT_TRANSLATE_NOOP\(\s*"varnoket::Calibrator",\s*)re")};
     const Source printFailure{QStringLiteral("src/common/printcopies.cpp"),
                               QStringLiteral(R"(QString printFailure\([^)]*\)\s*)")};
     const Source printCancelled{QStringLiteral("src/common/printcopies.cpp"),
@@ -596,8 +597,10 @@ const QMap<QString, QList<Source>> &namedTexts()
         {QStringLiteral("src/link/form4.cpp: text"),
          {{QStringLiteral("src/link/form4.cpp"), QStringLiteral(R"(QString text = )")}, openFailure}},
         {QStringLiteral("src/shell/calibrator.cpp: m_link.openFailureText"), {openFailure}},
-        {QStringLiteral("src/shell/calibrator.cpp: occluderHint"), {occluderHint}},
-        {QStringLiteral("src/shell/calibrator.cpp: occluderHint reference"), {occluderHint}},
+        {QStringLiteral("src/shell/calibrator.cpp: occluderHint"), {calibration}},
+        {QStringLiteral("src/shell/calibrator.cpp: referenceFailed"), {calibration}},
+        {QStringLiteral("src/shell/calibrator.cpp: darkFailed"), {calibration}},
+        {QStringLiteral("src/shell/calibrator.cpp: darkDone reference referenceDone"), {calibration}},
         {QStringLiteral("src/photometric/wavelengthgroup.cpp: m_settings.rangeMessage"),
          {{QStringLiteral("src"), QStringLiteral(R"(MeasurementWindow\(session, dialogs, main, )")}}},
         {QStringLiteral("src/curve/frmconcfm2.cpp: problem->text"),

@@ -9,6 +9,8 @@
 #include "photometric/frmabsfm1.h"
 
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTranslator>
 
 using namespace varnoket;
@@ -86,6 +88,19 @@ public:
     }
 };
 
+// A made-up language for the calibration's texts: each says the context it was
+// looked up in, so a box shows whether the program asked for the right one.
+class CalibrationMarker : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "varnoket::Calibrator") != 0)
+            return {};
+        return QStringLiteral("[%1] %2").arg(QLatin1String(context), QString::fromUtf8(source));
+    }
+};
+
 } // namespace
 
 class tst_language : public QObject {
@@ -96,6 +111,8 @@ private slots:
     void systemOrNamedLanguageElseEnglish();
     void savedFilesDoNotFollowTheLanguage();
     void gridShowsItsSavedTextsTranslated();
+    void calibrationShownTranslatedRecordedInEnglish_data();
+    void calibrationShownTranslatedRecordedInEnglish();
 };
 
 void tst_language::systemOrNamedLanguageElseEnglish_data()
@@ -168,6 +185,56 @@ void tst_language::gridShowsItsSavedTextsTranslated()
     QCOMPARE(shown.index(0, 2).data().toString(), QStringLiteral("0.512"));
     QCOMPARE(grid.TextMatrix(0, 0), QStringLiteral("No."));
     QCOMPARE(grid.TextMatrix(1, 4), QStringLiteral("below range"));
+}
+
+void tst_language::calibrationShownTranslatedRecordedInEnglish_data()
+{
+    QTest::addColumn<bool>("dark");      // 0%T, else 0A / 100%T
+    QTest::addColumn<bool>("lightLeak"); // the instrument sees light through the occluder
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("recorded");
+    const QString occluder =
+        QStringLiteral("Insert occluder into cell holder, and then set 0%T by pressing 0%T button");
+    const QString marked = QStringLiteral("[varnoket::Calibrator] ");
+    QTest::newRow("light through the occluder") << true << true << marked + occluder << occluder;
+    const QString darkDone =
+        QStringLiteral("Successful!\r\nPlease insert the reference-sample, and press the 0A button");
+    QTest::newRow("0%T done") << true << false << marked + darkDone << darkDone;
+    // Glued from two texts, each translated.
+    QTest::newRow("0A / 100%T done") << false << false
+                                     << marked + QStringLiteral("Sucessful!\r\n") + marked + occluder
+                                     << QStringLiteral("Sucessful!\r\n") + occluder;
+}
+
+void tst_language::calibrationShownTranslatedRecordedInEnglish()
+{
+    QFETCH(bool, dark);
+    QFETCH(bool, lightLeak);
+    QFETCH(QString, shown);
+    QFETCH(QString, recorded);
+    CalibrationMarker marker;
+    qApp->installTranslator(&marker);
+    AppRig rig;
+    QVERIFY(rig.connect());
+    MainPanel &p = *rig.main().Picture1;
+    rig.dialogs.messages.clear();
+    if (dark)
+        rig.instrument->setOccluder();
+    rig.instrument->setLightLeak(lightLeak);
+    rig.dialogs.expect(Answer::Ok);
+    QVERIFY(rig.press(dark ? p.Command4 : p.Command3));
+    qApp->removeTranslator(&marker);
+
+    QCOMPARE(rig.dialogs.texts(), QStringList{shown});
+    QVERIFY(rig.writer->flush(std::chrono::seconds(10)));
+    QStringList messages;
+    for (const archive::Record &r : archivedRecords(rig.writer->path()))
+        if (r.kind == archive::kind::Calibration)
+            messages << QJsonDocument::fromJson(r.data.toUtf8())
+                            .object()
+                            .value(QStringLiteral("message"))
+                            .toString();
+    QCOMPARE(messages, QStringList{recorded});
 }
 
 QTEST_MAIN(tst_language)

@@ -40,11 +40,10 @@ void Form4::probeFrom(int port)
             return;
         }
         m_probing = 0;
-        QString text = QStringLiteral("No Ports for using,please check and try later...");
+        QString text = tr("No Ports for using,please check and try later...");
         if (!m_openProblems.isEmpty())
             text += QStringLiteral("\n\n") + m_openProblems.join(QLatin1Char('\n'));
-        const Answer a =
-            m_dialogs.message(text, Icon::Warning, Buttons::RetryCancel, QStringLiteral("Wrong"));
+        const Answer a = m_dialogs.message(text, Icon::Warning, Buttons::RetryCancel, tr("Wrong"));
         if (a != Answer::Retry)
             break;
         port = 1;

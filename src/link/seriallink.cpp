@@ -75,21 +75,30 @@ bool SerialLink::open()
     return false;
 }
 
-QString SerialLink::openFailureText() const
+QString SerialLink::openFailureText(Language language) const
 {
-    const QString port = QStringLiteral("Port %1 (%2)").arg(m_port).arg(m_map.device(m_port));
+    // %1 is the port, as in "Port 1 (/dev/ttyS0)".
+    const char *text = nullptr;
     switch (m_openFailure) {
     case OpenFailure::None: return {};
     case OpenFailure::NoDevice:
-        return port + QStringLiteral(" does not exist. Check the cable and the USB adapter, then try again.");
+        text = QT_TR_NOOP("%1 does not exist. Check the cable and the USB adapter, then try again.");
+        break;
     case OpenFailure::InUse:
-        return port + QStringLiteral(" is in use by another program. Close that program, then try again.");
+        text = QT_TR_NOOP("%1 is in use by another program. Close that program, then try again.");
+        break;
     case OpenFailure::NoPermission:
-        return port + QStringLiteral(" may not be used by your user. Add your user to the dialout group "
-                                     "(sudo usermod -aG dialout $USER), then log in again.");
-    case OpenFailure::Other: return port + QStringLiteral(" cannot be opened: %1.").arg(m_openError);
+        text = QT_TR_NOOP("%1 may not be used by your user. Add your user to the dialout group "
+                          "(sudo usermod -aG dialout $USER), then log in again.");
+        break;
+    case OpenFailure::Other: text = QT_TR_NOOP("%1 cannot be opened: %2."); break;
     }
-    return {};
+    const bool english = language == Language::English;
+    const char *port = QT_TR_NOOP("Port %1 (%2)");
+    const QString where =
+        (english ? QString::fromUtf8(port) : tr(port)).arg(QString::number(m_port), m_map.device(m_port));
+    const QString pattern = english ? QString::fromUtf8(text) : tr(text);
+    return m_openFailure == OpenFailure::Other ? pattern.arg(where, m_openError) : pattern.arg(where);
 }
 
 void SerialLink::close()

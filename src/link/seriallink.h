@@ -38,8 +38,10 @@ public:
     // False when the device is absent, in use or refuses us; openFailure() says which.
     [[nodiscard]] bool open();
     [[nodiscard]] OpenFailure openFailure() const { return m_openFailure; }
-    // What the operator can do about the last failed open(), in one sentence or two.
-    [[nodiscard]] QString openFailureText() const;
+    // What the operator can do about the last failed open(), in one sentence or two:
+    // in the operator's language for a box, in English for what is recorded.
+    enum class Language { Shown, English };
+    [[nodiscard]] QString openFailureText(Language language = Language::Shown) const;
     void close();
     [[nodiscard]] bool isOpen() const { return m_serial.isOpen(); }
 

@@ -14,9 +14,17 @@
 namespace varnoket {
 
 namespace {
-const QString occluderHint =
-    QStringLiteral("Insert occluder into cell holder, and then set 0%T by pressing 0%T button");
-}
+// The calibration's record keeps what was said in English; the box says it in the operator's language.
+const char *const occluderHint = QT_TRANSLATE_NOOP(
+    "varnoket::Calibrator", "Insert occluder into cell holder, and then set 0%T by pressing 0%T button");
+const char *const referenceFailed =
+    QT_TRANSLATE_NOOP("varnoket::Calibrator", "Adjust 0A failed,please try again");
+const char *const darkFailed =
+    QT_TRANSLATE_NOOP("varnoket::Calibrator", "Adjust 0T failed, please try again");
+const char *const referenceDone = QT_TRANSLATE_NOOP("varnoket::Calibrator", "Sucessful!\r\n%1");
+const char *const darkDone = QT_TRANSLATE_NOOP(
+    "varnoket::Calibrator", "Successful!\r\nPlease insert the reference-sample, and press the 0A button");
+} // namespace
 
 Calibrator::Calibrator(mdiform1 &main, Session &session, Dialogs &dialogs, SerialLink &link)
     : QObject(&main), m_main(main), m_session(session), m_dialogs(dialogs), m_link(link),
@@ -90,8 +98,10 @@ void Calibrator::exchangeFinished(CalibrationOutcome outcome)
     const bool reference = kind == Kind::Reference;
     MainPanel &p = *m_main.Picture1;
     bool failed = outcome != CalibrationOutcome::Stored;
-    const QString wrong = QStringLiteral("Wrong");
+    const QString wrong = tr("Wrong");
     std::optional<Message> problem;
+    QString recorded; // the problem in English
+    const auto english = [](const char *text) { return QString::fromUtf8(text); };
     switch (outcome) {
     case CalibrationOutcome::Stored:
         if (!reference) {
@@ -100,35 +110,36 @@ void Calibrator::exchangeFinished(CalibrationOutcome outcome)
         }
         break;
     case CalibrationOutcome::LightLeak:
-        problem = Message{occluderHint, Icon::Warning, Buttons::Ok, wrong};
+        problem = Message{tr(occluderHint), Icon::Warning, Buttons::Ok, wrong};
+        recorded = english(occluderHint);
         break;
     case CalibrationOutcome::NoAck:
     case CalibrationOutcome::Timeout:
     case CalibrationOutcome::BadCount:
-        problem = reference ? Message{QStringLiteral("Adjust 0A failed,please try again"), Icon::Warning,
-                                      Buttons::Ok, wrong}
-                            : Message{QStringLiteral("Adjust 0T failed, please try again"), Icon::Information,
-                                      Buttons::Ok, wrong};
+        problem = reference ? Message{tr(referenceFailed), Icon::Warning, Buttons::Ok, wrong}
+                            : Message{tr(darkFailed), Icon::Information, Buttons::Ok, wrong};
+        recorded = english(reference ? referenceFailed : darkFailed);
         break;
     case CalibrationOutcome::Lost: break; // the main window has said the line is gone
     case CalibrationOutcome::NoPort:      // the adapter is still out, or another program took the port
         problem = Message{m_link.openFailureText(), Icon::Warning, Buttons::Ok, wrong};
+        recorded = m_link.openFailureText(SerialLink::Language::English);
         break;
     }
     // Said after a success while the other calibration is still to do.
-    const Message next{reference ? QStringLiteral("Sucessful!\r\n") + occluderHint
-                                 : QStringLiteral("Successful!\r\nPlease insert the reference-sample, and "
-                                                  "press the 0A button"),
-                       Icon::Information, Buttons::Ok, QStringLiteral("Test")};
+    const Message next{reference ? tr(referenceDone).arg(tr(occluderHint)) : tr(darkDone), Icon::Information,
+                       Buttons::Ok, tr("Test")};
+    const QString nextRecorded =
+        reference ? english(referenceDone).arg(english(occluderHint)) : english(darkDone);
     const bool completes = reference ? m_session.DarkDone : m_session.ReferenceDone;
     m_main.archive.calibration(reference ? archive::Calibration::Reference : archive::Calibration::Dark,
                                failed      ? m_exchange.received()
                                : reference ? m_session.ReferenceCount
                                            : m_session.DarkCount,
                                !failed,
-                               problem               ? problem->text
+                               problem               ? recorded
                                : failed || completes ? QString()
-                                                     : next.text);
+                                                     : nextRecorded);
     if (problem)
         m_dialogs.message(*problem);
 

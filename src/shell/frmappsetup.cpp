@@ -18,7 +18,7 @@ frmAppSetup::frmAppSetup(mdiform1 &main, Session &session, Dialogs &dialogs)
       m_main(main), m_session(session), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("frmAppSetup"));
-    setWindowTitle(QStringLiteral("Application"));
+    setWindowTitle(tr("Application"));
     setModal(false);
     setFixedSize(twips(3600, 2400));
     for (int i = 0; i < 3; ++i) {
@@ -26,10 +26,10 @@ frmAppSetup::frmAppSetup(mdiform1 &main, Session &session, Dialogs &dialogs)
         optMode[i]->setGeometry(twipsRect(360, 240 + i * 420, 2700, 360));
     }
     optMode[0]->setChecked(true);
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1 = new QPushButton(tr("OK"), this);
     Command1->setGeometry(twipsRect(360, 1680, 1260, 450));
     Command1->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel = new QPushButton(tr("Cancel"), this);
     cmdCancel->setGeometry(twipsRect(1980, 1680, 1260, 450));
     connect(Command1, &QPushButton::clicked, this, &frmAppSetup::Command1_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmAppSetup::cmdCancel_Click);
@@ -52,8 +52,7 @@ void frmAppSetup::Command1_Click()
 {
     if (MeasurementWindow *w = m_main.loadedWindow(m_session.CurrentMode)) {
         // Results not saved after all stay, with their window and mode; the dialog stays open.
-        const MeasurementWindow::SaveOutcome saved =
-            w->offerSave(Buttons::YesNoCancel, QStringLiteral("Save"));
+        const MeasurementWindow::SaveOutcome saved = w->offerSave(Buttons::YesNoCancel, tr("Save"));
         if (saved == MeasurementWindow::SaveOutcome::Kept)
             return;
         // Recorded while "Operator:" and "Sample:" still say whose results they were.

@@ -25,8 +25,8 @@ frmStart::frmStart(QWidget *parent) : QWidget(parent)
     title->setAlignment(Qt::AlignCenter);
     title->setGeometry(twipsRect(0, 300, 6300, 900));
 
-    auto *about = new QLabel(QStringLiteral("Visible spectrophotometer, 325 - 1000 nm\n"
-                                            "Control and data program"),
+    auto *about = new QLabel(tr("Visible spectrophotometer, 325 - 1000 nm\n"
+                                "Control and data program"),
                              this);
     about->setAlignment(Qt::AlignCenter);
     about->setGeometry(twipsRect(0, 1230, 6300, 660));
@@ -35,13 +35,13 @@ frmStart::frmStart(QWidget *parent) : QWidget(parent)
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setGeometry(twipsRect(0, 1950, 6300, 330));
     Label1->setText(programVersion());
-    Label1->setAccessibleName(QStringLiteral("Version"));
+    Label1->setAccessibleName(tr("Version"));
     Label1->setVisible(true);
 
-    Command1 = new QPushButton(QStringLiteral("&Connect"), this);
+    Command1 = new QPushButton(tr("&Connect"), this);
     Command1->setGeometry(twipsRect(1200, 2640, 1680, 510));
     Command1->setDefault(true);
-    Command2 = new QPushButton(QStringLiteral("&Exit"), this);
+    Command2 = new QPushButton(tr("&Exit"), this);
     Command2->setGeometry(twipsRect(3420, 2640, 1680, 510));
 
     connect(Command1, &QPushButton::clicked, this, &frmStart::Command1_Click);

@@ -45,13 +45,12 @@ mdiform1::mdiform1(Session &session, Dialogs &dialogs, SerialLink &comm, archive
           },
           [this](const QString &kind, qsizetype bytes) {
               // Shown without waiting: measuring goes on.
-              m_dialogs.notify(
-                  Message{QStringLiteral("A \"%1\" record of %2 bytes was too large to keep in the archive. "
-                                         "The archive keeps its size and fingerprint instead; your results "
-                                         "are unchanged.")
-                              .arg(kind)
-                              .arg(bytes),
-                          Icon::Warning, Buttons::Ok, QStringLiteral("Archive")});
+              m_dialogs.notify(Message{tr("A \"%1\" record of %2 bytes was too large to keep in the archive. "
+                                          "The archive keeps its size and fingerprint instead; your results "
+                                          "are unchanged.")
+                                           .arg(kind)
+                                           .arg(bytes),
+                                       Icon::Warning, Buttons::Ok, tr("Archive")});
           }),
       m_session(session), m_dialogs(dialogs), m_comm(comm), m_writer(writer), m_sender(sender)
 {
@@ -210,11 +209,11 @@ void mdiform1::instrumentLost()
     // The port's own error text after a pulled adapter is a stale errno
     // ("Resource temporarily unavailable"), so it is not shown. A calibration
     // opens the port again once the adapter is back.
-    m_dialogs.message(QStringLiteral("The instrument is no longer connected.\n"
-                                     "Readings have stopped. Your results are kept. Check the cable and "
-                                     "reconnect the instrument, then calibrate again (0%T, then 0A / 100%T): "
-                                     "readings resume."),
-                      Icon::Critical, Buttons::Ok, QStringLiteral("Error"));
+    m_dialogs.message(tr("The instrument is no longer connected.\n"
+                         "Readings have stopped. Your results are kept. Check the cable and "
+                         "reconnect the instrument, then calibrate again (0%T, then 0A / 100%T): "
+                         "readings resume."),
+                      Icon::Critical, Buttons::Ok, tr("Error"));
 }
 
 void mdiform1::cmdExit_Click()
@@ -281,9 +280,9 @@ void mdiform1::reopen(const ReopenRequest &request)
 {
     // As a file is opened: after both calibrations, and not while one runs or a time scan does.
     if (m_session.CurrentMode == Mode::None || !Picture1->cmdOpen->isEnabled()) {
-        m_dialogs.message(QStringLiteral("Results can be reopened when a file can be opened: after both "
-                                         "calibrations, and not during a calibration or a time-scan run."),
-                          Icon::Information, Buttons::Ok, QStringLiteral("History"));
+        m_dialogs.message(tr("Results can be reopened when a file can be opened: after both "
+                             "calibrations, and not during a calibration or a time-scan run."),
+                          Icon::Information, Buttons::Ok, tr("History"));
         return;
     }
     if (!offerSaveBeforeOpening(*this, m_session))
@@ -319,7 +318,7 @@ void mdiform1::cmdSign_Click()
     // Signing runs on the service's thread: measuring goes on while the window is open.
     auto *dialog =
         new sign::SignDialog(*signing(), set,
-                             QStringLiteral("Results of %1, sample \"%2\", operator \"%3\" (result set %4)")
+                             tr("Results of %1, sample \"%2\", operator \"%3\" (result set %4)")
                                  .arg(modeCaption(m_session.CurrentMode), Picture1->txtSName->text(),
                                       Picture1->txtOperator->text(), set),
                              archive::Station::ofThisProgram().osUser, this);
@@ -339,7 +338,7 @@ void mdiform1::showArchiveState()
     // A damaged archive file is told once, without waiting for an answer: measuring goes on.
     if (m_writer)
         for (const QString &text : m_writer->takeNotices())
-            m_dialogs.notify(Message{text, Icon::Warning, Buttons::Ok, QStringLiteral("Archive")});
+            m_dialogs.notify(Message{text, Icon::Warning, Buttons::Ok, tr("Archive")});
 }
 
 void mdiform1::showReferenceState()
@@ -362,12 +361,12 @@ bool mdiform1::archiveLetsEnd(int closing)
     const archive::WriterState state = m_writer->state();
     if (state.waiting + closing == 0)
         return true;
-    return m_dialogs.message(QStringLiteral("The archive cannot be written at the moment:\n%1\n\nRecords "
-                                            "waiting to be written: %2. They are lost if the program ends "
-                                            "now.\n\nEnd anyway?")
+    return m_dialogs.message(tr("The archive cannot be written at the moment:\n%1\n\nRecords "
+                                "waiting to be written: %2. They are lost if the program ends "
+                                "now.\n\nEnd anyway?")
                                  .arg(state.problem)
                                  .arg(state.waiting + closing),
-                             Icon::Warning, Buttons::YesNo, QStringLiteral("Exit")) == Answer::Yes;
+                             Icon::Warning, Buttons::YesNo, tr("Exit")) == Answer::Yes;
 }
 
 void mdiform1::cmdChoose_Click()
@@ -385,8 +384,7 @@ frmAppSetup &mdiform1::appSetup()
 void mdiform1::closeEvent(QCloseEvent *event)
 {
     MeasurementWindow *w = loadedWindow(m_session.CurrentMode);
-    if (w &&
-        w->offerSave(Buttons::YesNoCancel, QStringLiteral("Exit")) == MeasurementWindow::SaveOutcome::Kept) {
+    if (w && w->offerSave(Buttons::YesNoCancel, tr("Exit")) == MeasurementWindow::SaveOutcome::Kept) {
         event->ignore();
         return;
     }
@@ -442,11 +440,10 @@ void mdiform1::keepSafe(MeasurementWindow &window, MeasurementWindow::Results wh
     if (m_journalWarned)
         return;
     m_journalWarned = true;
-    m_dialogs.notify(
-        Message{QStringLiteral("Unsaved results cannot be kept safe in case the program or the PC "
-                               "stops:\n%1\n\nYour results are still here. Save them soon.")
-                    .arg(error),
-                Icon::Warning, Buttons::Ok, QStringLiteral("Save")});
+    m_dialogs.notify(Message{tr("Unsaved results cannot be kept safe in case the program or the PC "
+                                "stops:\n%1\n\nYour results are still here. Save them soon.")
+                                 .arg(error),
+                             Icon::Warning, Buttons::Ok, tr("Save")});
 }
 
 template <typename W> W &mdiform1::load(QPointer<W> &slot)

@@ -8,6 +8,7 @@
 #include "shell/mdiform1.h"
 
 #include <array>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -17,9 +18,13 @@ namespace varnoket {
 
 namespace {
 
+struct Opening {
+    Q_DECLARE_TR_FUNCTIONS(Opening)
+};
+
 void openFailed(Dialogs &dialogs, const QString &why)
 {
-    QString text = QStringLiteral("Open file failed");
+    QString text = Opening::tr("Open file failed");
     if (!why.isEmpty())
         text += QStringLiteral("\n(") + why + QLatin1Char(')');
     dialogs.message(text, Icon::Warning, Buttons::Ok);
@@ -66,7 +71,7 @@ bool offerSaveBeforeOpening(mdiform1 &main, Session &session)
     session.ActiveWindow = current;
     if (!current)
         return true;
-    switch (current->offerSave(Buttons::YesNoCancel, QStringLiteral("Save"))) {
+    switch (current->offerSave(Buttons::YesNoCancel, Opening::tr("Save"))) {
     case MeasurementWindow::SaveOutcome::Kept: return false;
     case MeasurementWindow::SaveOutcome::Saved:
         current->discardResults(archive::DiscardReason::OpenOver);
@@ -84,7 +89,7 @@ void OpenDataFile(mdiform1 &main, Session &session, Dialogs &dialogs)
 
     const QString path =
         chooseFile(session, dialogs, FileDialog::Open,
-                   FileRequest{QStringLiteral("Open"), {}, {}, {}, QStringLiteral(" Data Files (*.tst)")});
+                   FileRequest{Opening::tr("Open"), {}, {}, {}, Opening::tr(" Data Files (*.tst)")});
     if (path.isEmpty())
         return;
     QFile file(path);

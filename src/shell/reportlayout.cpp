@@ -6,10 +6,16 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <QCoreApplication>
 
 namespace varnoket {
 
 namespace {
+
+// The printed report's labels, in the operator's language; the values as they are.
+struct TestReport {
+    Q_DECLARE_TR_FUNCTIONS(TestReport)
+};
 
 constexpr ReportFont TitleFont{16, true};
 constexpr ReportFont BodyFont{12, false};
@@ -69,16 +75,16 @@ QList<ReportLine> reportLines(const ReportInput &in)
     lines.append(textLine(TitleFont));
     lines.append(textLine(TitleFont));
     lines.append(textLine(TitleFont, {{0, 33, QStringLiteral("Varnoket")}}));
-    lines.append(textLine(TitleFont, {{0, 30, QStringLiteral("TEST REPORT")}}));
+    lines.append(textLine(TitleFont, {{0, 30, TestReport::tr("TEST REPORT")}}));
     lines.append(textLine(TitleFont));
 
-    lines.append(textLine(BodyFont, {{1, 0, QStringLiteral("Operator: ") + in.operatorName},
-                                     {2, 0, QStringLiteral("Sample: ") + in.sampleName}}));
+    lines.append(textLine(BodyFont, {{1, 0, TestReport::tr("Operator: %1").arg(in.operatorName)},
+                                     {2, 0, TestReport::tr("Sample: %1").arg(in.sampleName)}}));
     spacer();
-    lines.append(textLine(BodyFont, {{1, 0, QStringLiteral("File: ") + in.fileName}}));
+    lines.append(textLine(BodyFont, {{1, 0, TestReport::tr("File: %1").arg(in.fileName)}}));
     spacer();
-    lines.append(textLine(BodyFont, {{1, 0, QStringLiteral("Test WL.: ") + in.wavelength},
-                                     {2, 0, QStringLiteral("TestMode: ") + modeText(in)}}));
+    lines.append(textLine(BodyFont, {{1, 0, TestReport::tr("Test WL.: %1").arg(in.wavelength)},
+                                     {2, 0, TestReport::tr("TestMode: %1").arg(modeText(in))}}));
     spacer();
     // A short value takes one more zone step, so the next label moves a zone right.
     const auto stepsAfter = [](const QString &value, int shorterThan) {
@@ -86,18 +92,18 @@ QList<ReportLine> reportLines(const ReportInput &in)
     };
     if (in.mode == Mode::StdCurve) {
         lines.append(
-            textLine(BodyFont, {{1, 0, QStringLiteral("Intercept: ") + in.stdConc},
-                                {stepsAfter(in.stdConc, 8), 0, QStringLiteral("Slope: ") + in.factor},
-                                {stepsAfter(in.factor, 8), 0, QStringLiteral("C. Unit: ") + in.cUnit}}));
+            textLine(BodyFont, {{1, 0, TestReport::tr("Intercept: %1").arg(in.stdConc)},
+                                {stepsAfter(in.stdConc, 8), 0, TestReport::tr("Slope: %1").arg(in.factor)},
+                                {stepsAfter(in.factor, 8), 0, TestReport::tr("C. Unit: %1").arg(in.cUnit)}}));
     } else {
         lines.append(
-            textLine(BodyFont, {{1, 0, QStringLiteral("C./Std.: ") + in.stdConc},
-                                {stepsAfter(in.stdConc, 4), 0, QStringLiteral("C. Unit: ") + in.cUnit},
-                                {stepsAfter(in.cUnit, 4), 0, QStringLiteral("F./Std.: ") + in.factor}}));
+            textLine(BodyFont, {{1, 0, TestReport::tr("C./Std.: %1").arg(in.stdConc)},
+                                {stepsAfter(in.stdConc, 4), 0, TestReport::tr("C. Unit: %1").arg(in.cUnit)},
+                                {stepsAfter(in.cUnit, 4), 0, TestReport::tr("F./Std.: %1").arg(in.factor)}}));
     }
     spacer();
-    lines.append(textLine(BodyFont, {{1, 0, QStringLiteral("Test Date: ") + in.date},
-                                     {1, 0, QStringLiteral("Test Time: ") + in.time}}));
+    lines.append(textLine(BodyFont, {{1, 0, TestReport::tr("Test Date: %1").arg(in.date)},
+                                     {1, 0, TestReport::tr("Test Time: %1").arg(in.time)}}));
     if (!in.figures.isEmpty()) {
         spacer();
         QList<ReportPiece> pieces;
@@ -127,7 +133,7 @@ QList<ReportLine> reportLines(const ReportInput &in)
     // Each signature with the signer's name, the meaning, and when, after the results it signs.
     if (!in.signatures.isEmpty()) {
         ruleThenEmpty(BodyFont);
-        lines.append(textLine(BodyFont, {{1, 0, QStringLiteral("Electronic signatures")}}));
+        lines.append(textLine(BodyFont, {{1, 0, TestReport::tr("Electronic signatures")}}));
         for (const ReportSignature &s : in.signatures) {
             spacer();
             const QString who =
@@ -135,7 +141,7 @@ QList<ReportLine> reportLines(const ReportInput &in)
             lines.append(
                 textLine(BodyFont, {{1, 0, QStringLiteral("%1: %2").arg(s.meaning, who)}, {1, 0, s.time}}));
             if (!s.comment.isEmpty())
-                lines.append(textLine(BodyFont, {{1, 0, QStringLiteral("Comment: ") + s.comment}}));
+                lines.append(textLine(BodyFont, {{1, 0, TestReport::tr("Comment: %1").arg(s.comment)}}));
         }
     }
     return lines;
@@ -333,7 +339,7 @@ QList<ReportPage> flowReport(const QList<ReportLine> &lines, const ReportMetrics
     }
     QList<ReportPage> pages = flow.pages();
     for (qsizetype p = 0; p < pages.size(); ++p) {
-        const QString number = QStringLiteral("Page %1 of %2").arg(p + 1).arg(pages.size());
+        const QString number = TestReport::tr("Page %1 of %2").arg(p + 1).arg(pages.size());
         const double x =
             sheet.area.left() + (sheet.area.width() - metrics.textWidth(number, PageNumberFont)) / 2;
         pages[p].texts.append({QPointF(x, sheet.area.bottom() - numberHeight), number, PageNumberFont});

@@ -100,8 +100,8 @@ void Startup::firstTick()
     if (!m_awaitingTick || m_session.TickCount <= 0)
         return;
     m_awaitingTick = false;
-    Message m{QStringLiteral("Insert occluder into cell holder, and then set 0%T by pressing 0%T button"),
-              Icon::Information, Buttons::Ok, QStringLiteral("Operator"), true};
+    Message m{tr("Insert occluder into cell holder, and then set 0%T by pressing 0%T button"),
+              Icon::Information, Buttons::Ok, tr("Operator"), true};
     m_dialogs.message(m);
 }
 
@@ -130,20 +130,21 @@ void Startup::offerRecovery()
             aside = path;
         archive::ResultSet none;
         m.archive.file(none, archive::FileAction::SetAside, aside, bytes);
-        m_dialogs.message(QStringLiteral("The program did not end properly last time, and the results it "
-                                         "had not saved could not be read (%1).\nThe file is kept as %2.")
+        m_dialogs.message(tr("The program did not end properly last time, and the results it "
+                             "had not saved could not be read (%1).\nThe file is kept as %2.")
                               .arg(error, QDir::toNativeSeparators(aside)),
-                          Icon::Warning, Buttons::Ok, QStringLiteral("Restore"));
+                          Icon::Warning, Buttons::Ok, tr("Restore"));
         return;
     }
     const qsizetype count = rowsOf(*file).size();
     const Answer a = m_dialogs.message(
-        QStringLiteral("The program did not end properly last time: %1 of \"%2\" %3 not saved.\n\n"
-                       "Restore them? Yes puts them back in their window, ready to be saved; "
-                       "No deletes them.")
-            .arg(count == 1 ? QStringLiteral("1 result") : QStringLiteral("%1 results").arg(count),
-                 modeCaption(modeOf(*file)), count == 1 ? QStringLiteral("was") : QStringLiteral("were")),
-        Icon::Question, Buttons::YesNo, QStringLiteral("Restore"));
+        tr("The program did not end properly last time: %1 of \"%2\" %3 not saved.\n\n"
+           "Restore them? Yes puts them back in their window, ready to be saved; "
+           "No deletes them.",
+           "%1 is \"1 result\" or \"n results\", %2 the mode, %3 \"was\" or \"were\"")
+            .arg(count == 1 ? tr("1 result") : tr("%1 results").arg(count), modeCaption(modeOf(*file)),
+                 count == 1 ? tr("was", "1 result was not saved") : tr("were", "n results were not saved")),
+        Icon::Question, Buttons::YesNo, tr("Restore"));
     // Only a plain No deletes them: Esc or closing the box keeps them, back in their window.
     if (a == Answer::No) {
         archive::ResultSet declined;
@@ -159,10 +160,10 @@ void Startup::offerRecovery()
     m.Picture1->cmdSave->setEnabled(true);
     const QString failed = m.journal.start(*file);
     if (!failed.isEmpty())
-        m_dialogs.message(QStringLiteral("The restored results cannot be kept safe in case the program or "
-                                         "the PC stops:\n%1\n\nSave them soon.")
+        m_dialogs.message(tr("The restored results cannot be kept safe in case the program or "
+                             "the PC stops:\n%1\n\nSave them soon.")
                               .arg(failed),
-                          Icon::Warning, Buttons::Ok, QStringLiteral("Save"));
+                          Icon::Warning, Buttons::Ok, tr("Save"));
 }
 
 } // namespace varnoket

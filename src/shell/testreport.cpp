@@ -9,6 +9,7 @@
 #include "common/twips.h"
 #include "photometric/measurementwindow.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLineEdit>
@@ -24,6 +25,11 @@
 namespace varnoket {
 
 namespace {
+
+// What the printing says, in the same words as the report's labels.
+struct TestReport {
+    Q_DECLARE_TR_FUNCTIONS(TestReport)
+};
 
 // Kept clear on every side of the sheet even when the printer could print closer.
 constexpr double MinimumMarginTwips = 360;
@@ -155,21 +161,21 @@ PrintResult PrintTestReport(QPrinter &printer, const ReportInput &in, const QIma
     printer.setFullPage(true);
     // A long report takes seconds: the windows repaint meanwhile, and Cancel
     // stops it, before anything reached the printer if it comes in time.
-    const std::unique_ptr<Progress> progress = dialogs ? dialogs->progress(QStringLiteral("Print")) : nullptr;
+    const std::unique_ptr<Progress> progress = dialogs ? dialogs->progress(TestReport::tr("Print")) : nullptr;
     int done = 0;
     const auto advance = [&](int d) {
         done = d;
         return !progress || progress->advance(d);
     };
     if (progress)
-        progress->stage(QStringLiteral("Laying out the report…"), int(lines.size()));
+        progress->stage(TestReport::tr("Laying out the report…"), int(lines.size()));
     const QList<ReportPage> pages = flowReport(lines, reportMetrics(printer), printerSheet(printer), advance);
-    const QString what = QStringLiteral("report");
+    const QString what = TestReport::tr("report", "what was not printed: \"the report was not printed\"");
     const int total = copies * int(pages.size());
     if (pages.isEmpty())
         return {PrintOutcome::Cancelled, printCancelled(printer, what, 0, total)};
     if (progress)
-        progress->stage(QStringLiteral("Printing the report: %1 pages…").arg(total), total);
+        progress->stage(TestReport::tr("Printing the report: %1 pages…").arg(total), total);
     switch (printCopies(
         printer, copies, int(pages.size()),
         [&](QPainter &painter, int i) { paintReportPage(painter, pages[i], picture); }, advance)) {
@@ -187,19 +193,19 @@ std::optional<Printout> printButton(Session &session, Dialogs &dialogs, const Ma
     if (session.CurrentMode == Mode::None || !window)
         return std::nullopt;
     if (window->Grid1->Rows() == 0) {
-        dialogs.message(QStringLiteral("No data for print"), Icon::Information);
+        dialogs.message(TestReport::tr("No data for print"), Icon::Information);
         return std::nullopt;
     }
     // Only a plot that is there to print is offered.
     QImage picture;
     if (session.CurrentMode != Mode::Photometric && session.PlotAvailable) {
         picture = window->plotImage();
-        if (!picture.isNull() && dialogs.message(QStringLiteral("Print image or not?"), Icon::Question,
-                                                 Buttons::YesNo, QStringLiteral("Print")) == Answer::Yes)
+        if (!picture.isNull() && dialogs.message(TestReport::tr("Print image or not?"), Icon::Question,
+                                                 Buttons::YesNo, TestReport::tr("Print")) == Answer::Yes)
             session.PrintImage = true;
     }
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Varnoket test report"));
+    printer.setDocName(TestReport::tr("Varnoket test report"));
     const int copies = dialogs.choosePrinter(printer);
     std::optional<Printout> printed;
     if (copies > 0) {
@@ -214,7 +220,7 @@ std::optional<Printout> printButton(Session &session, Dialogs &dialogs, const Ma
         else
             dialogs.message(result.text,
                             result.outcome == PrintOutcome::Failed ? Icon::Critical : Icon::Information,
-                            Buttons::Ok, QStringLiteral("Print"));
+                            Buttons::Ok, TestReport::tr("Print"));
     }
     session.PrintImage = false;
     return printed;

@@ -16,38 +16,38 @@ namespace varnoket {
 SimulatorPanel::SimulatorPanel(sim::InstrumentSimulator &simulator, QWidget *parent)
     : QWidget(parent, Qt::Tool)
 {
-    setWindowTitle(QStringLiteral("Simulated instrument"));
+    setWindowTitle(tr("Simulated instrument"));
     auto *grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("In the cell holder:")), 0, 0, 1, 3);
+    grid->addWidget(new QLabel(tr("In the cell holder:")), 0, 0, 1, 3);
 
-    auto *occluder = new QRadioButton(QStringLiteral("Occluder (for 0%T)"));
-    auto *reference = new QRadioButton(QStringLiteral("Reference (for 0A / 100%T)"));
-    auto *sample = new QRadioButton(QStringLiteral("Sample of absorbance"));
-    auto *kinetic = new QRadioButton(QStringLiteral("Reacting sample, starting at"));
+    auto *occluder = new QRadioButton(tr("Occluder (for 0%T)"));
+    auto *reference = new QRadioButton(tr("Reference (for 0A / 100%T)"));
+    auto *sample = new QRadioButton(tr("Sample of absorbance"));
+    auto *kinetic = new QRadioButton(tr("Reacting sample, starting at"));
     auto *absorbance = new QDoubleSpinBox;
     absorbance->setRange(0.0, 3.0);
     absorbance->setDecimals(3);
     absorbance->setSingleStep(0.05);
     absorbance->setValue(0.5);
-    absorbance->setAccessibleName(QStringLiteral("Sample absorbance"));
+    absorbance->setAccessibleName(tr("Sample absorbance"));
     auto *start = new QDoubleSpinBox;
     start->setRange(0.0, 2.5);
     start->setDecimals(3);
     start->setSingleStep(0.05);
     start->setValue(0.1);
-    start->setAccessibleName(QStringLiteral("Starting absorbance"));
+    start->setAccessibleName(tr("Starting absorbance"));
     auto *rate = new QDoubleSpinBox;
     rate->setRange(-1.0, 1.0);
     rate->setDecimals(3);
     rate->setSingleStep(0.01);
     rate->setValue(0.1);
     rate->setSuffix(QStringLiteral(" A/min"));
-    rate->setAccessibleName(QStringLiteral("Change per minute"));
+    rate->setAccessibleName(tr("Change per minute"));
     auto *noise = new QSpinBox;
     noise->setRange(0, 500);
     noise->setValue(3);
-    noise->setSuffix(QStringLiteral(" counts"));
-    noise->setAccessibleName(QStringLiteral("Noise"));
+    noise->setSuffix(tr(" counts"));
+    noise->setAccessibleName(tr("Noise"));
 
     grid->addWidget(occluder, 1, 0, 1, 3);
     grid->addWidget(reference, 2, 0, 1, 3);
@@ -56,7 +56,7 @@ SimulatorPanel::SimulatorPanel(sim::InstrumentSimulator &simulator, QWidget *par
     grid->addWidget(kinetic, 4, 0);
     grid->addWidget(start, 4, 1);
     grid->addWidget(rate, 4, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Detector noise:")), 5, 0);
+    grid->addWidget(new QLabel(tr("Detector noise:")), 5, 0);
     grid->addWidget(noise, 5, 1);
 
     auto *group = new QButtonGroup(this);

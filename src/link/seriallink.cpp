@@ -77,21 +77,26 @@ bool SerialLink::open()
 
 QString SerialLink::openFailureText(Language language) const
 {
-    // %1 is the port, as in "Port 1 (/dev/ttyS0)".
     const char *text = nullptr;
     switch (m_openFailure) {
     case OpenFailure::None: return {};
     case OpenFailure::NoDevice:
+        //: %1 is the port, as in: Port 1 (/dev/ttyS0)
         text = QT_TR_NOOP("%1 does not exist. Check the cable and the USB adapter, then try again.");
         break;
     case OpenFailure::InUse:
+        //: %1 is the port, as in: Port 1 (/dev/ttyS0)
         text = QT_TR_NOOP("%1 is in use by another program. Close that program, then try again.");
         break;
     case OpenFailure::NoPermission:
+        //: %1 is the port, as in: Port 1 (/dev/ttyS0)
         text = QT_TR_NOOP("%1 may not be used by your user. Add your user to the dialout group "
                           "(sudo usermod -aG dialout $USER), then log in again.");
         break;
-    case OpenFailure::Other: text = QT_TR_NOOP("%1 cannot be opened: %2."); break;
+    case OpenFailure::Other:
+        //: %1 is the port, as in: Port 1 (/dev/ttyS0); %2 the system's reason
+        text = QT_TR_NOOP("%1 cannot be opened: %2.");
+        break;
     }
     const bool english = language == Language::English;
     const char *port = QT_TR_NOOP("Port %1 (%2)");

@@ -21,6 +21,7 @@ const char *const referenceFailed =
     QT_TRANSLATE_NOOP("varnoket::Calibrator", "Adjust 0A failed,please try again");
 const char *const darkFailed =
     QT_TRANSLATE_NOOP("varnoket::Calibrator", "Adjust 0T failed, please try again");
+//: %1 is the next instruction: put the occluder in and set 0%T
 const char *const referenceDone = QT_TRANSLATE_NOOP("varnoket::Calibrator", "Sucessful!\r\n%1");
 const char *const darkDone = QT_TRANSLATE_NOOP(
     "varnoket::Calibrator", "Successful!\r\nPlease insert the reference-sample, and press the 0A button");

@@ -10,6 +10,8 @@
 // benchmark's own (Debian's postgresql, fsync on), on 127.0.0.1.
 // Backlogs of 10 and 50 stations at once and the catch-up of 200 come from
 // station processes of a few PCs each, the benchmark started again.
+//   bench_server --history-at URL records   (the History part alone, on a
+//   server built by an earlier run, e.g. one held for it)
 //   bench_server [records] [history]   (records: default 100000, for records
 //   per second; history: records for the History part, default 0, none)
 #include "archive/archive.h"
@@ -405,10 +407,10 @@ bool buildHistory(test::PgServer &pg, const QString &database, qint64 records)
     return true;
 }
 
-void historyOnServer(test::PgServer &pg, const Server &server, qint64 records)
+// History's searches on `server`, whose records were made as buildHistory
+// makes them, `records` of them.
+void historySearches(const Server &server, qint64 records)
 {
-    if (!buildHistory(pg, server.database, records))
-        return;
     ServerStore store(server);
     const auto time = [&](const char *name, const Filter &f) {
         std::vector<double> ms;
@@ -434,6 +436,12 @@ void historyOnServer(test::PgServer &pg, const Server &server, qint64 records)
         time(name, filter);
 }
 
+void historyOnServer(test::PgServer &pg, const Server &server, qint64 records)
+{
+    if (buildHistory(pg, server.database, records))
+        historySearches(server, records);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -441,6 +449,11 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     if (argc > 1 && std::strcmp(argv[1], "--pcs") == 0)
         return pcs(app.arguments().mid(2));
+    // The History part again on a server an earlier run built and left up.
+    if (argc > 3 && std::strcmp(argv[1], "--history-at") == 0) {
+        historySearches(parseServerUrl(QString::fromLocal8Bit(argv[2])), std::atoll(argv[3]));
+        return 0;
+    }
     const int records = argc > 1 ? std::atoi(argv[1]) : 100000;
     const qint64 history = argc > 2 ? std::atoll(argv[2]) : 0;
     QTemporaryDir folder;

@@ -219,6 +219,17 @@ void tst_history::initTestCase()
     m_server = parseServerUrl(m_pg.url(QStringLiteral("lab"), QStringLiteral("ann")));
     Sender sender(m_path, m_server);
     QVERIFY2(sender.flush(std::chrono::seconds(60)), qPrintable(sender.state().problem));
+    // The server's statistics, as a lab's server gathers them: History asks
+    // its index only for the words they do not count as common.
+    QString common;
+    QVERIFY2(m_pg.psql(QStringLiteral("lab"),
+                       {QStringLiteral("-Atc"),
+                        QStringLiteral(
+                            "ANALYZE archive_record; SELECT 'tea' = ANY(most_common_elems::text::text[]) "
+                            "FROM pg_stats WHERE tablename = 'archive_record' AND attname = 'search'")},
+                       &common),
+             qPrintable(m_pg.error()));
+    QCOMPARE(common.trimmed(), QStringLiteral("t"));
     makeSignedArchive();
 }
 
@@ -295,6 +306,11 @@ void tst_history::filters_data()
                [](int n) { return n != AwkwardAt; });
     filterCase("sample and free text, each in almost every record", "", "Te", 0, "tea",
                [](int n) { return n != AwkwardAt; });
+    filterCase("free text, a common word and a rare one", "", "", 0, "tea rhubarb",
+               [](int n) { return n == 777; });
+    filterCase("free text, a rare word and a common one it lacks", "", "", 0, "said tea", nothing);
+    filterCase("operator and a common word", "bob", "", 0, "tea",
+               [](int n) { return made(n).operatorName == QLatin1String("Bob") && n != AwkwardAt; });
     filterCase("free text, a word that is not there", "", "", 0, "no such words", nothing);
     const QDate first(2026, 1, 3);
     const QDate last(2026, 1, 4);

@@ -206,12 +206,29 @@ QString ServerStore::page(const Filter &f, const SignedCandidates &bySigning, co
         where << any.sql;
         binds << any.binds;
     } else {
-        // Every word typed, as the beginning of a word of the record.
+        // Every word typed, as the beginning of a word of the record. Only the
+        // rarest word is looked up in the search index, and only when it is
+        // rare: the index lists every record holding a common word ("Sample"
+        // is in each), which costs more than reading the newest records in
+        // time order. Each record found is checked for every word all the same.
         QStringList words;
-        for (const QString &word : searchWords(f.text))
-            words << QLatin1Char('\'') + searchFold(word) + QStringLiteral("':*");
-        if (!words.isEmpty()) {
+        QString rarest;
+        double rarestShare = 1;
+        for (const QString &word : searchWords(f.text)) {
+            const QString term = QLatin1Char('\'') + searchFold(word) + QStringLiteral("':*");
+            words << term;
+            if (const double share = wordShare(word); share < rarestShare)
+                rarest = term, rarestShare = share;
+        }
+        constexpr double CommonWord = 0.01;
+        const bool indexed = rarestShare < CommonWord;
+        if (indexed) {
             where << QStringLiteral("r.search @@ to_tsquery('public.varnoket_words', ?)");
+            binds << rarest;
+        }
+        if (!words.isEmpty() && (!indexed || words.size() > 1)) {
+            // IS TRUE keeps the server's planner from taking it to the index.
+            where << QStringLiteral("(r.search @@ to_tsquery('public.varnoket_words', ?)) IS TRUE");
             binds << words.join(QStringLiteral(" & "));
         }
     }
@@ -246,6 +263,31 @@ QString ServerStore::page(const Filter &f, const SignedCandidates &bySigning, co
             .arg(readColumns(QStringLiteral("r.")), whereClause(where)),
         binds, rows);
     return error.isValid() ? serverProblem(m_path, error) : QString();
+}
+
+double ServerStore::wordShare(const QString &word)
+{
+    if (!m_commonWords) {
+        // Without statistics (not yet gathered, or not readable by this login)
+        // every word counts as rare, and the index is asked as it always was.
+        m_commonWords.emplace();
+        QSqlQuery q(m_db);
+        q.setForwardOnly(true);
+        if (q.exec(QStringLiteral(
+                "SELECT u.word, u.share FROM pg_stats s, "
+                "unnest(s.most_common_elems::text::text[], s.most_common_elem_freqs) AS u(word, share) "
+                "WHERE s.schemaname = current_schema() AND s.tablename = 'archive_record' "
+                "AND s.attname = 'search' AND u.word IS NOT NULL")))
+            while (q.next())
+                m_commonWords->insert(q.value(0).toString(), q.value(1).toDouble());
+    }
+    // The words as the index keeps them: folded and in lower case.
+    const QString begins = searchFold(word).toLower();
+    double share = 0;
+    for (auto it = m_commonWords->cbegin(); it != m_commonWords->cend(); ++it)
+        if (it.key().startsWith(begins))
+            share += it.value();
+    return std::min(share, 1.0);
 }
 
 namespace {

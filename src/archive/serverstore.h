@@ -5,7 +5,10 @@
 // written by the senders alone (sender.h), never through here.
 #include "archive/reader.h"
 
+#include <QHash>
+
 #include <chrono>
+#include <optional>
 
 namespace varnoket::archive {
 
@@ -23,6 +26,12 @@ public:
 
 private:
     bool readFailed(const QSqlError &error) override;
+    // The share of the records holding a word that begins with `word`, as the
+    // server's statistics tell it; 0 for a word they do not count among the common.
+    double wordShare(const QString &word);
+
+    // The server's most common words and their shares, read at the first free-text search.
+    std::optional<QHash<QString, double>> m_commonWords;
 };
 
 } // namespace varnoket::archive

@@ -80,12 +80,12 @@ QVariant HistoryModel::data(const QModelIndex &index, int role) const
     case Signed: {
         const QList<sign::Signature> inForce = m_signatures.value(r.resultSet);
         if (role == Qt::DisplayRole)
-            return signedText(inForce, localTimeText);
+            return signedText(inForce, localTimeText, sign::shownStateText);
         // Every signature in force, each with its signer's name and comment.
         QStringList lines;
         for (const sign::Signature &s : inForce)
             lines << QStringLiteral("%1 %2%3, %4%5")
-                         .arg(sign::meaningText(s.meaning), s.account,
+                         .arg(sign::shownMeaning(s.meaning), s.account,
                               s.fullName.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(s.fullName),
                               localTimeText(s.timeUtc),
                               s.comment.isEmpty() ? QString() : QStringLiteral(": ") + s.comment);
@@ -99,11 +99,11 @@ QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int 
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const QString names[ColumnCount] = {
-        QStringLiteral("Time"),       QStringLiteral("Operator"), QStringLiteral("Mode"),
-        QStringLiteral("Sample"),     QStringLiteral("Event"),    QStringLiteral("Details"),
-        QStringLiteral("Wavelength"), QStringLiteral("Station"),  QStringLiteral("Signed")};
-    return section >= 0 && section < ColumnCount ? names[section] : QVariant();
+    static const char *const names[ColumnCount] = {
+        QT_TR_NOOP("Time"),       QT_TR_NOOP("Operator"), QT_TR_NOOP("Mode"),
+        QT_TR_NOOP("Sample"),     QT_TR_NOOP("Event"),    QT_TR_NOOP("Details"),
+        QT_TR_NOOP("Wavelength"), QT_TR_NOOP("Station"),  QT_TR_NOOP("Signed")};
+    return section >= 0 && section < ColumnCount ? tr(names[section]) : QVariant();
 }
 
 bool HistoryModel::canFetchMore(const QModelIndex &parent) const

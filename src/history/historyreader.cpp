@@ -55,11 +55,11 @@ QString candidateMeaning(SignedFilter filter)
 } // namespace
 
 QString signedText(const QList<sign::Signature> &inForce,
-                   const std::function<QString(const QString &utc)> &timeText)
+                   const std::function<QString(const QString &utc)> &timeText,
+                   QString (*state)(const QList<sign::Signature> &))
 {
-    const std::optional<sign::Signature> state = sign::stateSignature(inForce);
-    return state ? QStringLiteral("%1, %2").arg(sign::stateText(inForce), timeText(state->timeUtc))
-                 : QString();
+    const std::optional<sign::Signature> last = sign::stateSignature(inForce);
+    return last ? QStringLiteral("%1, %2").arg(state(inForce), timeText(last->timeUtc)) : QString();
 }
 
 // The reader's side on its thread (a Worker's job): the reads asked for, in
@@ -166,7 +166,7 @@ public:
             csv.add(r, signedText(signatures.value(r.resultSet), [](const QString &utc) { return utc; }));
         };
         if (!m_store || !m_store->isOpen()) {
-            out.error = m_store ? m_store->error() : QStringLiteral("the archive has not been read");
+            out.error = m_store ? m_store->error() : tr("the archive has not been read");
         } else if (records) {
             QList<archive::Row> rows;
             for (const archive::Record &r : *records)

@@ -29,9 +29,12 @@ enum class SignedFilter { Any, NotSigned, Measured, Reviewed, Approved };
 
 // The signatures in force for a set, in words for History and its export:
 // "reviewed by bob, 2026-03-02T08:00:10.000Z", the time as `timeText` gives
-// it; empty for a set nobody signed.
+// it, the words as `state` gives them: in English for the export
+// (sign::stateText), in the operator's language for the window
+// (sign::shownStateText); empty for a set nobody signed.
 [[nodiscard]] QString signedText(const QList<sign::Signature> &inForce,
-                                 const std::function<QString(const QString &utc)> &timeText);
+                                 const std::function<QString(const QString &utc)> &timeText,
+                                 QString (*state)(const QList<sign::Signature> &) = sign::stateText);
 
 // Records a search or a scroll brought.
 struct HistoryPage {

@@ -34,30 +34,29 @@ namespace varnoket {
 
 namespace {
 
-const QString Title = QStringLiteral("History");
+// Made when asked for, after the operator's language is installed.
+QString title()
+{
+    return HistoryWindow::tr("History");
+}
 
 // The modes the filter offers, with the stored number each stands for.
-const QList<QPair<QString, int>> &modeChoices()
+QList<QPair<QString, int>> modeChoices()
 {
-    static const QList<QPair<QString, int>> choices = [] {
-        QList<QPair<QString, int>> c{{QStringLiteral("Any"), -1}};
-        for (Mode m : MeasurementModes)
-            c.append({modeCaption(m), modeNumber(m)});
-        return c;
-    }();
-    return choices;
+    QList<QPair<QString, int>> c{{HistoryWindow::tr("Any"), -1}};
+    for (Mode m : MeasurementModes)
+        c.append({modeCaption(m), modeNumber(m)});
+    return c;
 }
 
 // The states of signing the filter offers.
-const QList<QPair<QString, SignedFilter>> &signedChoices()
+QList<QPair<QString, SignedFilter>> signedChoices()
 {
-    static const QList<QPair<QString, SignedFilter>> choices = {
-        {QStringLiteral("Any"), SignedFilter::Any},
-        {QStringLiteral("Not signed"), SignedFilter::NotSigned},
-        {QStringLiteral("Measured"), SignedFilter::Measured},
-        {QStringLiteral("Reviewed"), SignedFilter::Reviewed},
-        {QStringLiteral("Approved"), SignedFilter::Approved}};
-    return choices;
+    return {{HistoryWindow::tr("Any"), SignedFilter::Any},
+            {HistoryWindow::tr("Not signed"), SignedFilter::NotSigned},
+            {HistoryWindow::tr("Measured"), SignedFilter::Measured},
+            {HistoryWindow::tr("Reviewed"), SignedFilter::Reviewed},
+            {HistoryWindow::tr("Approved"), SignedFilter::Approved}};
 }
 
 template <typename W> W *named(W *w, const QString &name)
@@ -69,7 +68,7 @@ template <typename W> W *named(W *w, const QString &name)
 // Everything a record holds, for the details pane.
 QString detailsOf(const archive::Record &r)
 {
-    QString out = QStringLiteral("Time: %1 (UTC %2)\n").arg(localTimeText(r.timeUtc), r.timeUtc);
+    QString out = HistoryWindow::tr("Time: %1 (UTC %2)\n").arg(localTimeText(r.timeUtc), r.timeUtc);
     const QStringList &names = archive::recordColumns();
     const QVariantList values = r.values();
     for (int i = 0; i < names.size(); ++i) {
@@ -90,37 +89,36 @@ QString detailsOf(const archive::Record &r)
 HistoryWindow::HistoryWindow(HistorySource source, Dialogs &dialogs, QWidget *parent)
     : QWidget(parent, Qt::Window), m_source(std::move(source)), m_dialogs(dialogs)
 {
-    setWindowTitle(Title);
-    setAccessibleName(Title);
+    setWindowTitle(title());
+    setAccessibleName(title());
     resize(sizeOnScreen(*this, QSize(960, 640)));
 
     const QDate today = QDate::currentDate();
-    chkDates = named(new QCheckBox(QStringLiteral("&Dates from"), this), QStringLiteral("Dates from"));
-    dateFrom = named(new QDateEdit(today.addMonths(-1), this), QStringLiteral("First date"));
-    dateTo = named(new QDateEdit(today, this), QStringLiteral("Last date"));
+    chkDates = named(new QCheckBox(tr("&Dates from"), this), tr("Dates from"));
+    dateFrom = named(new QDateEdit(today.addMonths(-1), this), tr("First date"));
+    dateTo = named(new QDateEdit(today, this), tr("Last date"));
     for (QDateEdit *d : {dateFrom, dateTo}) {
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
         d->setEnabled(false);
     }
-    auto *toLabel = new QLabel(QStringLiteral("to"), this);
+    auto *toLabel = new QLabel(tr("to"), this);
     connect(chkDates, &QCheckBox::toggled, dateFrom, &QWidget::setEnabled);
     connect(chkDates, &QCheckBox::toggled, dateTo, &QWidget::setEnabled);
 
-    txtOperator = named(new QLineEdit(this), QStringLiteral("Operator"));
-    txtSample = named(new QLineEdit(this), QStringLiteral("Sample"));
-    txtStation = named(new QLineEdit(this), QStringLiteral("Station"));
-    txtText = named(new QLineEdit(this), QStringLiteral("Text"));
-    txtText->setPlaceholderText(QStringLiteral("any part of a record"));
-    cboMode = named(new QComboBox(this), QStringLiteral("Mode"));
+    txtOperator = named(new QLineEdit(this), tr("Operator"));
+    txtSample = named(new QLineEdit(this), tr("Sample"));
+    txtStation = named(new QLineEdit(this), tr("Station"));
+    txtText = named(new QLineEdit(this), tr("Text"));
+    txtText->setPlaceholderText(tr("any part of a record"));
+    cboMode = named(new QComboBox(this), tr("Mode"));
     for (const auto &[name, mode] : modeChoices())
         cboMode->addItem(name, mode);
-    cboSigned = named(new QComboBox(this), QStringLiteral("Signed"));
+    cboSigned = named(new QComboBox(this), tr("Signed"));
     for (const auto &[name, state] : signedChoices())
         cboSigned->addItem(name, int(state));
-    cmdSearch = named(new QPushButton(QStringLiteral("&Search"), this), QStringLiteral("Search"));
-    cmdClear =
-        named(new QPushButton(QStringLiteral("C&lear filters"), this), QStringLiteral("Clear filters"));
+    cmdSearch = named(new QPushButton(tr("&Search"), this), tr("Search"));
+    cmdClear = named(new QPushButton(tr("C&lear filters"), this), tr("Clear filters"));
 
     auto *filters = new QGridLayout;
     const auto caption = [this](const QString &text, QWidget *buddy) {
@@ -135,21 +133,21 @@ HistoryWindow::HistoryWindow(HistorySource source, Dialogs &dialogs, QWidget *pa
     dates->addWidget(dateTo);
     dates->addStretch();
     filters->addLayout(dates, 0, 1);
-    filters->addWidget(caption(QStringLiteral("&Mode:"), cboMode), 0, 2);
+    filters->addWidget(caption(tr("&Mode:"), cboMode), 0, 2);
     filters->addWidget(cboMode, 0, 3);
-    filters->addWidget(caption(QStringLiteral("&Operator:"), txtOperator), 1, 0);
+    filters->addWidget(caption(tr("&Operator:"), txtOperator), 1, 0);
     filters->addWidget(txtOperator, 1, 1);
-    filters->addWidget(caption(QStringLiteral("Sam&ple:"), txtSample), 1, 2);
+    filters->addWidget(caption(tr("Sam&ple:"), txtSample), 1, 2);
     filters->addWidget(txtSample, 1, 3);
-    filters->addWidget(caption(QStringLiteral("&Text:"), txtText), 2, 0);
+    filters->addWidget(caption(tr("&Text:"), txtText), 2, 0);
     filters->addWidget(txtText, 2, 1);
-    filters->addWidget(caption(QStringLiteral("St&ation:"), txtStation), 2, 2);
+    filters->addWidget(caption(tr("St&ation:"), txtStation), 2, 2);
     filters->addWidget(txtStation, 2, 3);
     auto *actions = new QHBoxLayout;
     actions->addWidget(cmdSearch);
     actions->addWidget(cmdClear);
     actions->addStretch();
-    filters->addWidget(caption(QStringLiteral("S&igned:"), cboSigned), 3, 0);
+    filters->addWidget(caption(tr("S&igned:"), cboSigned), 3, 0);
     filters->addWidget(cboSigned, 3, 1, Qt::AlignLeft);
     filters->addLayout(actions, 4, 1, 1, 3);
     filters->setColumnStretch(1, 1);
@@ -162,7 +160,7 @@ HistoryWindow::HistoryWindow(HistorySource source, Dialogs &dialogs, QWidget *pa
     lblSource->setVisible(m_source.server.has_value());
 
     model = new HistoryModel(m_source.archivePath, m_source.server, this);
-    grid = named(new QTableView(this), QStringLiteral("Records"));
+    grid = named(new QTableView(this), tr("Records"));
     grid->setModel(model);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -176,7 +174,7 @@ HistoryWindow::HistoryWindow(HistorySource source, Dialogs &dialogs, QWidget *pa
     grid->setColumnWidth(HistoryModel::Details, 320);
     grid->setColumnWidth(HistoryModel::Station, 100);
 
-    txtDetails = named(new QPlainTextEdit(this), QStringLiteral("Record details"));
+    txtDetails = named(new QPlainTextEdit(this), tr("Record details"));
     txtDetails->setReadOnly(true);
     txtDetails->setTabChangesFocus(true);
     txtDetails->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -188,15 +186,14 @@ HistoryWindow::HistoryWindow(HistorySource source, Dialogs &dialogs, QWidget *pa
     split->setStretchFactor(1, 2);
 
     lblStatus = new QLabel(this);
-    cmdExport = named(new QPushButton(QStringLiteral("&Export CSV..."), this), QStringLiteral("Export CSV"));
-    cmdReopen = named(new QPushButton(QStringLiteral("&Reopen"), this), QStringLiteral("Reopen"));
-    cmdSign = named(new QPushButton(QStringLiteral("Si&gn..."), this), QStringLiteral("Sign"));
-    cmdSign->setToolTip(QStringLiteral("Sign the selected record's result set with your own account"));
+    cmdExport = named(new QPushButton(tr("&Export CSV..."), this), tr("Export CSV"));
+    cmdReopen = named(new QPushButton(tr("&Reopen"), this), tr("Reopen"));
+    cmdSign = named(new QPushButton(tr("Si&gn..."), this), tr("Sign"));
+    cmdSign->setToolTip(tr("Sign the selected record's result set with your own account"));
     cmdSign->setEnabled(false);
     cmdSign->setVisible(m_source.signing != nullptr);
-    cmdClose = named(new QPushButton(QStringLiteral("Close"), this), QStringLiteral("Close"));
-    cmdReopen->setToolTip(
-        QStringLiteral("Put the results of the selected record's result set back into their window"));
+    cmdClose = named(new QPushButton(tr("Close"), this), tr("Close"));
+    cmdReopen->setToolTip(tr("Put the results of the selected record's result set back into their window"));
     cmdReopen->setEnabled(false);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(lblStatus, 1);
@@ -270,7 +267,7 @@ SignedFilter HistoryWindow::signedFilter() const
 
 void HistoryWindow::search()
 {
-    lblStatus->setText(QStringLiteral("Searching…"));
+    lblStatus->setText(tr("Searching…"));
     model->search(filter(), signedFilter());
 }
 
@@ -281,7 +278,7 @@ void HistoryWindow::searched(const HistoryPage &page)
         showSource();
     }
     if (!page.openError.isEmpty()) {
-        lblStatus->setText(page.noArchive ? QStringLiteral("No records yet: the archive %1 is not there.")
+        lblStatus->setText(page.noArchive ? tr("No records yet: the archive %1 is not there.")
                                                 .arg(QDir::toNativeSeparators(m_source.archivePath))
                                           : page.openError);
         return;
@@ -292,9 +289,9 @@ void HistoryWindow::searched(const HistoryPage &page)
 void HistoryWindow::showFound()
 {
     if (!model->error().isEmpty())
-        lblStatus->setText(QStringLiteral("The archive cannot be read: %1").arg(model->error()));
+        lblStatus->setText(tr("The archive cannot be read: %1").arg(model->error()));
     else if (model->rowCount() == 0)
-        lblStatus->setText(QStringLiteral("No record matches."));
+        lblStatus->setText(tr("No record matches."));
     else
         showCount();
     // The newest record shown, and none selected: an export then takes all that match.
@@ -308,13 +305,12 @@ void HistoryWindow::showSource()
         return;
     QString text =
         m_serverProblem.isEmpty()
-            ? QStringLiteral("Every station's records, on the lab's server %1.").arg(m_source.server->text())
-            : QStringLiteral("The lab's server was not reached: %1. Shown: this PC's archive only.")
-                  .arg(m_serverProblem);
+            ? tr("Every station's records, on the lab's server %1.").arg(m_source.server->text())
+            : tr("The lab's server was not reached: %1. Shown: this PC's archive only.").arg(m_serverProblem);
     if (m_source.sender) {
         const archive::SenderState state = m_source.sender->state();
         if (!state.problem.isEmpty())
-            text += QStringLiteral("\nThis PC's records waiting for the server: %1 (%2).")
+            text += tr("\nThis PC's records waiting for the server: %1 (%2).")
                         .arg(state.waiting)
                         .arg(state.problem);
     }
@@ -324,10 +320,10 @@ void HistoryWindow::showSource()
 void HistoryWindow::showCount()
 {
     const int rows = model->rowCount();
-    lblStatus->setText(QStringLiteral("%1 %2 listed%3")
+    lblStatus->setText(tr("%1 %2 listed%3")
                            .arg(rows)
-                           .arg(rows == 1 ? QStringLiteral("record") : QStringLiteral("records"),
-                                model->canFetchMore({}) ? QStringLiteral(", more below") : QString()));
+                           .arg(rows == 1 ? tr("record") : tr("records"),
+                                model->canFetchMore({}) ? tr(", more below") : QString()));
 }
 
 void HistoryWindow::clearFilters()
@@ -368,10 +364,9 @@ void HistoryWindow::signSet()
     const archive::Record &r = model->record(current.row());
     if (r.resultSet.isEmpty())
         return;
-    const QString summary =
-        QStringLiteral("Results of %1, sample \"%2\", operator \"%3\", %4 (result set %5)")
-            .arg(r.mode != 0 ? modeCaption(modeFromNumber(r.mode)) : QStringLiteral("no mode"), r.sample,
-                 r.operatorName, localTimeText(r.timeUtc), r.resultSet);
+    const QString summary = tr("Results of %1, sample \"%2\", operator \"%3\", %4 (result set %5)")
+                                .arg(r.mode != 0 ? modeCaption(modeFromNumber(r.mode)) : tr("no mode"),
+                                     r.sample, r.operatorName, localTimeText(r.timeUtc), r.resultSet);
     auto *dialog = new sign::SignDialog(*m_source.signing, r.resultSet, summary,
                                         archive::Station::ofThisProgram().osUser, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -386,13 +381,13 @@ void HistoryWindow::exportSelection()
     // Nothing or the whole list selected: every record that matches, listed yet or not.
     const bool everything = selected.isEmpty() || selected.size() == model->rowCount();
     if (model->rowCount() == 0) {
-        m_dialogs.message(QStringLiteral("No record matches the filters: there is nothing to export."),
-                          Icon::Information, Buttons::Ok, Title);
+        m_dialogs.message(tr("No record matches the filters: there is nothing to export."), Icon::Information,
+                          Buttons::Ok, title());
         return;
     }
     const QString path =
-        m_dialogs.saveFile({QStringLiteral("Export CSV"), QDir::homePath(), QStringLiteral("history.csv"),
-                            QStringLiteral("csv"), QStringLiteral("CSV files (*.csv)")});
+        m_dialogs.saveFile({tr("Export CSV"), QDir::homePath(), QStringLiteral("history.csv"),
+                            QStringLiteral("csv"), tr("CSV files (*.csv)")});
     if (path.isEmpty())
         return;
     std::optional<QList<archive::Record>> records;
@@ -402,7 +397,7 @@ void HistoryWindow::exportSelection()
         for (const QModelIndex &i : selected)
             records->append(model->record(i.row()));
     }
-    lblStatus->setText(QStringLiteral("Exporting…"));
+    lblStatus->setText(tr("Exporting…"));
     m_export = model->reader().exportCsv(path, std::move(records));
 }
 
@@ -413,15 +408,15 @@ void HistoryWindow::exported(const HistoryExport &result)
     m_export = 0;
     if (!result.error.isEmpty()) {
         showCount();
-        m_dialogs.message(QStringLiteral("The records could not be exported to %1:\n%2")
+        m_dialogs.message(tr("The records could not be exported to %1:\n%2")
                               .arg(QDir::toNativeSeparators(result.path), result.error),
-                          Icon::Warning, Buttons::Ok, Title);
+                          Icon::Warning, Buttons::Ok, title());
         return;
     }
-    lblStatus->setText(QStringLiteral("%1 %2 exported to %3")
-                           .arg(result.count)
-                           .arg(result.count == 1 ? QStringLiteral("record") : QStringLiteral("records"),
-                                QDir::toNativeSeparators(result.path)));
+    lblStatus->setText(
+        tr("%1 %2 exported to %3")
+            .arg(result.count)
+            .arg(result.count == 1 ? tr("record") : tr("records"), QDir::toNativeSeparators(result.path)));
 }
 
 void HistoryWindow::reopen()
@@ -432,7 +427,7 @@ void HistoryWindow::reopen()
     const QString set = model->record(current.row()).resultSet;
     if (set.isEmpty())
         return;
-    lblStatus->setText(QStringLiteral("Reading the result set…"));
+    lblStatus->setText(tr("Reading the result set…"));
     m_rebuild = model->reader().rebuild(set);
 }
 
@@ -444,8 +439,8 @@ void HistoryWindow::rebuilt(const HistoryRebuild &rebuild)
     if (!model->reading())
         showCount();
     if (!rebuild.file) {
-        m_dialogs.message(QStringLiteral("These results cannot be reopened: %1.").arg(rebuild.error),
-                          Icon::Warning, Buttons::Ok, Title);
+        m_dialogs.message(tr("These results cannot be reopened: %1.").arg(rebuild.error), Icon::Warning,
+                          Buttons::Ok, title());
         return;
     }
     emit reopenRequested({rebuild.resultSet, *rebuild.file});

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sign/signature.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,9 +10,17 @@ namespace varnoket::sign {
 
 namespace {
 
-const QString MeasuredText = QStringLiteral("Measured by");
-const QString ReviewedText = QStringLiteral("Reviewed by");
-const QString ApprovedText = QStringLiteral("Approved by");
+struct SignatureText {
+    Q_DECLARE_TR_FUNCTIONS(SignatureText)
+};
+
+// A record keeps the English; a window shows it in the operator's language.
+const char *const MeaningTexts[] = {QT_TRANSLATE_NOOP("SignatureText", "Measured by"),
+                                    QT_TRANSLATE_NOOP("SignatureText", "Reviewed by"),
+                                    QT_TRANSLATE_NOOP("SignatureText", "Approved by")};
+const char *const StateTexts[] = {QT_TRANSLATE_NOOP("SignatureText", "measured by %1"),
+                                  QT_TRANSLATE_NOOP("SignatureText", "reviewed by %1"),
+                                  QT_TRANSLATE_NOOP("SignatureText", "approved by %1")};
 
 const Signature *find(const QList<Signature> &signatures, Meaning m)
 {
@@ -25,12 +34,12 @@ const Signature *find(const QList<Signature> &signatures, Meaning m)
 
 QString meaningText(Meaning m)
 {
-    switch (m) {
-    case Meaning::Measured: return MeasuredText;
-    case Meaning::Reviewed: return ReviewedText;
-    case Meaning::Approved: return ApprovedText;
-    }
-    return {};
+    return QString::fromLatin1(MeaningTexts[int(m)]);
+}
+
+QString shownMeaning(Meaning m)
+{
+    return SignatureText::tr(MeaningTexts[int(m)]);
 }
 
 std::optional<Meaning> meaningOf(const QString &text)
@@ -138,25 +147,27 @@ QString refusal(const QList<Signature> &signatures, Meaning meaning, const QStri
                 const Policy &policy)
 {
     if (const Signature *same = find(signatures, meaning))
-        return QStringLiteral("These results are signed \"%1\" %2 already.")
-            .arg(meaningText(meaning), same->account);
+        return SignatureText::tr("These results are signed \"%1\" %2 already.")
+            .arg(shownMeaning(meaning), same->account);
     const Signature *measured = find(signatures, Meaning::Measured);
     const Signature *reviewed = find(signatures, Meaning::Reviewed);
     switch (meaning) {
     case Meaning::Measured: return {};
     case Meaning::Reviewed:
         if (!measured)
-            return QStringLiteral("Results are reviewed once they are signed \"Measured by\".");
+            return SignatureText::tr("Results are reviewed once they are signed \"%1\".")
+                .arg(shownMeaning(Meaning::Measured));
         if (measured->account == account)
-            return QStringLiteral("%1 measured these results and may not review them.").arg(account);
+            return SignatureText::tr("%1 measured these results and may not review them.").arg(account);
         return {};
     case Meaning::Approved:
         if (!reviewed)
-            return QStringLiteral("Results are approved once they are signed \"Reviewed by\".");
+            return SignatureText::tr("Results are approved once they are signed \"%1\".")
+                .arg(shownMeaning(Meaning::Reviewed));
         if (measured && measured->account == account)
-            return QStringLiteral("%1 measured these results and may not approve them.").arg(account);
+            return SignatureText::tr("%1 measured these results and may not approve them.").arg(account);
         if (reviewed->account == account && !policy.reviewerMayApprove)
-            return QStringLiteral("%1 reviewed these results; another person approves them.").arg(account);
+            return SignatureText::tr("%1 reviewed these results; another person approves them.").arg(account);
         return {};
     }
     return {};
@@ -173,7 +184,13 @@ std::optional<Signature> stateSignature(const QList<Signature> &signatures)
 QString stateText(const QList<Signature> &signatures)
 {
     const std::optional<Signature> s = stateSignature(signatures);
-    return s ? QStringLiteral("%1 %2").arg(meaningText(s->meaning).toLower(), s->account) : QString();
+    return s ? QString::fromLatin1(StateTexts[int(s->meaning)]).arg(s->account) : QString();
+}
+
+QString shownStateText(const QList<Signature> &signatures)
+{
+    const std::optional<Signature> s = stateSignature(signatures);
+    return s ? SignatureText::tr(StateTexts[int(s->meaning)]).arg(s->account) : QString();
 }
 
 QDateTime lockedUntil(const QList<Attempt> &attempts, const QString &account, const QDateTime &now,

@@ -25,8 +25,10 @@ using archive::kind::SigningRefused;
 } // namespace kind
 
 enum class Meaning { Measured, Reviewed, Approved };
-// "Measured by", "Reviewed by", "Approved by".
+// "Measured by", "Reviewed by", "Approved by": as a record stores it, in English.
 [[nodiscard]] QString meaningText(Meaning m);
+// The same as a window shows it, in the operator's language.
+[[nodiscard]] QString shownMeaning(Meaning m);
 [[nodiscard]] std::optional<Meaning> meaningOf(const QString &text);
 
 // What the lab's administrator may set (system settings, [signing]).
@@ -68,8 +70,8 @@ struct Signature {
 // The signatures that hold for a set as its records now stand (chain order).
 [[nodiscard]] QList<Signature> signaturesInForce(const QList<archive::Record> &setRecords);
 
-// Why `account` may not sign `meaning` now, given the signatures in force;
-// empty when it may.
+// Why `account` may not sign `meaning` now, given the signatures in force, in
+// the operator's language (English at the command line); empty when it may.
 [[nodiscard]] QString refusal(const QList<Signature> &inForce, Meaning meaning, const QString &account,
                               const Policy &policy);
 
@@ -78,8 +80,10 @@ struct Signature {
 [[nodiscard]] std::optional<Signature> stateSignature(const QList<Signature> &inForce);
 
 // The set's state in a few words: "measured by ann", "reviewed by bob", ...,
-// or "" for a set nobody signed.
+// or "" for a set nobody signed; in English, as History's export writes it.
 [[nodiscard]] QString stateText(const QList<Signature> &inForce);
+// The same as a window shows it, in the operator's language.
+[[nodiscard]] QString shownStateText(const QList<Signature> &inForce);
 
 // A sign-in at signing, as the lock counts them.
 struct Attempt {

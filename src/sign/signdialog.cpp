@@ -12,40 +12,37 @@
 
 namespace varnoket::sign {
 
-namespace {
-const QString Title = QStringLiteral("Sign results");
-}
-
 SignDialog::SignDialog(SigningService &service, QString resultSet, const QString &setSummary, QString account,
                        QWidget *parent)
     : QWidget(parent, Qt::Window), m_service(service), m_resultSet(std::move(resultSet))
 {
-    setWindowTitle(Title);
-    setAccessibleName(Title);
+    setWindowTitle(tr("Sign results"));
+    setAccessibleName(windowTitle());
     lblSet = new QLabel(setSummary, this);
     lblSet->setWordWrap(true);
     cboMeaning = new QComboBox(this);
     for (Meaning m : {Meaning::Measured, Meaning::Reviewed, Meaning::Approved})
-        cboMeaning->addItem(meaningText(m), int(m));
+        cboMeaning->addItem(shownMeaning(m), int(m));
     txtAccount = new QLineEdit(std::move(account), this);
     txtPassword = new QLineEdit(this);
     txtPassword->setEchoMode(QLineEdit::Password);
     txtComment = new QLineEdit(this);
     lblStatus = new QLabel(this);
     lblStatus->setWordWrap(true);
-    cmdSign = new QPushButton(QStringLiteral("&Sign"), this);
+    cmdSign = new QPushButton(tr("&Sign"), this);
     cmdSign->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel = new QPushButton(tr("Cancel"), this);
 
     auto *form = new QFormLayout;
     const auto row = [&](const QString &caption, QWidget *field) {
         form->addRow(caption, field);
-        field->setAccessibleName(QString(caption).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
+        field->setAccessibleName(
+            QString(caption).remove(QLatin1Char('&')).remove(QLatin1Char(':')).trimmed());
     };
-    row(QStringLiteral("&Meaning:"), cboMeaning);
-    row(QStringLiteral("&Account:"), txtAccount);
-    row(QStringLiteral("&Password:"), txtPassword);
-    row(QStringLiteral("C&omment:"), txtComment);
+    row(tr("&Meaning:"), cboMeaning);
+    row(tr("&Account:"), txtAccount);
+    row(tr("&Password:"), txtPassword);
+    row(tr("C&omment:"), txtComment);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdSign);
@@ -70,7 +67,7 @@ void SignDialog::cmdSign_Click()
         return;
     const QString account = txtAccount->text().trimmed();
     if (account.isEmpty() || txtPassword->text().isEmpty()) {
-        lblStatus->setText(QStringLiteral("Type the signer's account and password."));
+        lblStatus->setText(tr("Type the signer's account and password."));
         (account.isEmpty() ? txtAccount : txtPassword)->setFocus();
         return;
     }
@@ -79,7 +76,7 @@ void SignDialog::cmdSign_Click()
     // The field lets go of the password at once; the service wipes its copy.
     txtPassword->clear();
     setBusy(true);
-    lblStatus->setText(QStringLiteral("Checking the password…"));
+    lblStatus->setText(tr("Checking the password…"));
     m_request = m_service.sign(std::move(request));
 }
 
@@ -94,7 +91,7 @@ void SignDialog::finished(const SignOutcome &outcome)
     if (outcome.signedIt) {
         emit signedSet(m_resultSet);
         cmdSign->setEnabled(false);
-        cmdCancel->setText(QStringLiteral("Close"));
+        cmdCancel->setText(tr("Close"));
         cmdCancel->setFocus();
     } else {
         txtPassword->setFocus();

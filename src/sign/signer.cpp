@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sign/signer.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QLocale>
 
 namespace varnoket::sign {
 
 namespace {
+
+struct SignerText {
+    Q_DECLARE_TR_FUNCTIONS(SignerText)
+};
 
 QJsonObject dataOf(const archive::Record &r)
 {
@@ -54,13 +59,13 @@ SignOutcome signSet(SignRequest &request, const SigningPorts &ports, const Polic
         until.isValid())
         return refused(
             QStringLiteral("locked"), false,
-            QStringLiteral("Signing is locked for %1 until %2: the password was wrong %3 times in a row.")
+            SignerText::tr("Signing is locked for %1 until %2: the password was wrong %3 times in a row.")
                 .arg(request.account, QLocale::c().toString(until.toLocalTime(), QStringLiteral("HH:mm:ss")))
                 .arg(policy.attempts));
     const QList<archive::Record> records = signedRecords(set);
     if (records.isEmpty()) {
         wipe(request.password);
-        return {false, QStringLiteral("The archive holds no results of this set to sign.")};
+        return {false, SignerText::tr("The archive holds no results of this set to sign.")};
     }
     const QString digest = setDigest(records);
     // The rules first: a signer who may not sign is told so without a password tried.
@@ -74,8 +79,8 @@ SignOutcome signSet(SignRequest &request, const SigningPorts &ports, const Polic
     if (!in.accepted())
         return refused(in.problem, in.outcome == SignIn::Outcome::Refused,
                        in.outcome == SignIn::Outcome::Unavailable
-                           ? QStringLiteral("Signing is not possible now: %1.").arg(in.problem)
-                           : QStringLiteral("The password of %1 was not accepted: nothing was signed.")
+                           ? SignerText::tr("Signing is not possible now: %1.").arg(in.problem)
+                           : SignerText::tr("The password of %1 was not accepted: nothing was signed.")
                                  .arg(request.account));
     ports.record(kind::Signature, request.resultSet,
                  {{QStringLiteral("meaning"), meaning},
@@ -85,7 +90,7 @@ SignOutcome signSet(SignRequest &request, const SigningPorts &ports, const Polic
                   {QStringLiteral("records"), records.size()},
                   {QStringLiteral("last_record"), records.last().id},
                   {QStringLiteral("set_sha256"), digest}});
-    return {true, QStringLiteral("Signed \"%1\" %2.").arg(meaning, request.account)};
+    return {true, SignerText::tr("Signed \"%1\" %2.").arg(shownMeaning(request.meaning), request.account)};
 }
 
 } // namespace varnoket::sign

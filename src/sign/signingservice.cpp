@@ -53,7 +53,7 @@ quint64 SigningService::sign(SignRequest request)
     const quint64 id = ++m_requests;
     if (busy()) {
         wipe(request.password);
-        emit finished({false, QStringLiteral("A signing is in progress already."), id});
+        emit finished({false, tr("A signing is in progress already."), id});
         return id;
     }
     if (m_thread.joinable())
@@ -113,10 +113,9 @@ quint64 SigningService::sign(SignRequest request)
         SignOutcome outcome = signSet(request, ports, m_policy);
         // A set of another station, whose records only the server holds.
         if (!outcome.signedIt && signedRecords(set).isEmpty() && !serverProblem.isEmpty())
-            outcome.message =
-                QStringLiteral("The lab's server was not reached, so these results cannot be read: "
-                               "nothing was signed (%1).")
-                    .arg(serverProblem);
+            outcome.message = tr("The lab's server was not reached, so these results cannot be read: "
+                                 "nothing was signed (%1).")
+                                  .arg(serverProblem);
         outcome.request = id;
         m_done = true;
         emit finished(outcome);

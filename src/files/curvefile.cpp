@@ -67,7 +67,7 @@ std::optional<CurveFile> CurveFile::parse(const QByteArray &bytes, QString *erro
         r[9] = QStringList{QString()};
     r = trimmed(std::move(r));
     if (r.isEmpty() || r[0].isEmpty() || r[0][0] != Tag) {
-        fail(error, QStringLiteral("not a standard-curve data file"));
+        fail(error, FileText::tr("not a standard-curve data file"));
         return std::nullopt;
     }
     const int widths[] = {2, 2, 2, 3, 3, 4, 4, 4, 4, 1};
@@ -91,11 +91,11 @@ std::optional<CurveFile> CurveFile::parse(const QByteArray &bytes, QString *erro
     f.stdAbs = r[7] + r[8];
     f.fitMethod = r[9][0];
     if (!isMethod(f.plotMethod)) {
-        fail(error, QStringLiteral("the plot method \"%1\" is not a whole number").arg(f.plotMethod));
+        fail(error, FileText::tr("the plot method \"%1\" is not a whole number").arg(f.plotMethod));
         return std::nullopt;
     }
     if (!isMethod(f.fitMethod)) {
-        fail(error, QStringLiteral("the fit method \"%1\" is not a whole number").arg(f.fitMethod));
+        fail(error, FileText::tr("the fit method \"%1\" is not a whole number").arg(f.fitMethod));
         return std::nullopt;
     }
     // A window without results holds "1" and no window counts lower.

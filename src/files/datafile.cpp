@@ -16,7 +16,7 @@ std::optional<DataFile> parseDataFile(const QByteArray &bytes, QString *error)
         if (auto f = CurveFile::parse(bytes, error))
             return *f;
     } else if (!kind.isEmpty()) {
-        fail(error, QStringLiteral("not a data file of this program"));
+        fail(error, FileText::tr("not a data file of this program"));
     }
     return std::nullopt;
 }

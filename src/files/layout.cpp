@@ -36,7 +36,7 @@ std::optional<qsizetype> rowCounter(const QString &text, QString *error)
     const std::optional<double> v = wholeNumber(text);
     // Beyond any file's size: refused by the row check, never allocated.
     if (!v || *v < 1 || *v > 1e15) {
-        fail(error, QStringLiteral("the row counter \"%1\" is not a count").arg(text));
+        fail(error, FileText::tr("the row counter \"%1\" is not a count").arg(text));
         return std::nullopt;
     }
     return qsizetype(*v);
@@ -45,11 +45,11 @@ std::optional<qsizetype> rowCounter(const QString &text, QString *error)
 bool hasFields(const Records &records, qsizetype index, int n, QString *error)
 {
     if (index >= records.size()) {
-        fail(error, QStringLiteral("the file ends before line %1").arg(index + 1));
+        fail(error, FileText::tr("the file ends before line %1").arg(index + 1));
         return false;
     }
     if (records[index].size() != n) {
-        fail(error, QStringLiteral("line %1 has %2 fields instead of %3")
+        fail(error, FileText::tr("line %1 has %2 fields instead of %3")
                         .arg(index + 1)
                         .arg(records[index].size())
                         .arg(n));
@@ -63,7 +63,7 @@ bool takeRows(const Records &records, qsizetype first, qsizetype expected, int c
 {
     // The count is checked against the lines present, never used to reserve memory.
     if (expected < 0 || records.size() - first != expected) {
-        fail(error, QStringLiteral("the file says %1 result rows but holds %2")
+        fail(error, FileText::tr("the file says %1 result rows but holds %2")
                         .arg(expected)
                         .arg(records.size() - first));
         return false;

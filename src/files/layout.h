@@ -4,8 +4,15 @@
 #include "files/recordcodec.h"
 
 #include <optional>
+#include <QCoreApplication>
 
 namespace varnoket {
+
+// Why a file was refused, in the operator's language: the files' reasons
+// reach the windows' messages, never a file.
+struct FileText {
+    Q_DECLARE_TR_FUNCTIONS(FileText)
+};
 
 // Sets the reason of a refused file, when the caller asked for one.
 void fail(QString *error, const QString &reason);

@@ -30,7 +30,7 @@ std::optional<PhotometricFile> PhotometricFile::parse(const QByteArray &bytes, Q
 {
     const Records r = trimmed(readRecords(bytes));
     if (!hasFields(r, 0, 1, error) || r[0][0] != Tag) {
-        fail(error, QStringLiteral("not a photometric data file"));
+        fail(error, FileText::tr("not a photometric data file"));
         return std::nullopt;
     }
     if (!hasFields(r, 1, 3, error) || !hasFields(r, 2, 1, error) || !hasFields(r, 3, 6, error))

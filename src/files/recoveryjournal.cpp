@@ -67,7 +67,7 @@ bool unescape(QStringList &fields)
 
 QString tooLarge()
 {
-    return QStringLiteral("the journal would be larger than the %1 MB it may hold")
+    return FileText::tr("the journal would be larger than the %1 MB it may hold")
         .arg(RecoveryJournal::MaxBytes >> 20);
 }
 
@@ -233,7 +233,7 @@ QString RecoveryJournal::start(const DataFile &file)
 {
     m_file.close();
     if (!makePrivateFolder(QFileInfo(m_path).absolutePath()))
-        return QStringLiteral("cannot create the folder %1")
+        return FileText::tr("cannot create the folder %1")
             .arg(QDir::toNativeSeparators(QFileInfo(m_path).absolutePath()));
     const QList<QStringList> &rows = rowsOf(file);
     QByteArray bytes = checkedLine({Tag, Field::numeric(Version)});
@@ -333,7 +333,7 @@ std::optional<DataFile> RecoveryJournal::read(const QString &path, QString *erro
     // Never more than the writer writes, whatever lies there.
     const qint64 size = in.size();
     if (size > MaxBytes) {
-        fail(error, QStringLiteral("it is larger than the %1 MB a journal may hold").arg(MaxBytes >> 20));
+        fail(error, FileText::tr("it is larger than the %1 MB a journal may hold").arg(MaxBytes >> 20));
         return std::nullopt;
     }
     return parse(in.read(size), error);
@@ -381,8 +381,8 @@ std::optional<DataFile> RecoveryJournal::parse(const QByteArray &bytes, QString 
         }
     }
     if (!head || rows.isEmpty()) {
-        fail(error, !version.isEmpty() ? QStringLiteral("it holds no whole result")
-                                       : QStringLiteral("not a recovery journal"));
+        fail(error, !version.isEmpty() ? FileText::tr("it holds no whole result")
+                                       : FileText::tr("not a recovery journal"));
         return std::nullopt;
     }
     return withRows(*head, std::move(rows));

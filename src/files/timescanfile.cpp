@@ -36,7 +36,7 @@ std::optional<TimeScanFile> TimeScanFile::parse(const QByteArray &bytes, QString
 {
     const Records r = trimmed(readRecords(bytes));
     if (!hasFields(r, 0, 1, error) || r[0][0] != Tag) {
-        fail(error, QStringLiteral("not a time-scan data file"));
+        fail(error, FileText::tr("not a time-scan data file"));
         return std::nullopt;
     }
     const int widths[] = {1, 1, 1, 5, 3, 3, 3, 4};

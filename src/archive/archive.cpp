@@ -4,6 +4,7 @@
 #include "archive/reader.h"
 #include "archive/record.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QJsonArray>
@@ -15,6 +16,10 @@
 namespace varnoket::archive {
 
 namespace {
+
+struct ArchiveText {
+    Q_DECLARE_TR_FUNCTIONS(ArchiveText)
+};
 
 constexpr int Cells = 4;
 
@@ -286,7 +291,7 @@ std::optional<DataFile> rebuildResultSet(Reader &store, const QString &set, QStr
     const std::optional<Reader::Span> span = store.resultSetSpan(set);
     if (!span)
         return failed(store.error().isEmpty()
-                          ? QStringLiteral("the archive holds no data file for the result set %1").arg(set)
+                          ? ArchiveText::tr("the archive holds no data file for the result set %1").arg(set)
                           : store.error());
     QList<Record> records;
     QString problem;
@@ -297,11 +302,11 @@ std::optional<DataFile> rebuildResultSet(Reader &store, const QString &set, QStr
         [&](const QVariantList &v) {
             const Record r = Record::fromValues(v.mid(0, ColumnCount));
             if (r.seq != expected)
-                problem = QStringLiteral("record %1 of its chain is missing").arg(expected);
+                problem = ArchiveText::tr("record %1 of its chain is missing").arg(expected);
             else if (recordHash(v) != r.hash)
-                problem = QStringLiteral("record %1 (%2) was edited").arg(r.seq).arg(r.id);
+                problem = ArchiveText::tr("record %1 (%2) was edited").arg(r.seq).arg(r.id);
             else if (!previous.isNull() && r.prevHash != previous)
-                problem = QStringLiteral("record %1 (%2) is not chained to the record before it")
+                problem = ArchiveText::tr("record %1 (%2) is not chained to the record before it")
                               .arg(r.seq)
                               .arg(r.id);
             // The record after its last is looked at too: a last result taken away leaves a gap there.
@@ -317,9 +322,9 @@ std::optional<DataFile> rebuildResultSet(Reader &store, const QString &set, QStr
     if (!read)
         return failed(store.error());
     if (problem.isEmpty() && expected <= span->last)
-        problem = QStringLiteral("record %1 of its chain is missing").arg(expected);
+        problem = ArchiveText::tr("record %1 of its chain is missing").arg(expected);
     if (!problem.isEmpty())
-        return failed(QStringLiteral("its records in the archive do not verify: %1").arg(problem));
+        return failed(ArchiveText::tr("its records in the archive do not verify: %1").arg(problem));
     std::optional<DataFile> header;
     QList<QStringList> rows; // newest first
     QString sampleNumber;    // the counter after the newest result
@@ -330,7 +335,7 @@ std::optional<DataFile> rebuildResultSet(Reader &store, const QString &set, QStr
             std::optional<DataFile> file =
                 parseDataFile(data.value(QStringLiteral("file")).toString().toUtf8(), &why);
             if (!file)
-                return failed(QStringLiteral("its data file in record %1 does not read: %2").arg(r.id, why));
+                return failed(ArchiveText::tr("its data file in record %1 does not read: %2").arg(r.id, why));
             // The rows it started from come first, under every result measured after.
             if (!header && data.value(QStringLiteral("rows")).toInt() > 0)
                 rows = rowsOf(*file);
@@ -344,7 +349,7 @@ std::optional<DataFile> rebuildResultSet(Reader &store, const QString &set, QStr
         }
     }
     if (!header)
-        return failed(QStringLiteral("the archive holds no data file for the result set %1").arg(set));
+        return failed(ArchiveText::tr("the archive holds no data file for the result set %1").arg(set));
     DataFile file = withRows(*header, rows);
     if (QString *n = sampleNumberOf(file); n && !sampleNumber.isEmpty())
         *n = sampleNumber;

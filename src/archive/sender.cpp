@@ -4,6 +4,7 @@
 #include "archive/recordsql.h"
 #include "archive/store.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -18,6 +19,10 @@ namespace varnoket::archive {
 Q_LOGGING_CATEGORY(serverLog, "varnoket.archive.server")
 
 namespace {
+
+struct SenderText {
+    Q_DECLARE_TR_FUNCTIONS(SenderText)
+};
 
 using Clock = std::chrono::steady_clock;
 
@@ -139,7 +144,7 @@ public:
                          .arg(std::chrono::milliseconds(LockTimeout).count())) ||
             !exec(q, QStringLiteral("SELECT inserted_by FROM archive_record LIMIT 0"))) {
             error = q.lastError().nativeErrorCode() == QLatin1String("42703")
-                        ? QStringLiteral("the server %1 has the archive of an earlier version: its "
+                        ? SenderText::tr("the server %1 has the archive of an earlier version: its "
                                          "administrator brings it up to date with archive-server.sql")
                               .arg(m_server.text())
                         : failure(q);
@@ -200,7 +205,7 @@ public:
     [[nodiscard]] QString failure(const QSqlError &error) const
     {
         if (m_cut)
-            return QStringLiteral("the server %1 did not answer within %2 s: the connection was cut")
+            return SenderText::tr("the server %1 did not answer within %2 s: the connection was cut")
                 .arg(m_server.text())
                 .arg(Deadline.count());
         return serverProblem(m_server.text(), error);
@@ -294,13 +299,13 @@ Problem refusal(Connection &server, const Record &r, const QSqlError &error)
 {
     const QString code = error.nativeErrorCode();
     const QString words = (error.databaseText().isEmpty() ? error.text() : error.databaseText()).simplified();
-    const QString record = QStringLiteral("record %1 of chain %2 (%3)").arg(r.seq).arg(r.chain, r.id);
+    const QString record = SenderText::tr("record %1 of chain %2 (%3)").arg(r.seq).arg(r.chain, r.id);
     QString failed;
     if (code == QLatin1String("23505")) {
         if (const auto other = held(server, QStringLiteral("id = ?"), {r.id}, &failed))
             return {
                 Trouble::Alarm,
-                QStringLiteral("integrity alarm: %1 is on the server with another content (as record %2 of "
+                SenderText::tr("integrity alarm: %1 is on the server with another content (as record %2 of "
                                "chain %3, hash %4, %5), not as this PC holds it")
                     .arg(record)
                     .arg(other->seq)
@@ -308,7 +313,7 @@ Problem refusal(Connection &server, const Record &r, const QSqlError &error)
         if (const auto other =
                 held(server, QStringLiteral("chain = ? AND seq = ?"), {r.chain, r.seq}, &failed))
             return {Trouble::Alarm,
-                    QStringLiteral("integrity alarm: the server holds another record (%1, %2) at "
+                    SenderText::tr("integrity alarm: the server holds another record (%1, %2) at "
                                    "the place of %3")
                         .arg(other->id, insertedByText(other->insertedBy), record)};
         if (!failed.isEmpty())
@@ -320,10 +325,10 @@ Problem refusal(Connection &server, const Record &r, const QSqlError &error)
         const QString logins = q.next() ? q.value(0).toString() : QString();
         return {
             Trouble::Held,
-            QStringLiteral("%1 is held on the server by another session's open transaction%2: tried again")
-                .arg(record, logins.isEmpty() ? QString() : QStringLiteral(" (login %1)").arg(logins))};
+            SenderText::tr("%1 is held on the server by another session's open transaction%2: tried again")
+                .arg(record, logins.isEmpty() ? QString() : SenderText::tr(" (login %1)").arg(logins))};
     }
-    return {Trouble::Refused, QStringLiteral("record %1 refused by the server: %2").arg(r.seq).arg(words)};
+    return {Trouble::Refused, SenderText::tr("record %1 refused by the server: %2").arg(r.seq).arg(words)};
 }
 
 // Where a chain stands on the server, checked against this PC's: a record at
@@ -340,12 +345,12 @@ Problem chainEnd(Store &local, Connection &server, const QString &chain, qint64 
     const QList<Record> mine = local.recordsAfter(chain, last->seq - 1, 1);
     if (mine.isEmpty() || mine.first().seq != last->seq || mine.first().hash != last->hash)
         return {Trouble::Alarm,
-                QStringLiteral("integrity alarm: the server holds record %1 of chain %2 (%3, %4) with "
+                SenderText::tr("integrity alarm: the server holds record %1 of chain %2 (%3, %4) with "
                                "another hash than this PC's%5")
                     .arg(last->seq)
                     .arg(chain, last->id, insertedByText(last->insertedBy),
                          mine.isEmpty() || mine.first().seq != last->seq
-                             ? QStringLiteral(", which has no record there")
+                             ? SenderText::tr(", which has no record there")
                              : QString())};
     there = last->seq;
     return {};
@@ -436,14 +441,14 @@ QString stateText(const SenderState &state)
         return {};
     switch (state.trouble) {
     case Trouble::Held:
-        return QStringLiteral("Archive: held up on the server, %1 waiting").arg(state.waiting);
+        return SenderText::tr("Archive: held up on the server, %1 waiting").arg(state.waiting);
     case Trouble::Refused:
-        return QStringLiteral("Archive: a record refused by the server, %1 waiting").arg(state.waiting);
+        return SenderText::tr("Archive: a record refused by the server, %1 waiting").arg(state.waiting);
     case Trouble::Alarm:
-        return QStringLiteral("Archive: integrity alarm on the server, %1 waiting").arg(state.waiting);
+        return SenderText::tr("Archive: integrity alarm on the server, %1 waiting").arg(state.waiting);
     case Trouble::NotReached: break;
     }
-    return QStringLiteral("Archive: server not reached, %1 waiting").arg(state.waiting);
+    return SenderText::tr("Archive: server not reached, %1 waiting").arg(state.waiting);
 }
 
 QString stateText(const WriterState &writer, const SenderState &sender)
@@ -460,21 +465,21 @@ QString problemText(const WriterState &writer, const SenderState &sender)
 {
     QStringList problems;
     if (!writer.problem.isEmpty())
-        problems << QStringLiteral("The archive file cannot be written: %1").arg(writer.problem);
+        problems << SenderText::tr("The archive file cannot be written: %1").arg(writer.problem);
     if (!sender.problem.isEmpty()) {
         switch (sender.trouble) {
         case Trouble::Held:
             problems
-                << QStringLiteral("The archive server holds this PC's records up: %1").arg(sender.problem);
+                << SenderText::tr("The archive server holds this PC's records up: %1").arg(sender.problem);
             break;
         case Trouble::Refused:
-            problems << QStringLiteral("The archive server refused a record: %1").arg(sender.problem);
+            problems << SenderText::tr("The archive server refused a record: %1").arg(sender.problem);
             break;
         case Trouble::Alarm:
-            problems << QStringLiteral("Integrity alarm on the archive server: %1").arg(sender.problem);
+            problems << SenderText::tr("Integrity alarm on the archive server: %1").arg(sender.problem);
             break;
         case Trouble::NotReached:
-            problems << QStringLiteral("The archive server is not reached: %1").arg(sender.problem);
+            problems << SenderText::tr("The archive server is not reached: %1").arg(sender.problem);
             break;
         }
     }

@@ -2,6 +2,7 @@
 #include "archive/server.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 
 #include <QLibrary>
 #include <QRegularExpression>
@@ -19,6 +20,10 @@
 namespace varnoket::archive {
 
 namespace {
+
+struct ServerText {
+    Q_DECLARE_TR_FUNCTIONS(ServerText)
+};
 
 // The connection parameters an address may carry: TLS and sign-in, never a
 // password. Anything else is refused rather than passed on unread.
@@ -146,7 +151,7 @@ Server parseServerUrl(const QString &text, ServerOrigin origin)
         return s;
     };
     if (!isServerUrl(text.trimmed()) || !url.isValid())
-        return refuse(QStringLiteral("the archive server's address is not a postgresql:// address"));
+        return refuse(ServerText::tr("the archive server's address is not a postgresql:// address"));
     s.host = url.host();
     s.port = url.port(0);
     s.database = url.path().mid(1);
@@ -154,7 +159,7 @@ Server parseServerUrl(const QString &text, ServerOrigin origin)
     // Said before anything else, and shown without it.
     const auto refusePassword = [&] {
         s.parameters.clear();
-        return refuse(QStringLiteral("the archive server's address carries a password, which the program "
+        return refuse(ServerText::tr("the archive server's address carries a password, which the program "
                                      "never takes: remove it from the address (%1) and keep it in the "
                                      "user's ~/.pgpass, or sign in without one (peer, Kerberos)")
                           .arg(s.text()));
@@ -166,28 +171,28 @@ Server parseServerUrl(const QString &text, ServerOrigin origin)
         if (name == QLatin1String("password"))
             return refusePassword();
         if (!allowedParameters().contains(name))
-            return refuse(QStringLiteral("the archive server's address has the parameter \"%1\", which the "
+            return refuse(ServerText::tr("the archive server's address has the parameter \"%1\", which the "
                                          "program does not take (it takes %2)")
                               .arg(name, allowedParameters().join(QStringLiteral(", "))));
         // An init-capture: clang before 16 (clang-tidy's, in CI) cannot capture a structured binding.
         if (std::any_of(s.parameters.begin(), s.parameters.end(),
                         [&named = name](const auto &given) { return given.first == named; }))
             return refuse(
-                QStringLiteral("the archive server's address gives \"%1\" more than once: give it once")
+                ServerText::tr("the archive server's address gives \"%1\" more than once: give it once")
                     .arg(name));
         if (!plainValue(value))
-            return refuse(QStringLiteral("the archive server's address has a value of \"%1\" with a space, "
+            return refuse(ServerText::tr("the archive server's address has a value of \"%1\" with a space, "
                                          "quote, semicolon or backslash, which cannot be passed on")
                               .arg(name));
         s.parameters.append({name, value});
     }
     if (s.database.isEmpty() || s.database.contains(QLatin1Char('/')))
-        return refuse(QStringLiteral("the archive server's address names no database: %1").arg(s.text()));
+        return refuse(ServerText::tr("the archive server's address names no database: %1").arg(s.text()));
     if (origin != ServerOrigin::Settings && !s.isLocal())
         for (const auto &[name, value] : std::as_const(s.parameters))
             if (name == QLatin1String("sslmode") && value != QLatin1String("verify-full"))
                 return refuse(
-                    QStringLiteral("the archive server's address asks for sslmode=%1 to a server on "
+                    ServerText::tr("the archive server's address asks for sslmode=%1 to a server on "
                                    "the network, which only the lab's system settings file may "
                                    "ask for: %2")
                         .arg(value, s.text()));
@@ -201,7 +206,7 @@ std::optional<Server> configuredServer(QSettings &settings)
         return std::nullopt;
     Server s = parseServerUrl(url, ServerOrigin::Settings);
     if (!s.usable())
-        s.error += QStringLiteral(" (in %1)").arg(settings.fileName());
+        s.error += ServerText::tr(" (in %1)").arg(settings.fileName());
     return s;
 }
 
@@ -223,7 +228,7 @@ QSqlDatabase openServer(const Server &server, const QString &connection, std::ch
         *error = server.error;
         return {};
     }
-    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
+    if (!QSqlDatabase::isDriverAvailable(ServerText::tr("QPSQL"))) {
         *error = QStringLiteral("Qt's PostgreSQL driver is missing (Debian package libqt6sql6-psql)");
         return {};
     }
@@ -243,7 +248,7 @@ QSqlDatabase openServer(const Server &server, const QString &connection, std::ch
                                                                 : db.lastError().databaseText());
             db = QSqlDatabase();
             return failed(
-                QStringLiteral("cannot connect to the archive server %1: %2").arg(server.text(), why));
+                ServerText::tr("cannot connect to the archive server %1: %2").arg(server.text(), why));
         }
         QSqlQuery timeout(db);
         if (!timeout.exec(QStringLiteral("SET statement_timeout = %1")
@@ -285,23 +290,23 @@ QString serverProblem(const QString &server, const QSqlError &error)
     const QString code = error.nativeErrorCode();
     const QString words = oneLine(error.databaseText().isEmpty() ? error.text() : error.databaseText());
     if (code == QLatin1String("42P01"))
-        return QStringLiteral("the server %1 has no archive: its administrator sets it up with "
+        return ServerText::tr("the server %1 has no archive: its administrator sets it up with "
                               "archive-server.sql (%2)")
             .arg(server, words);
     if (code == QLatin1String("42501"))
-        return QStringLiteral("the server %1 refused: %2 (the sign-in must be a member of varnoket_operator)")
+        return ServerText::tr("the server %1 refused: %2 (the sign-in must be a member of varnoket_operator)")
             .arg(server, words);
     if (code == QLatin1String("57014"))
-        return QStringLiteral("the server %1 did not answer in time: %2").arg(server, words);
+        return ServerText::tr("the server %1 did not answer in time: %2").arg(server, words);
     if (error.type() == QSqlError::ConnectionError || code.isEmpty())
-        return QStringLiteral("the connection to the server %1 failed: %2").arg(server, words);
-    return QStringLiteral("the server %1 answered: %2").arg(server, words);
+        return ServerText::tr("the connection to the server %1 failed: %2").arg(server, words);
+    return ServerText::tr("the server %1 answered: %2").arg(server, words);
 }
 
 QString insertedByText(const QString &login)
 {
-    return login.isEmpty() ? QStringLiteral("inserted before the server recorded logins")
-                           : QStringLiteral("inserted by login %1").arg(login);
+    return login.isEmpty() ? ServerText::tr("inserted before the server recorded logins")
+                           : ServerText::tr("inserted by login %1").arg(login);
 }
 
 } // namespace varnoket::archive

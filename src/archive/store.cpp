@@ -3,6 +3,7 @@
 
 #include "common/privatefiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -18,6 +19,10 @@
 namespace varnoket::archive {
 
 namespace {
+
+struct StoreText {
+    Q_DECLARE_TR_FUNCTIONS(StoreText)
+};
 
 constexpr int SchemaVersion = 1;
 
@@ -95,30 +100,30 @@ Store::Store(QString path, Access access)
     const QString native = QDir::toNativeSeparators(m_path);
     const bool reading = access != Access::ReadWrite;
     if (reading && !QFileInfo::exists(m_path)) {
-        m_error = QStringLiteral("there is no archive at %1").arg(native);
+        m_error = StoreText::tr("there is no archive at %1").arg(native);
         return;
     }
     if (access == Access::ReadWrite && !makePrivateFolder(QFileInfo(m_path).absolutePath())) {
-        m_error = QStringLiteral("cannot create the folder %1")
+        m_error = StoreText::tr("cannot create the folder %1")
                       .arg(QDir::toNativeSeparators(QFileInfo(m_path).absolutePath()));
         return;
     }
     if (access == Access::ReadWrite && QFileInfo(m_path).isDir()) {
-        damaged(QStringLiteral("it is a folder"));
+        damaged(StoreText::tr("it is a folder"));
         return;
     }
     if (access == Access::ReadWrite && QFileInfo::exists(m_path) && !QFileInfo(m_path).isWritable()) {
-        damaged(QStringLiteral("it is read-only"));
+        damaged(StoreText::tr("it is read-only"));
         return;
     }
     // Made private before SQLite makes it: its -wal and -shm take its mode.
     if (access == Access::ReadWrite && !makePrivateFile(m_path)) {
-        m_error = QStringLiteral("cannot create %1").arg(native);
+        m_error = StoreText::tr("cannot create %1").arg(native);
         return;
     }
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     if (!m_db.isValid()) {
-        m_error = QStringLiteral("Qt's SQLite driver is missing (Debian package libqt6sql6-sqlite)");
+        m_error = StoreText::tr("Qt's SQLite driver is missing (Debian package libqt6sql6-sqlite)");
         return;
     }
     m_db.setDatabaseName(m_path);
@@ -140,7 +145,7 @@ Store::Store(QString path, Access access)
             QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=1000"));
     }
     if (!m_db.open()) {
-        fail(QStringLiteral("cannot open %1").arg(native), m_db.lastError());
+        fail(StoreText::tr("cannot open %1").arg(native), m_db.lastError());
         return;
     }
     // What the file's schema holds runs with no rights of its own: a view
@@ -156,7 +161,7 @@ Store::Store(QString path, Access access)
     QSqlQuery q(m_db);
     if (!q.exec(QStringLiteral(
             "SELECT name FROM sqlite_master WHERE name IN ('archive_record', 'archive_search')"))) {
-        fail(QStringLiteral("cannot read %1").arg(native), q.lastError());
+        fail(StoreText::tr("cannot read %1").arg(native), q.lastError());
         return;
     }
     bool records = false;
@@ -165,7 +170,7 @@ Store::Store(QString path, Access access)
         m_searchIndex |= q.value(0).toString() == QLatin1String("archive_search");
     }
     if (!records)
-        m_error = QStringLiteral("%1 is not an archive").arg(native);
+        m_error = StoreText::tr("%1 is not an archive").arg(native);
     m_open = records;
 }
 
@@ -184,7 +189,7 @@ bool Store::readFailed(const QSqlError &error)
 bool Store::damaged(const QString &what)
 {
     m_damage = what;
-    m_error = QStringLiteral("%1 is damaged: %2").arg(QDir::toNativeSeparators(m_path), what);
+    m_error = StoreText::tr("%1 is damaged: %2").arg(QDir::toNativeSeparators(m_path), what);
     return false;
 }
 
@@ -198,22 +203,22 @@ bool Store::schemaIsOurs()
     // Ours: the record table with exactly its columns, or nothing yet.
     QSqlQuery q(m_db);
     if (!q.exec(QStringLiteral("SELECT type FROM sqlite_master WHERE name = 'archive_record'")))
-        return failedOn(QStringLiteral("cannot open %1"), q.lastError());
+        return failedOn(StoreText::tr("cannot open %1"), q.lastError());
     if (!q.next()) {
         QSqlQuery other(m_db);
         if (other.exec(QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 1")) && other.next())
-            return damaged(QStringLiteral("it is another program's database"));
+            return damaged(StoreText::tr("it is another program's database"));
         return true;
     }
     if (q.value(0).toString() != QLatin1String("table"))
-        return damaged(QStringLiteral("its archive_record is a %1, not a table").arg(q.value(0).toString()));
+        return damaged(StoreText::tr("its archive_record is a %1, not a table").arg(q.value(0).toString()));
     QSqlQuery columns(m_db);
     QStringList names;
     if (columns.exec(QStringLiteral("PRAGMA table_info(archive_record)")))
         while (columns.next())
             names << columns.value(1).toString();
     if (names != recordColumns())
-        return damaged(QStringLiteral("its archive_record has other columns"));
+        return damaged(StoreText::tr("its archive_record has other columns"));
     return true;
 }
 
@@ -226,7 +231,7 @@ bool Store::failedOn(const QString &what, const QSqlError &error)
 bool Store::exec(const QString &sql)
 {
     QSqlQuery q(m_db);
-    return q.exec(sql) || failedOn(QStringLiteral("cannot write %1"), q.lastError());
+    return q.exec(sql) || failedOn(StoreText::tr("cannot write %1"), q.lastError());
 }
 
 bool Store::createSchema()
@@ -237,13 +242,13 @@ bool Store::createSchema()
             return false;
         QSqlQuery v(m_db);
         if (v.exec(QStringLiteral("PRAGMA user_version")) && v.next() && v.value(0).toInt() > SchemaVersion)
-            return damaged(QStringLiteral("it was written by a newer version of the program"));
+            return damaged(StoreText::tr("it was written by a newer version of the program"));
         v.finish(); // no read may be open while the journal mode changes
         // WAL: readers never wait for the writer, and a write torn by a crash
         // is dropped whole when the file is next opened.
         QSqlQuery q(m_db);
         if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !q.next())
-            return failedOn(QStringLiteral("cannot open %1"), q.lastError());
+            return failedOn(StoreText::tr("cannot open %1"), q.lastError());
     }
     // Each commit on the disk itself before it counts: records survive a power cut too.
     if (!exec(QStringLiteral("PRAGMA synchronous=FULL")) || !exec(QStringLiteral("BEGIN IMMEDIATE")))
@@ -304,7 +309,7 @@ bool Store::append(QList<NewRecord> &records)
     if (!exec(QStringLiteral("BEGIN IMMEDIATE")))
         return false;
     const auto rollback = [this](const QSqlQuery &failed) {
-        failedOn(QStringLiteral("cannot write %1"), failed.lastError());
+        failedOn(StoreText::tr("cannot write %1"), failed.lastError());
         Store::rollback();
         // A chain begun in this transaction is gone with it.
         m_chains.clear();
@@ -396,7 +401,7 @@ QStringList Store::integrityProblems(int most)
     QStringList problems;
     QSqlQuery q(m_db);
     if (!q.exec(QStringLiteral("PRAGMA integrity_check(%1)").arg(most))) {
-        failedOn(QStringLiteral("cannot check %1"), q.lastError());
+        failedOn(StoreText::tr("cannot check %1"), q.lastError());
         return {m_error};
     }
     while (q.next())
@@ -457,7 +462,7 @@ bool Store::setForwarded(const QString &target, const QString &chain, qint64 seq
     q.addBindValue(chain);
     q.addBindValue(seq);
     return q.exec() ||
-           fail(QStringLiteral("cannot write %1").arg(QDir::toNativeSeparators(m_path)), q.lastError());
+           fail(StoreText::tr("cannot write %1").arg(QDir::toNativeSeparators(m_path)), q.lastError());
 }
 
 } // namespace varnoket::archive

@@ -6,6 +6,7 @@
 #include "common/privatefiles.h"
 #include "common/version.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -27,6 +28,10 @@
 namespace varnoket::archive {
 
 namespace {
+
+struct WriterText {
+    Q_DECLARE_TR_FUNCTIONS(WriterText)
+};
 
 // Records per transaction: a long backlog goes in without holding the file for long.
 constexpr int Chunk = 2000;
@@ -77,7 +82,7 @@ std::optional<Event> setAsideArchive(const QString &path, const QString &damage,
         if (!QFileInfo::exists(path + suffix))
             continue;
         if (!QFile::rename(path + suffix, aside + suffix)) {
-            *error = QStringLiteral("cannot rename %1").arg(QDir::toNativeSeparators(path + suffix));
+            *error = WriterText::tr("cannot rename %1").arg(QDir::toNativeSeparators(path + suffix));
             // Put back whole: a -wal left beside a new, empty file would be lost.
             for (const QString &moved : {QStringLiteral("-wal"), QStringLiteral("-shm")})
                 if (QFileInfo::exists(aside + moved))
@@ -116,8 +121,8 @@ QString stateText(const WriterState &state)
         return {};
     // They wait in vain: said as it is.
     if (state.damaged)
-        return QStringLiteral("Archive: file damaged, %1 not kept").arg(state.waiting);
-    return QStringLiteral("Archive: %1 waiting").arg(state.waiting);
+        return WriterText::tr("Archive: file damaged, %1 not kept").arg(state.waiting);
+    return WriterText::tr("Archive: %1 waiting").arg(state.waiting);
 }
 
 Writer::Writer(QString path, Station station, QObject *parent)
@@ -191,10 +196,10 @@ void Writer::Loop::run()
         const std::optional<Event> aside = setAsideArchive(m_path, damage, &why);
         if (!aside) {
             damaged = true;
-            const QString problem = QStringLiteral("%1; it cannot be set aside: %2").arg(error, why);
+            const QString problem = WriterText::tr("%1; it cannot be set aside: %2").arg(error, why);
             if (std::exchange(told, problem) != problem)
                 notice(
-                    QStringLiteral("The results archive %1 cannot be used: %2.\nIt cannot be set aside "
+                    WriterText::tr("The results archive %1 cannot be used: %2.\nIt cannot be set aside "
                                    "either (%3), so the records of this session wait in memory and are lost "
                                    "when the program ends. Tell the lab administrator.")
                         .arg(QDir::toNativeSeparators(m_path), damage, why));
@@ -203,7 +208,7 @@ void Writer::Loop::run()
         pending.prepend(recordOf(*aside, m_station));
         ++m_waiting;
         told.clear();
-        notice(QStringLiteral("The results archive %1 was damaged (%2).\nIt is kept as %3, and a new archive "
+        notice(WriterText::tr("The results archive %1 was damaged (%2).\nIt is kept as %3, and a new archive "
                               "was begun in its place. Tell the lab administrator.")
                    .arg(QDir::toNativeSeparators(m_path), damage,
                         aside->data.value(QStringLiteral("path")).toString()));

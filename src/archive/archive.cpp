@@ -356,17 +356,23 @@ std::optional<DataFile> rebuildResultSet(Reader &store, const QString &set, QStr
     return file;
 }
 
-QString summary(const Record &r)
+namespace {
+
+// A line about a record, in the words `text` gives: English for the export,
+// the operator's language for History. The record's own values (a reason,
+// an action, a calibration's outcome) are as it stores them.
+QString summaryIn(const Record &r, QString (*text)(const char *source))
 {
     // Kept before data had a bound: not read whole again for a line about it.
     if (r.data.size() > Archive::MaxDataBytes)
-        return QStringLiteral("%1 characters of data").arg(r.data.size());
+        return text(QT_TRANSLATE_NOOP("ArchiveText", "%1 characters of data")).arg(r.data.size());
     const QJsonObject d = dataOf(r);
     const auto s = [&d](const char *key) { return d.value(QLatin1String(key)).toVariant().toString(); };
     if (d.contains(QLatin1String("too_large")))
-        return QStringLiteral("too large to keep: %1 bytes, SHA-256 %2").arg(s("too_large"), s("sha256"));
+        return text(QT_TRANSLATE_NOOP("ArchiveText", "too large to keep: %1 bytes, SHA-256 %2"))
+            .arg(s("too_large"), s("sha256"));
     if (r.data == OversizedData)
-        return QStringLiteral("data larger than any the program writes: not read");
+        return text(QT_TRANSLATE_NOOP("ArchiveText", "data larger than any the program writes: not read"));
     if (r.kind == kind::Result) {
         const QStringList columns = strings(d.value(QStringLiteral("columns")));
         const QStringList cells = strings(d.value(QStringLiteral("cells")));
@@ -381,12 +387,13 @@ QString summary(const Record &r)
     if (r.kind == kind::ResultSet) {
         const QString origin = s("origin");
         if (origin == QLatin1String("header changed"))
-            return QStringLiteral("header changed");
-        return QStringLiteral("results begin (%1%2)")
-            .arg(origin, s("from").isEmpty() ? QString() : QStringLiteral(" from ") + s("from"));
+            return text(QT_TRANSLATE_NOOP("ArchiveText", "header changed"));
+        return s("from").isEmpty() ? text(QT_TRANSLATE_NOOP("ArchiveText", "results begin (%1)")).arg(origin)
+                                   : text(QT_TRANSLATE_NOOP("ArchiveText", "results begin (%1 from %2)"))
+                                         .arg(origin, s("from"));
     }
     if (r.kind == kind::Calibration)
-        return QStringLiteral("%1 %2, count %3%4")
+        return text(QT_TRANSLATE_NOOP("ArchiveText", "%1 %2, count %3%4"))
             .arg(s("calibration"), s("outcome"), s("count"),
                  s("message").isEmpty() ? QString() : QStringLiteral(": ") + s("message"));
     if (r.kind == kind::Curve)
@@ -394,20 +401,34 @@ QString summary(const Record &r)
             .arg(s("method_name"), s("k"), s("b"),
                  s("r").isEmpty() ? QString() : QStringLiteral(", r ") + s("r"));
     if (r.kind == kind::TimeScanRun)
-        return QStringLiteral("T %1, I %2, D %3: %4 samples, %5")
+        return text(QT_TRANSLATE_NOOP("ArchiveText", "T %1, I %2, D %3: %4 samples, %5"))
             .arg(strings(d.value(QStringLiteral("test_time"))).join(QLatin1Char(':')),
                  strings(d.value(QStringLiteral("interval"))).join(QLatin1Char(':')),
                  strings(d.value(QStringLiteral("delay"))).join(QLatin1Char(':')), s("samples"), s("end"));
     if (r.kind == kind::File) {
         if (s("action") == QLatin1String("reopened"))
-            return QStringLiteral("reopened %1 results of %2").arg(s("rows"), s("from_result_set"));
+            return text(QT_TRANSLATE_NOOP("ArchiveText", "reopened %1 results of %2"))
+                .arg(s("rows"), s("from_result_set"));
         return QStringLiteral("%1 %2").arg(s("action"), s("path"));
     }
     if (r.kind == kind::Discard)
-        return QStringLiteral("%1 unsaved results dropped (%2)").arg(s("count"), s("reason"));
+        return text(QT_TRANSLATE_NOOP("ArchiveText", "%1 unsaved results dropped (%2)"))
+            .arg(s("count"), s("reason"));
     if (r.kind == kind::Restore)
-        return QStringLiteral("%1 unsaved results restored").arg(s("count"));
+        return text(QT_TRANSLATE_NOOP("ArchiveText", "%1 unsaved results restored")).arg(s("count"));
     return r.kind;
+}
+
+} // namespace
+
+QString summary(const Record &r)
+{
+    return summaryIn(r, [](const char *source) { return QString::fromUtf8(source); });
+}
+
+QString shownSummary(const Record &r)
+{
+    return summaryIn(r, [](const char *source) { return ArchiveText::tr(source); });
 }
 
 } // namespace varnoket::archive

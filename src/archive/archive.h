@@ -156,7 +156,9 @@ private:
 [[nodiscard]] std::optional<DataFile> rebuildResultSet(Reader &store, const QString &set,
                                                        QString *error = nullptr);
 
-// One line saying what a record is about, for History's list.
+// One line saying what a record is about, in English, for History's export.
 [[nodiscard]] QString summary(const Record &record);
+// The same for History's list, in the operator's language.
+[[nodiscard]] QString shownSummary(const Record &record);
 
 } // namespace varnoket::archive

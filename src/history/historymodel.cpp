@@ -74,7 +74,7 @@ QVariant HistoryModel::data(const QModelIndex &index, int role) const
     case Mode: return modeCaption(modeFromNumber(r.mode));
     case Sample: return r.sample;
     case Event: return r.kind;
-    case Details: return archive::summary(r);
+    case Details: return archive::shownSummary(r);
     case Wavelength: return r.wavelength;
     case Station: return r.station;
     case Signed: {

@@ -5,6 +5,30 @@
 
 namespace varnoket {
 
+namespace {
+
+// The kinds a record is of, as History shows them; the record keeps the English.
+const char *const KindTexts[] = {QT_TRANSLATE_NOOP("varnoket::HistoryModel", "result"),
+                                 QT_TRANSLATE_NOOP("varnoket::HistoryModel", "result set"),
+                                 QT_TRANSLATE_NOOP("varnoket::HistoryModel", "calibration"),
+                                 QT_TRANSLATE_NOOP("varnoket::HistoryModel", "curve"),
+                                 QT_TRANSLATE_NOOP("varnoket::HistoryModel", "time scan run"),
+                                 QT_TRANSLATE_NOOP("varnoket::HistoryModel", "file"),
+                                 QT_TRANSLATE_NOOP("varnoket::HistoryModel", "discard"),
+                                 QT_TRANSLATE_NOOP("varnoket::HistoryModel", "restore"),
+                                 QT_TRANSLATE_NOOP("varnoket::HistoryModel", "signature"),
+                                 QT_TRANSLATE_NOOP("varnoket::HistoryModel", "signing refused")};
+
+QString kindText(const QString &kind)
+{
+    for (const char *k : KindTexts)
+        if (kind == QLatin1String(k))
+            return HistoryModel::tr(k);
+    return kind; // of a later version: as it stands
+}
+
+} // namespace
+
 QString localTimeText(const QString &utc)
 {
     const QDateTime t = QDateTime::fromString(utc, Qt::ISODateWithMs);
@@ -73,7 +97,7 @@ QVariant HistoryModel::data(const QModelIndex &index, int role) const
     case Operator: return r.operatorName;
     case Mode: return modeCaption(modeFromNumber(r.mode));
     case Sample: return r.sample;
-    case Event: return r.kind;
+    case Event: return kindText(r.kind);
     case Details: return archive::shownSummary(r);
     case Wavelength: return r.wavelength;
     case Station: return r.station;

@@ -68,7 +68,8 @@ template <typename W> W *named(W *w, const QString &name)
 // Everything a record holds, for the details pane.
 QString detailsOf(const archive::Record &r)
 {
-    QString out = HistoryWindow::tr("Time: %1 (UTC %2)\n").arg(localTimeText(r.timeUtc), r.timeUtc);
+    QString out =
+        HistoryWindow::tr("Time: %1 (UTC %2)").arg(localTimeText(r.timeUtc), r.timeUtc) + QLatin1Char('\n');
     const QStringList &names = archive::recordColumns();
     const QVariantList values = r.values();
     for (int i = 0; i < names.size(); ++i) {
@@ -310,9 +311,9 @@ void HistoryWindow::showSource()
     if (m_source.sender) {
         const archive::SenderState state = m_source.sender->state();
         if (!state.problem.isEmpty())
-            text += tr("\nThis PC's records waiting for the server: %1 (%2).")
-                        .arg(state.waiting)
-                        .arg(state.problem);
+            text += QLatin1Char('\n') + tr("This PC's records waiting for the server: %1 (%2).")
+                                            .arg(state.waiting)
+                                            .arg(state.problem);
     }
     lblSource->setText(text);
 }

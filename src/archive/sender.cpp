@@ -435,30 +435,40 @@ Problem sendAll(Store &local, Connection &server, const Server &address, const Q
 
 } // namespace
 
-QString stateText(const SenderState &state)
+namespace {
+
+// The server's state without its first word, "Archive:".
+QString waitingText(const SenderState &state)
 {
     if (state.problem.isEmpty())
         return {};
     switch (state.trouble) {
-    case Trouble::Held:
-        return SenderText::tr("Archive: held up on the server, %1 waiting").arg(state.waiting);
+    case Trouble::Held: return SenderText::tr("held up on the server, %1 waiting").arg(state.waiting);
     case Trouble::Refused:
-        return SenderText::tr("Archive: a record refused by the server, %1 waiting").arg(state.waiting);
+        return SenderText::tr("a record refused by the server, %1 waiting").arg(state.waiting);
     case Trouble::Alarm:
-        return SenderText::tr("Archive: integrity alarm on the server, %1 waiting").arg(state.waiting);
+        return SenderText::tr("integrity alarm on the server, %1 waiting").arg(state.waiting);
     case Trouble::NotReached: break;
     }
-    return SenderText::tr("Archive: server not reached, %1 waiting").arg(state.waiting);
+    return SenderText::tr("server not reached, %1 waiting").arg(state.waiting);
+}
+
+} // namespace
+
+QString stateText(const SenderState &state)
+{
+    const QString waiting = waitingText(state);
+    return waiting.isEmpty() ? QString() : SenderText::tr("Archive: %1").arg(waiting);
 }
 
 QString stateText(const WriterState &writer, const SenderState &sender)
 {
-    const QString local = stateText(writer);
-    const QString server = stateText(sender);
+    const QString local = waitingText(writer);
+    const QString server = waitingText(sender);
     if (local.isEmpty() || server.isEmpty())
-        return local + server;
+        return stateText(writer) + stateText(sender);
     // "Archive: 12 waiting; server not reached, 37 waiting"
-    return local + QStringLiteral("; ") + server.mid(server.indexOf(QLatin1Char(' ')) + 1);
+    return SenderText::tr("Archive: %1; %2").arg(local, server);
 }
 
 QString problemText(const WriterState &writer, const SenderState &sender)

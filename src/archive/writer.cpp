@@ -115,14 +115,20 @@ Station Station::ofThisProgram()
     return {QSysInfo::machineHostName(), loginName(), varnoket::programVersion()};
 }
 
-QString stateText(const WriterState &state)
+QString waitingText(const WriterState &state)
 {
     if (state.problem.isEmpty())
         return {};
     // They wait in vain: said as it is.
     if (state.damaged)
-        return WriterText::tr("Archive: file damaged, %1 not kept").arg(state.waiting);
-    return WriterText::tr("Archive: %1 waiting").arg(state.waiting);
+        return WriterText::tr("file damaged, %1 not kept").arg(state.waiting);
+    return WriterText::tr("%1 waiting", "records not yet in the archive").arg(state.waiting);
+}
+
+QString stateText(const WriterState &state)
+{
+    const QString waiting = waitingText(state);
+    return waiting.isEmpty() ? QString() : WriterText::tr("Archive: %1").arg(waiting);
 }
 
 Writer::Writer(QString path, Station station, QObject *parent)

@@ -55,6 +55,8 @@ struct WriterState {
     bool damaged = false;
 };
 [[nodiscard]] QString stateText(const WriterState &state);
+// The same without its first word, "Archive:", to follow another state.
+[[nodiscard]] QString waitingText(const WriterState &state);
 
 class Writer : public QObject {
     Q_OBJECT

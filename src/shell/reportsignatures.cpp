@@ -23,7 +23,7 @@ QString zonedTimeText(const QString &utc)
 
 ReportSignature reportSignature(const sign::Signature &s)
 {
-    return {sign::meaningText(s.meaning), s.fullName, s.account, zonedTimeText(s.timeUtc), s.comment};
+    return {sign::shownMeaning(s.meaning), s.fullName, s.account, zonedTimeText(s.timeUtc), s.comment};
 }
 
 QList<ReportSignature> reportSignatures(const QString &archivePath, const QString &resultSet)

@@ -5,6 +5,7 @@
 // troubleshooting entry for every message text the program can show.
 #include "app/simulatorpanel.h"
 #include "apprig.h"
+#include "common/language.h"
 #include "common/mainpanel.h"
 #include "common/textformat.h"
 #include "curve/frmconcfm2.h"
@@ -35,6 +36,7 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QToolButton>
+#include <QTranslator>
 
 using namespace varnoket;
 
@@ -88,6 +90,8 @@ private slots:
     void f1OpensThePageOfEachWindow();
     void f1InAMessageBoxFindsItsEntry_data();
     void f1InAMessageBoxFindsItsEntry();
+    void f1AndLinksInTheProgramsLanguage_data();
+    void f1AndLinksInTheProgramsLanguage();
     void helpWindowByKeyboardAndScreenReader();
     void troubleshootingNamesEveryMessage();
 };
@@ -366,6 +370,70 @@ void tst_guide::f1InAMessageBoxFindsItsEntry()
     QCOMPARE(shown.page, QStringLiteral("troubleshooting.md"));
     QCOMPARE(shown.heading, heading);
     QVERIFY(usable);
+}
+
+void tst_guide::f1AndLinksInTheProgramsLanguage_data()
+{
+    QTest::addColumn<QString>("language"); // the program's translation, none for English
+    QTest::addColumn<QString>("link");     // followed from the page F1 opened, if any
+    QTest::addColumn<QString>("page");     // the file shown, in the guide's folder
+    QTest::addColumn<QString>("heading");
+    const auto row = [](const char *name, const char *language, const char *link, const char *page,
+                        const char *heading) {
+        QTest::newRow(name) << language << link << page << QString::fromUtf8(heading);
+    };
+    row("German: the English anchor's place", "de", "", "de/start-and-connect.md", "Eine Betriebsart wählen");
+    row("Spanish without the page: English", "es", "", "start-and-connect.md", "Choose a mode");
+    row("English", "", "", "start-and-connect.md", "Choose a mode");
+    row("a link in German stays German", "de", "files.md#open-results", "de/files.md", "Ergebnisse öffnen");
+    row("a link to a page not in German", "de", "calibrations.md#the-dark-current", "calibrations.md",
+        "The dark current");
+}
+
+// A guide of a few pages, some of them in German, one in Spanish: F1 on the
+// mode button (start-and-connect.md#choose-a-mode), then a link of that page.
+void tst_guide::f1AndLinksInTheProgramsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, link);
+    QFETCH(QString, page);
+    QFETCH(QString, heading);
+    QTemporaryDir guide;
+    const auto write = [&](const QString &file, const char *text) {
+        QVERIFY(QDir(guide.path()).mkpath(QFileInfo(file).path()));
+        QFile f(guide.filePath(file));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    };
+    write(QStringLiteral("index.md"), "# Contents\n\n[Start and connect](start-and-connect.md)\n");
+    write(QStringLiteral("start-and-connect.md"),
+          "# Start and connect\n\n## The main window\n\n"
+          "## Choose a mode\n\nSee [files](files.md#open-results) "
+          "and [the dark current](calibrations.md#the-dark-current).\n");
+    write(QStringLiteral("files.md"), "# Save and open results\n\n## Save results\n\n## Open results\n");
+    write(QStringLiteral("calibrations.md"), "# The two calibrations\n\n## The dark current\n");
+    write(QStringLiteral("de/start-and-connect.md"),
+          "# Starten und verbinden\n\n## Das Hauptfenster\n\n## Eine Betriebsart wählen\n\n"
+          "Siehe [Dateien](files.md#open-results) und [Dunkelstrom](calibrations.md#the-dark-current).\n");
+    write(QStringLiteral("de/files.md"),
+          "# Ergebnisse speichern und öffnen\n\n## Ergebnisse speichern\n\n## Ergebnisse öffnen\n");
+    write(QStringLiteral("es/files.md"), "# Guardar y abrir resultados\n\n## Guardar\n\n## Abrir\n");
+    if (!language.isEmpty())
+        QVERIFY(installTranslations(*qApp, QLocale(language)));
+    const auto english = qScopeGuard([] { qDeleteAll(qApp->findChildren<QTranslator *>()); });
+    QCOMPARE(installedLanguage(), language);
+
+    HelpKey help(guide.path());
+    MainPanel panel;
+    panel.show();
+    panel.cmdChoose->setFocus();
+    HelpWindow *w = pressF1(help, panel.cmdChoose);
+    QVERIFY(w);
+    if (!link.isEmpty())
+        emit w->browser->anchorClicked(QUrl(link));
+    QCOMPARE(w->browser->source().toLocalFile(), guide.filePath(page));
+    QCOMPARE(w->currentHeading(), heading);
+    QVERIFY(headingInView(*w));
 }
 
 void tst_guide::helpWindowByKeyboardAndScreenReader()

@@ -2,10 +2,19 @@
 #include "common/language.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 namespace varnoket {
+
+namespace {
+const QString &ownTranslator()
+{
+    static const QString name = QStringLiteral("varnoket");
+    return name;
+}
+} // namespace
 
 QStringList wholeTranslations()
 {
@@ -34,6 +43,9 @@ bool installTranslations(QCoreApplication &app, const QLocale &locale)
         delete own;
         return false;
     }
+    // Named, so that the language can be told from the translator itself and
+    // goes with it when it is taken out.
+    own->setObjectName(ownTranslator());
     QCoreApplication::installTranslator(own);
     auto *qt = new QTranslator(&app);
     if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -42,6 +54,19 @@ bool installTranslations(QCoreApplication &app, const QLocale &locale)
     else
         delete qt;
     return true;
+}
+
+QString installedLanguage()
+{
+    if (!QCoreApplication::instance())
+        return {};
+    // The last one installed is the one asked first.
+    const auto own = QCoreApplication::instance()->findChildren<QTranslator *>(ownTranslator(),
+                                                                               Qt::FindDirectChildrenOnly);
+    // ":/i18n/varnoket_pt_BR.qm": the code the file was chosen by.
+    return own.isEmpty()
+               ? QString()
+               : QFileInfo(own.last()->filePath()).completeBaseName().mid(ownTranslator().size() + 1);
 }
 
 } // namespace varnoket

@@ -27,4 +27,8 @@ QLocale languageLocale(const QString &requested, const QLocale &system = QLocale
 // it then stays in English, its source texts.
 bool installTranslations(QCoreApplication &app, const QLocale &locale);
 
+// The code of the program's translation installed ("de", "pt_BR"), empty while
+// it shows its English source texts: the guide follows it.
+[[nodiscard]] QString installedLanguage();
+
 } // namespace varnoket

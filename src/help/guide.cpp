@@ -2,10 +2,13 @@
 #include "help/guide.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextDocument>
 
 namespace varnoket {
 
@@ -29,7 +32,8 @@ QStringList systemGuideDirectories()
 
 QList<GuidePage> guidePages(const QString &guideDir)
 {
-    QList<GuidePage> pages{{guideContentsPage(), QStringLiteral("Contents")}};
+    QList<GuidePage> pages{
+        {guideContentsPage(), QCoreApplication::translate("varnoket::HelpWindow", "Contents")}};
     QFile file(guideDir + QLatin1Char('/') + guideContentsPage());
     if (!file.open(QIODevice::ReadOnly))
         return pages;
@@ -45,6 +49,31 @@ QList<GuidePage> guidePages(const QString &guideDir)
             pages.append({page, m.captured(1)});
     }
     return pages;
+}
+
+QString guidePagePath(const QString &guideDir, const QString &language, const QString &page)
+{
+    if (!language.isEmpty()) {
+        const QString translated = guideDir + QLatin1Char('/') + language + QLatin1Char('/') + page;
+        if (QFileInfo::exists(translated))
+            return translated;
+    }
+    return guideDir + QLatin1Char('/') + page;
+}
+
+QList<GuideHeading> guideHeadings(const QString &pageFile)
+{
+    QFile file(pageFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QTextDocument doc;
+    doc.setMarkdown(QString::fromUtf8(file.readAll()));
+    QList<GuideHeading> headings;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        if (const int level = b.blockFormat().headingLevel(); level > 0)
+            headings.append({level, b.text()});
+    }
+    return headings;
 }
 
 QString headingAnchor(const QString &heading)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/helpwindow.h"
 
+#include "common/language.h"
 #include "common/screenfit.h"
 #include "help/guide.h"
 
@@ -8,6 +9,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -28,17 +30,23 @@ namespace varnoket {
 
 namespace {
 
-// Markdown headings carry no anchor of their own: each gets the name a link uses for it.
-void nameHeadings(QTextDocument *doc)
+// Markdown headings carry no anchor of their own: each gets the name a link
+// uses for it, and the k-th the k-th of `english`, the English page's names.
+void nameHeadings(QTextDocument *doc, const QStringList &english)
 {
+    qsizetype k = 0;
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
         if (b.blockFormat().headingLevel() == 0)
             continue;
+        QStringList names{headingAnchor(b.text())};
+        if (k < english.size() && english[k] != names.first())
+            names << english[k];
+        ++k;
         QTextCursor c(b);
         c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
         QTextCharFormat f;
         f.setAnchor(true);
-        f.setAnchorNames({headingAnchor(b.text())});
+        f.setAnchorNames(names);
         c.mergeCharFormat(f);
     }
 }
@@ -60,12 +68,22 @@ QToolButton *toolButton(QWidget *parent, QStyle::StandardPixmap icon, const QStr
 
 } // namespace
 
+GuideBrowser::GuideBrowser(QString guideDir, QWidget *parent)
+    : QTextBrowser(parent), m_dir(std::move(guideDir))
+{}
+
 void GuideBrowser::doSetSource(const QUrl &name, QTextDocument::ResourceType type)
 {
     const bool samePage = name.adjusted(QUrl::RemoveFragment) == source().adjusted(QUrl::RemoveFragment);
     QTextBrowser::doSetSource(name, type);
     // Named each time: the page may have been read anew.
-    nameHeadings(document());
+    QStringList english;
+    const QFileInfo file(name.toLocalFile());
+    if (QDir(file.absolutePath()) != QDir(m_dir)) {
+        for (const GuideHeading &h : guideHeadings(m_dir + QLatin1Char('/') + file.fileName()))
+            english << headingAnchor(h.text);
+    }
+    nameHeadings(document(), english);
     if (name.hasFragment())
         showHeading(name.fragment());
     else if (!samePage)
@@ -76,7 +94,8 @@ void GuideBrowser::showHeading(const QString &anchor)
 {
     // The caret goes there too, so that a screen reader starts reading at the heading.
     for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
-        if (b.blockFormat().headingLevel() > 0 && headingAnchor(b.text()) == anchor) {
+        if (b.blockFormat().headingLevel() > 0 &&
+            b.begin().fragment().charFormat().anchorNames().contains(anchor)) {
             setTextCursor(QTextCursor(b));
             break;
         }
@@ -87,32 +106,31 @@ void GuideBrowser::showHeading(const QString &anchor)
 }
 
 HelpWindow::HelpWindow(const QString &guideDir, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_dir(guideDir)
+    : QWidget(parent, Qt::Window), m_dir(guideDir), m_language(installedLanguage())
 {
     setAttribute(Qt::WA_DeleteOnClose, parent != nullptr);
-    setWindowTitle(QStringLiteral("Varnoket: Operator's guide"));
+    setWindowTitle(tr("Varnoket: Operator's guide"));
     // Read for minutes at a time: larger than the program's compact windows.
     QFont reading = font();
     reading.setPointSizeF(std::max(reading.pointSizeF(), 10.0));
     setFont(reading);
     resize(sizeOnScreen(*this, QSize(1000, 760)));
 
-    backButton =
-        toolButton(this, QStyle::SP_ArrowBack, QStringLiteral("&Back"), QKeySequence(Qt::ALT | Qt::Key_Left));
-    forwardButton = toolButton(this, QStyle::SP_ArrowForward, QStringLiteral("&Forward"),
-                               QKeySequence(Qt::ALT | Qt::Key_Right));
-    contentsButton = toolButton(this, QStyle::SP_DirHomeIcon, QStringLiteral("&Contents"),
-                                QKeySequence(Qt::ALT | Qt::Key_Home));
-    auto *searchLabel = new QLabel(QStringLiteral("&Search:"), this);
+    backButton = toolButton(this, QStyle::SP_ArrowBack, tr("&Back"), QKeySequence(Qt::ALT | Qt::Key_Left));
+    forwardButton =
+        toolButton(this, QStyle::SP_ArrowForward, tr("&Forward"), QKeySequence(Qt::ALT | Qt::Key_Right));
+    contentsButton =
+        toolButton(this, QStyle::SP_DirHomeIcon, tr("&Contents"), QKeySequence(Qt::ALT | Qt::Key_Home));
+    auto *searchLabel = new QLabel(tr("&Search:"), this);
     searchField = new QLineEdit(this);
-    searchField->setPlaceholderText(QStringLiteral("Words to find (Ctrl+F)"));
+    searchField->setPlaceholderText(tr("Words to find (Ctrl+F)"));
     searchField->setClearButtonEnabled(true);
     searchLabel->setBuddy(searchField);
 
     pageList = new QListWidget(this);
-    pageList->setAccessibleName(QStringLiteral("Pages"));
-    browser = new GuideBrowser(this);
-    browser->setAccessibleName(QStringLiteral("Guide page"));
+    pageList->setAccessibleName(tr("Pages"));
+    browser = new GuideBrowser(guideDir, this);
+    browser->setAccessibleName(tr("Guide page"));
     browser->setOpenLinks(false);
     browser->setSearchPaths({guideDir});
 
@@ -168,10 +186,10 @@ HelpWindow::HelpWindow(const QString &guideDir, QWidget *parent)
     connect(close, &QShortcut::activated, this, &QWidget::close);
 
     if (m_dir.isEmpty()) {
-        browser->setMarkdown(QStringLiteral(
-            "# The operator's guide is not installed\n\n"
-            "It belongs in `/usr/share/doc/varnoket/guide/`, or in `docs/guide/` of the program's build. "
-            "Ask the lab administrator to install the `varnoket` package again."));
+        browser->setMarkdown(
+            tr("# The operator's guide is not installed\n\n"
+               "It belongs in `/usr/share/doc/varnoket/guide/`, or in `docs/guide/` of the program's build. "
+               "Ask the lab administrator to install the `varnoket` package again."));
     }
     search({});
 }
@@ -180,7 +198,7 @@ void HelpWindow::showPage(const QString &page, const QString &anchor)
 {
     if (m_dir.isEmpty())
         return;
-    QUrl url = QUrl::fromLocalFile(m_dir + QLatin1Char('/') + page);
+    QUrl url = QUrl::fromLocalFile(pagePath(page));
     if (!anchor.isEmpty())
         url.setFragment(anchor);
     browser->setSource(url, QTextDocument::MarkdownResource);
@@ -243,12 +261,18 @@ QString HelpWindow::currentHeading() const
     return {};
 }
 
+QString HelpWindow::pagePath(const QString &page) const
+{
+    return guidePagePath(m_dir, m_language, page);
+}
+
 void HelpWindow::followLink(const QUrl &url)
 {
     const QUrl target = browser->source().resolved(url);
     if (!target.isLocalFile() || !target.path().endsWith(QStringLiteral(".md")))
         return; // the guide links to nothing outside itself
-    browser->setSource(target, QTextDocument::MarkdownResource);
+    // A link names the English page: the reader's language where the guide has it.
+    showPage(pageOf(target), target.fragment());
 }
 
 void HelpWindow::pageShown(const QUrl &url)
@@ -268,7 +292,7 @@ void HelpWindow::pageShown(const QUrl &url)
         const QTextBlock first = browser->document()->begin();
         title = first.text();
     }
-    setWindowTitle(QStringLiteral("Varnoket: Operator's guide: %1").arg(title));
+    setWindowTitle(tr("Varnoket: Operator's guide: %1").arg(title));
     markWords();
 }
 
@@ -292,7 +316,7 @@ QString HelpWindow::plainText(const QString &page)
     auto it = m_text.constFind(page);
     if (it != m_text.constEnd())
         return *it;
-    QFile file(m_dir + QLatin1Char('/') + page);
+    QFile file(pagePath(page));
     QTextDocument doc;
     if (file.open(QIODevice::ReadOnly))
         doc.setMarkdown(QString::fromUtf8(file.readAll()));
@@ -309,7 +333,7 @@ void HelpWindow::search(const QString &)
     const QStringList wanted = words();
     m_listing = true;
     pageList->clear();
-    for (const GuidePage &p : guidePages(m_dir)) {
+    for (const GuidePage &p : guidePages(QFileInfo(pagePath(guideContentsPage())).absolutePath())) {
         // The contents only repeat the pages' titles.
         if (!wanted.isEmpty() && p.file == guideContentsPage())
             continue;
@@ -332,9 +356,8 @@ void HelpWindow::search(const QString &)
     }
     m_listing = false;
     pageList->setAccessibleName(
-        wanted.isEmpty()
-            ? QStringLiteral("Pages")
-            : QStringLiteral("Pages with the words searched for, %1 found").arg(pageList->count()));
+        wanted.isEmpty() ? tr("Pages")
+                         : tr("Pages with the words searched for, %1 found").arg(pageList->count()));
     markWords();
 }
 

@@ -15,23 +15,30 @@ class QToolButton;
 namespace varnoket {
 
 // Shows guide pages; names each heading so that "page.md#heading" links,
-// and the history, land on it.
+// and the history, land on it. A translated page's headings also carry the
+// names of the English page's headings at the same places, which the links
+// of every language use.
 class GuideBrowser : public QTextBrowser {
     Q_OBJECT
 public:
-    using QTextBrowser::QTextBrowser;
+    // `guideDir` holds the English pages.
+    GuideBrowser(QString guideDir, QWidget *parent);
 
     // Scrolls to the heading named `anchor` and puts the caret on it.
     void showHeading(const QString &anchor);
 
 protected:
     void doSetSource(const QUrl &name, QTextDocument::ResourceType type) override;
+
+private:
+    QString m_dir;
 };
 
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
     // `guideDir` is empty when the guide is not installed; the window then says so.
+    // Its pages are in the program's language where the guide has them.
     explicit HelpWindow(const QString &guideDir, QWidget *parent = nullptr);
 
     // Shows a page of the guide ("calibrations.md"), at the heading named
@@ -65,10 +72,13 @@ private:
     void markWords();
     void findNext();
     [[nodiscard]] QString plainText(const QString &page);
+    // The file of `page` in the program's language, or the English one.
+    [[nodiscard]] QString pagePath(const QString &page) const;
     [[nodiscard]] static QString pageOf(const QUrl &url);
     [[nodiscard]] QStringList words() const;
 
     QString m_dir;
+    QString m_language;             // the translation installed when the window was made
     QHash<QString, QString> m_text; // page -> its text as shown, for search
     bool m_listing = false;
 };

@@ -37,6 +37,7 @@
 #include <QTextFragment>
 #include <QToolButton>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 using namespace varnoket;
 
@@ -94,6 +95,10 @@ private slots:
     void f1AndLinksInTheProgramsLanguage();
     void helpWindowByKeyboardAndScreenReader();
     void troubleshootingNamesEveryMessage();
+    void translatedPageKeepsTheEnglishShape_data();
+    void translatedPageKeepsTheEnglishShape();
+    void translatedTroubleshootingQuotesTheProgramsTranslation_data();
+    void translatedTroubleshootingQuotesTheProgramsTranslation();
 };
 
 void tst_guide::initTestCase()
@@ -584,23 +589,32 @@ QString withoutArguments(const QString &expr)
     return out;
 }
 
-// The literal texts of an expression, adjacent literals joined, cut at the
-// places the program fills in (%1) and at line breaks.
+// A text cut at the places the program fills in (%1) and at line breaks:
+// the pieces with words in them, as a page quotes them.
+QStringList pieces(const QString &text)
+{
+    static const QRegularExpression cut(QStringLiteral(R"(%\d|[\r\n])"));
+    static const QRegularExpression letters(QStringLiteral(R"(\p{L}.*\p{L}.*\p{L})"));
+    QStringList out;
+    for (const QString &part : text.split(cut)) {
+        if (letters.match(part).hasMatch())
+            out << part.simplified();
+    }
+    return out;
+}
+
+// The literal texts of an expression, adjacent literals joined, in pieces.
 QList<Fragment> fragments(const QString &expr, const QString &where)
 {
     QList<Fragment> out;
     static const QRegularExpression literals(QStringLiteral(R"("(?:[^"\\]|\\.)*"(?:\s*"(?:[^"\\]|\\.)*")*)"));
-    static const QRegularExpression cut(QStringLiteral(R"(%\d|[\r\n])"));
-    static const QRegularExpression letters(QStringLiteral(R"(\p{L}.*\p{L}.*\p{L})"));
     static const QRegularExpression piece(QStringLiteral(R"re("((?:[^"\\]|\\.)*)")re"));
     for (auto it = literals.globalMatch(expr); it.hasNext();) {
         QString text;
         for (auto p = piece.globalMatch(it.next().captured()); p.hasNext();)
             text += unescape(p.next().captured(1));
-        for (const QString &part : text.split(cut)) {
-            if (letters.match(part).hasMatch())
-                out.append({part.simplified(), where});
-        }
+        for (const QString &part : pieces(text))
+            out.append({part, where});
     }
     return out;
 }
@@ -806,6 +820,218 @@ void tst_guide::troubleshootingNamesEveryMessage()
     missing.removeDuplicates();
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("troubleshooting.md has no entry quoting:\n") +
                                            missing.join(QLatin1Char('\n'))));
+}
+
+// ---- The guide in other languages ------------------------------------------------------------
+
+namespace {
+
+// The languages the guide is translated into: its folders that hold pages.
+QStringList guideLanguages(const QString &dir)
+{
+    QStringList codes;
+    for (const QString &d : QDir(dir).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (!QDir(dir + QLatin1Char('/') + d).entryList({QStringLiteral("*.md")}, QDir::Files).isEmpty())
+            codes << d;
+    }
+    return codes;
+}
+
+// What a page links to and which pictures it shows, as the help window reads it.
+struct PageRefs {
+    QStringList links, pictures;
+};
+PageRefs refsOf(const QString &file)
+{
+    QFile f(file);
+    QTextDocument doc;
+    if (f.open(QIODevice::ReadOnly))
+        doc.setMarkdown(QString::fromUtf8(f.readAll()));
+    PageRefs refs;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat cf = it.fragment().charFormat();
+            if (cf.isImageFormat())
+                refs.pictures << cf.toImageFormat().name();
+            else if (cf.isAnchor() && !cf.anchorHref().isEmpty())
+                refs.links << cf.anchorHref();
+        }
+    }
+    refs.links.removeDuplicates();
+    return refs;
+}
+
+QString headingsText(const QList<GuideHeading> &headings)
+{
+    QStringList lines;
+    for (const GuideHeading &h : headings)
+        lines << QString(h.level, QLatin1Char('#')) + QLatin1Char(' ') + h.text;
+    return lines.join(QLatin1Char('\n'));
+}
+
+QStringList anchorsOf(const QString &page)
+{
+    QStringList anchors;
+    for (const GuideHeading &h : guideHeadings(guideDir + QLatin1Char('/') + page))
+        anchors << headingAnchor(h.text);
+    return anchors;
+}
+
+// A finished translation of a .ts file: its source text, where the sources use
+// it, and its line in the .ts file.
+struct Translated {
+    QString source, translation;
+    QStringList files; // "src/shell/calibrator.cpp"
+    qint64 line = 0;
+};
+
+QList<Translated> finishedTranslations(const QString &tsFile)
+{
+    QFile f(tsFile);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader xml(&f);
+    QList<Translated> out;
+    Translated t;
+    QString file; // a location names its file only when it changes
+    bool numerus = false;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QStringView name = xml.name();
+        if (name == u"message") {
+            t = {};
+            t.line = xml.lineNumber();
+            numerus = xml.attributes().value(QLatin1String("numerus")) == u"yes";
+        } else if (name == u"location") {
+            if (xml.attributes().hasAttribute(QLatin1String("filename")))
+                file = QDir::cleanPath(QStringLiteral("translations/") +
+                                       xml.attributes().value(QLatin1String("filename")).toString());
+            t.files << file;
+        } else if (name == u"source") {
+            t.source = xml.readElementText();
+        } else if (name == u"translation") {
+            // Unfinished, vanished or obsolete: not what the program shows.
+            const bool finished = !xml.attributes().hasAttribute(QLatin1String("type"));
+            t.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (finished && !numerus && !t.translation.isEmpty())
+                out.append(t);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+void tst_guide::translatedPageKeepsTheEnglishShape_data()
+{
+    QTest::addColumn<QString>("page"); // "de/files.md"
+    const QString source = sourceDir + QStringLiteral("/docs/guide");
+    if (guideLanguages(source).isEmpty())
+        QSKIP("the guide has no translated page yet");
+    for (const QString &code : guideLanguages(source))
+        for (const QString &p : QDir(source + QLatin1Char('/') + code).entryList({QStringLiteral("*.md")}))
+            QTest::newRow(qPrintable(code + QLatin1Char('/') + p)) << code + QLatin1Char('/') + p;
+}
+
+// A translated page is the English page in another language: the same
+// headings in number and level, so that an English anchor finds its place;
+// links that lead where the English ones do; the English pages' pictures.
+void tst_guide::translatedPageKeepsTheEnglishShape()
+{
+    QFETCH(QString, page);
+    const QString name = QFileInfo(page).fileName();
+    const QString built = guideDir + QLatin1Char('/') + page;
+    QFile source(sourceDir + QStringLiteral("/docs/guide/") + page), copy(built);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QVERIFY2(copy.open(QIODevice::ReadOnly), qPrintable(built + QStringLiteral(" is not built")));
+    QVERIFY2(source.readAll() == copy.readAll(),
+             qPrintable(built + QStringLiteral(" is not the page's copy")));
+    const QString english = guideDir + QLatin1Char('/') + name;
+    QVERIFY2(QFile::exists(english), qPrintable(page + QStringLiteral(": no English page ") + name));
+
+    const QList<GuideHeading> own = guideHeadings(built), theirs = guideHeadings(english);
+    bool same = own.size() == theirs.size();
+    for (qsizetype k = 0; same && k < own.size(); ++k)
+        same = own[k].level == theirs[k].level;
+    QStringList problems;
+    if (!same)
+        problems << QStringLiteral("the headings differ from %1 in number or level\nhere:\n%2\n%1:\n%3")
+                        .arg(name, headingsText(own), headingsText(theirs));
+    for (const QString &href : refsOf(built).links) {
+        const QUrl url(href);
+        const QString target = url.path().isEmpty() ? name : url.path();
+        if (!url.scheme().isEmpty() || !target.endsWith(QStringLiteral(".md")) ||
+            target.contains(QLatin1Char('/')) || !QFile::exists(guideDir + QLatin1Char('/') + target))
+            problems << QStringLiteral("link \"%1\": no English page %2").arg(href, target);
+        else if (url.hasFragment() && !anchorsOf(target).contains(url.fragment()))
+            problems << QStringLiteral("link \"%1\": %2 has no heading of that name (the links keep the "
+                                       "English page's)")
+                            .arg(href, target);
+    }
+    QStringList shown;
+    for (const QString &p : QDir(guideDir).entryList({QStringLiteral("*.md")}))
+        shown += refsOf(guideDir + QLatin1Char('/') + p).pictures;
+    for (const QString &picture : refsOf(built).pictures)
+        if (!shown.contains(picture))
+            problems << QStringLiteral("picture \"%1\": no English page shows it").arg(picture);
+    QVERIFY2(problems.isEmpty(),
+             qPrintable(QStringLiteral("docs/guide/%1:\n").arg(page) + problems.join(QLatin1Char('\n'))));
+}
+
+void tst_guide::translatedTroubleshootingQuotesTheProgramsTranslation_data()
+{
+    QTest::addColumn<QString>("code");
+    QStringList codes = guideLanguages(guideDir);
+    codes.removeIf([](const QString &code) {
+        return !QFile::exists(guideDir + QLatin1Char('/') + code + QStringLiteral("/troubleshooting.md"));
+    });
+    if (codes.isEmpty())
+        QSKIP("the guide has no translated troubleshooting page yet");
+    for (const QString &code : std::as_const(codes))
+        QTest::newRow(qPrintable(code)) << code;
+}
+
+// A translated troubleshooting page quotes each message as the program shows
+// it in that language: its own finished translation, piece by piece.
+void tst_guide::translatedTroubleshootingQuotesTheProgramsTranslation()
+{
+    QFETCH(QString, code);
+    QStringList problems;
+    const QList<Fragment> texts = messageTexts(problems);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    QMultiHash<QString, QString> filesOf; // a piece of a message text -> the files it is in
+    for (const Fragment &f : texts)
+        filesOf.insert(f.text, f.where.section(QLatin1Char(':'), 0, 0));
+    const QString ts = QStringLiteral("translations/varnoket_%1.ts").arg(code);
+    const QString pageName = QStringLiteral("docs/guide/%1/troubleshooting.md").arg(code);
+    QFile file(guideDir + QLatin1Char('/') + code + QStringLiteral("/troubleshooting.md"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QTextDocument doc;
+    doc.setMarkdown(QString::fromUtf8(file.readAll()));
+    const QString page = doc.toPlainText().simplified();
+    QStringList missing;
+    for (const Translated &t : finishedTranslations(sourceDir + QLatin1Char('/') + ts)) {
+        const QStringList english = pieces(t.source);
+        // A message's text where a message box shows it, not the same words on a button elsewhere.
+        const bool message =
+            !english.isEmpty() && std::all_of(english.cbegin(), english.cend(), [&](const QString &e) {
+                const QStringList files = filesOf.values(e);
+                return std::any_of(files.cbegin(), files.cend(),
+                                   [&](const QString &f) { return t.files.contains(f); });
+            });
+        if (!message)
+            continue;
+        for (const QString &piece : pieces(t.translation))
+            if (!page.contains(piece))
+                missing << QStringLiteral("%1:%2: \"%3\" is to be quoted as \"%4\"")
+                               .arg(ts)
+                               .arg(t.line)
+                               .arg(t.source.simplified(), piece);
+    }
+    QVERIFY2(missing.isEmpty(),
+             qPrintable(pageName + QStringLiteral(" does not quote the program's translation of:\n") +
+                        missing.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(tst_guide)

@@ -99,6 +99,7 @@ private slots:
     void translatedPageKeepsTheEnglishShape();
     void translatedTroubleshootingQuotesTheProgramsTranslation_data();
     void translatedTroubleshootingQuotesTheProgramsTranslation();
+    void everyLanguageHasItsPicturesAndPdf();
 };
 
 void tst_guide::initTestCase()
@@ -1032,6 +1033,34 @@ void tst_guide::translatedTroubleshootingQuotesTheProgramsTranslation()
     QVERIFY2(missing.isEmpty(),
              qPrintable(pageName + QStringLiteral(" does not quote the program's translation of:\n") +
                         missing.join(QLatin1Char('\n'))));
+}
+
+// The build takes each language's pictures with the program in that language,
+// under the English pictures' names, and prints its guide on paper.
+void tst_guide::everyLanguageHasItsPicturesAndPdf()
+{
+    if (!guidePictures)
+        QSKIP(noPictures);
+    const QStringList codes = guideLanguages(guideDir);
+    if (codes.isEmpty())
+        QSKIP("the guide has no translated page yet");
+    QVERIFY2(!missingPdfTool(), "poppler-utils is missing: run scripts/install-deps.sh");
+    const QStringList english =
+        QDir(guideDir + QStringLiteral("/images")).entryList({QStringLiteral("*.png")});
+    for (const QString &code : codes) {
+        QCOMPARE(QDir(guideDir + QLatin1Char('/') + code + QStringLiteral("/images"))
+                     .entryList({QStringLiteral("*.png")}),
+                 english);
+        const QString pdf = guideDir + QStringLiteral("/varnoket-guide-%1.pdf").arg(code);
+        QVERIFY2(QFile::exists(pdf), qPrintable(pdf));
+        // It opens with the contents page in that language where the guide has it.
+        const QString contents =
+            guideHeadings(guidePagePath(guideDir, code, guideContentsPage())).value(0).text;
+        const QString first = runTool(QStringLiteral("pdftotext"),
+                                      {QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+        QVERIFY2(first.simplified().startsWith(contents),
+                 qPrintable(code + QStringLiteral(": ") + first.left(80)));
+    }
 }
 
 QTEST_MAIN(tst_guide)

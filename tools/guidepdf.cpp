@@ -2,12 +2,15 @@
 // Prints the operator's guide (docs/guide) as one PDF file for paper: its
 // pages in the order of the contents, each from a new sheet, with their
 // pictures, numbered at the foot. The build runs it beside the pages:
-//   QT_QPA_PLATFORM=offscreen build/tools/guidepdf GUIDE_DIR OUTPUT.pdf
+//   QT_QPA_PLATFORM=offscreen build/tools/guidepdf GUIDE_DIR OUTPUT.pdf [LANGUAGE]
+// With a language's code, the pages and pictures of GUIDE_DIR/LANGUAGE
+// where it has them, else the English ones, as the help window shows them.
 // Ends with status 1 when a page cannot be read or the file not written.
 #include "help/guide.h"
 
 #include <cstdio>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -31,7 +34,7 @@ constexpr double TextWidthPx = (21.0 - 4.0) / 2.54 * 96;
 // Pictures in the document itself (printing works on a copy, which would not
 // find them beside the pages) and no wider than the text; links plain text,
 // as paper cannot follow them.
-void fitForPaper(QTextDocument &doc, const QString &dir)
+void fitForPaper(QTextDocument &doc, const QString &dir, const QString &language)
 {
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         for (auto it = b.begin(); !it.atEnd(); ++it) {
@@ -42,7 +45,7 @@ void fitForPaper(QTextDocument &doc, const QString &dir)
             c.setPosition(f.position() + f.length(), QTextCursor::KeepAnchor);
             if (format.isImageFormat()) {
                 QTextImageFormat image = format.toImageFormat();
-                const QImage picture(dir + QLatin1Char('/') + image.name());
+                const QImage picture(guidePagePath(dir, language, image.name()));
                 doc.addResource(QTextDocument::ImageResource, QUrl(image.name()), picture);
                 if (picture.width() > TextWidthPx) {
                     image.setWidth(TextWidthPx);
@@ -63,19 +66,21 @@ void fitForPaper(QTextDocument &doc, const QString &dir)
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: guidepdf GUIDE_DIR OUTPUT.pdf\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: guidepdf GUIDE_DIR OUTPUT.pdf [LANGUAGE]\n");
         return 2;
     }
     const QString dir = QString::fromLocal8Bit(argv[1]);
     const QString out = QString::fromLocal8Bit(argv[2]);
+    const QString language = argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString();
+    const auto path = [&](const QString &page) { return guidePagePath(dir, language, page); };
 
     QTextDocument doc;
     doc.setDefaultFont(QFont(QStringLiteral("Liberation Sans"), 10));
     QTextCursor end(&doc);
     bool first = true;
-    for (const GuidePage &page : guidePages(dir)) {
-        QFile file(dir + QLatin1Char('/') + page.file);
+    for (const GuidePage &page : guidePages(QFileInfo(path(guideContentsPage())).absolutePath())) {
+        QFile file(path(page.file));
         if (!file.open(QIODevice::ReadOnly)) {
             std::fprintf(stderr, "guidepdf: %s: %s\n", qPrintable(file.fileName()),
                          qPrintable(file.errorString()));
@@ -100,7 +105,7 @@ int main(int argc, char *argv[])
         }
         first = false;
     }
-    fitForPaper(doc, dir);
+    fitForPaper(doc, dir, language);
 
     QPdfWriter pdf(out);
     pdf.setTitle(QStringLiteral("Varnoket operator's guide"));

@@ -3,12 +3,15 @@
 // saves a PNG of each window and message box that the operator's guide
 // (docs/guide) shows, under the names its pages use. The build runs it, so
 // no picture is older than the program:
-//   QT_QPA_PLATFORM=offscreen build/tools/screenshots OUTDIR
+//   QT_QPA_PLATFORM=offscreen build/tools/screenshots [--lang CODE] OUTDIR
+// With --lang the program is in that language, as `varnoket --lang CODE`,
+// for the guide's pages in it (docs/guide/CODE/images).
 // Files are saved to and opened from a folder of its own; printing is not
 // sent anywhere. Ends with status 1 when a step does not come about in time.
 #include "app/simulatorpanel.h"
 #include "archive/store.h"
 #include "archive/writer.h"
+#include "common/language.h"
 #include "common/qtdialogs.h"
 #include "common/resultgrid.h"
 #include "common/session.h"
@@ -38,6 +41,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFont>
+#include <QHash>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPageSize>
@@ -46,9 +50,11 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <thread>
 #include <vector>
 
@@ -93,6 +99,40 @@ const Box boxes[] = {
     {"Ready to Test", "box-ready-to-test", QMessageBox::Ok},
     {"Print image or not?", "box-print-image", QMessageBox::No},
     {"Axis value invalid", "box-axis-value-invalid", QMessageBox::Ok},
+};
+
+// Remembers the English text of each text the program's translation gives,
+// so that a box in another language is known by the English text it shows.
+class SourceTexts : public QTranslator {
+public:
+    explicit SourceTexts(QObject *parent) : QTranslator(parent) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *disambiguation,
+                      int n) const override
+    {
+        for (const QTranslator *own : parent()->findChildren<QTranslator *>(QStringLiteral("varnoket"))) {
+            const QString t = own->translate(context, source, disambiguation, n);
+            if (!t.isEmpty()) {
+                m_english.insert(t, QString::fromUtf8(source));
+                return t;
+            }
+        }
+        return {};
+    }
+    // The English of `shown`, a text as a box shows it, the program's filling-in included.
+    QString english(const QString &shown) const
+    {
+        static const QRegularExpression filled(QStringLiteral("%\\d"));
+        for (auto it = m_english.cbegin(); it != m_english.cend(); ++it) {
+            const QString fixed = it.key().section(filled, 0, 0);
+            if (fixed.size() >= 3 && shown.startsWith(fixed))
+                return it.value();
+        }
+        return shown;
+    }
+
+private:
+    mutable QHash<QString, QString> m_english;
 };
 
 // Results an earlier run left unsaved, for the restore question after the calibrations.
@@ -152,7 +192,20 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varnoket"));
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("shots");
+    QStringList args = QApplication::arguments().mid(1);
+    QString language;
+    if (args.size() >= 2 && args.first() == QLatin1String("--lang")) {
+        language = args[1];
+        args = args.mid(2);
+    }
+    // As the program installs it, so the pictures show what an operator in that language sees.
+    if (!language.isEmpty() && !installTranslations(app, languageLocale(language))) {
+        std::fprintf(stderr, "screenshots: no translation for \"%s\"\n", qPrintable(language));
+        return 1;
+    }
+    auto *sources = new SourceTexts(&app);
+    QCoreApplication::installTranslator(sources);
+    const QString out = args.isEmpty() ? QStringLiteral("shots") : args.first();
     QDir().mkpath(out);
     const auto savePicture = [&](const QImage &image, const QString &name) {
         const QString path = out + QLatin1Char('/') + name + QStringLiteral(".png");
@@ -496,8 +549,9 @@ int main(int argc, char *argv[])
             box->setProperty("walked", true);
             QString picture = QStringLiteral("box-%1").arg(++unknown);
             QMessageBox::StandardButton answer = QMessageBox::Ok;
+            const QString english = sources->english(box->text());
             for (const Box &b : boxes) {
-                if (box->text().startsWith(QLatin1String(b.startsWith))) {
+                if (english.startsWith(QLatin1String(b.startsWith))) {
                     picture = QLatin1String(b.picture);
                     answer = b.answer;
                 }

@@ -33,7 +33,8 @@ inline const QString &guideContentsPage()
 [[nodiscard]] QList<GuidePage> guidePages(const QString &guideDir);
 
 // The page a reader in `language` (a translation's code, "de", "pt_BR")
-// meets: the lab's translation of it in the folder named by the code, else
+// meets (or a picture it shows, "images/x.png"): the lab's translation of it
+// in the folder named by the code, else
 // the English page. A link keeps naming the English page and heading.
 [[nodiscard]] QString guidePagePath(const QString &guideDir, const QString &language, const QString &page);
 

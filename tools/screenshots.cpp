@@ -111,7 +111,7 @@ public:
                       int n) const override
     {
         for (const QTranslator *own : parent()->findChildren<QTranslator *>(QStringLiteral("varnoket"))) {
-            const QString t = own->translate(context, source, disambiguation, n);
+            QString t = own->translate(context, source, disambiguation, n);
             if (!t.isEmpty()) {
                 m_english.insert(t, QString::fromUtf8(source));
                 return t;

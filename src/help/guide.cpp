@@ -54,7 +54,7 @@ QList<GuidePage> guidePages(const QString &guideDir)
 QString guidePagePath(const QString &guideDir, const QString &language, const QString &page)
 {
     if (!language.isEmpty()) {
-        const QString translated = guideDir + QLatin1Char('/') + language + QLatin1Char('/') + page;
+        QString translated = guideDir + QLatin1Char('/') + language + QLatin1Char('/') + page;
         if (QFileInfo::exists(translated))
             return translated;
     }

@@ -15,6 +15,7 @@
 #include "history/historymodel.h"
 #include "history/historywindow.h"
 #include "kinetics/form14.h"
+#include "kinetics/form21.h"
 #include "kinetics/frmtimefm5.h"
 #include "link/seriallink.h"
 #include "photometric/frmabsfm1.h"
@@ -68,12 +69,22 @@ const std::pair<const char *, const char *> asWritten[] = {
     {"Varnoket", "the program's name"},
 };
 
-// A text of numbers, units and signs alone: the same in every language.
+// A text of numbers, units and symbols alone: the same in every language.
 bool numbersAndUnits(const QString &text)
 {
-    static const QRegularExpression units(QStringLiteral(
-        R"(^[\s\d.,:;/%()+\-=*<>~°±×·]*(nm|mg/L|mmol/L|A/min|A|T|K|B|C|s|min)?[\s\d.,:;/%()+\-=*<>~°±×·]*$)"));
-    return units.match(text).hasMatch();
+    static const QStringList units{
+        QStringLiteral("nm"),     QStringLiteral("mg/L"),  QStringLiteral("mmol/L"), QStringLiteral("A/min"),
+        QStringLiteral("ΔA/min"), QStringLiteral("C/min"), QStringLiteral("r²"),     QStringLiteral("A"),
+        QStringLiteral("T"),      QStringLiteral("K"),     QStringLiteral("B"),      QStringLiteral("C"),
+        QStringLiteral("s"),      QStringLiteral("min")};
+    static const QRegularExpression blank(QStringLiteral("\\s+"));
+    static const QRegularExpression signs(QStringLiteral("^[^\\w²Δ]+|[^\\w²Δ]+$"));
+    const QStringList words = text.split(blank, Qt::SkipEmptyParts);
+    return std::all_of(words.begin(), words.end(), [](QString word) {
+        word.remove(signs);
+        return std::none_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); }) ||
+               units.contains(word);
+    });
 }
 
 // "language" is a translation's code, "en" for the source texts, or
@@ -85,6 +96,12 @@ void useLanguage(const QString &language)
         QCoreApplication::installTranslator(new MarkingTranslator(qApp));
     else
         installTranslations(*qApp, QLocale(language));
+}
+
+// A text on one line of the report.
+QString oneLine(QString text)
+{
+    return text.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
 }
 
 QString plain(QString text)
@@ -273,7 +290,7 @@ QStringList faultsIn(const QString &language, const QString &window, const QWidg
         for (const Text &t : textsOf(w)) {
             const auto fault = [&](const QString &what) {
                 faults << QStringLiteral("%1, %2, %3, \"%4\": %5")
-                              .arg(language, window, nameOf(w), t.text, what);
+                              .arg(language, window, nameOf(w), oneLine(t.text), what);
             };
             if (t.needed > t.available)
                 fault(QStringLiteral("needs %1 px %3, has %2")
@@ -317,7 +334,9 @@ QStringList untranslatedIn(const QString &window, const QWidget *top, const QStr
             if (std::any_of(std::begin(asWritten), std::end(asWritten),
                             [&](const auto &e) { return text == QLatin1String(e.first); }))
                 continue;
-            found << QStringLiteral("%1, %2: \"%3\"").arg(window, nameOf(w), text);
+            // Once for the window, whatever its state ("photometric window, C./Std.").
+            found << QStringLiteral("%1, %2: \"%3\"")
+                         .arg(window.section(QStringLiteral(", "), 0, 0), nameOf(w), oneLine(text));
         }
     }
     found.removeDuplicates();
@@ -359,6 +378,14 @@ struct Program {
 class tst_fit : public QObject {
     Q_OBJECT
 private slots:
+    // The scale the run was started at is the one the windows are drawn at.
+    void initTestCase()
+    {
+        const double scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                                 ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                                 : 1.0;
+        QCOMPARE(qApp->devicePixelRatio(), scale);
+    }
     void cleanup() { useLanguage(QStringLiteral("en")); }
 
     void eachKindOfFaultIsFound_data();
@@ -411,7 +438,8 @@ private:
     void verdict()
     {
         QFETCH(QString, language);
-        const QStringList faults = std::exchange(m_faults, {});
+        QStringList faults = std::exchange(m_faults, {});
+        faults.removeDuplicates();
         for (const QString &f : faults)
             qInfo("%s", qPrintable(f));
         QVERIFY2(faults.isEmpty(),
@@ -567,7 +595,8 @@ void tst_fit::slopeInterceptWindow()
     verdict();
 }
 
-// The setup, then the run strip of a run started.
+// The setup, then the run strip: ready, and after a run with a reading beyond
+// High, its rate per minute in absorbance and in concentration.
 void tst_fit::timeScanWindow()
 {
     LANGUAGE;
@@ -575,12 +604,21 @@ void tst_fit::timeScanWindow()
     p.choose(2);
     check(QStringLiteral("time-scan setup window"), p.client());
     frmTimefm5 &w = p.main.timeWindow();
+    w.Text8->setText(QStringLiteral("2"));
+    w.Text18->setText(QStringLiteral("mmol/L"));
     w.cmdRun_Click();
     QVERIFY(w.form14 && w.form14->isVisible());
-    check(QStringLiteral("time-scan run strip"), p.client());
-    w.form14->Command2_Click();
-    w.form14->Command3_Click();
-    check(QStringLiteral("time-scan run strip, stopped"), p.client());
+    check(QStringLiteral("time-scan run strip"), p.client(), {w.form21->Label1->text()});
+    Form14 &strip = *w.form14;
+    strip.Command2_Click();
+    for (const char *reading : {"0.300", "0.350", "0.400", "3.000"}) {
+        p.main.Picture1->Text2->setText(QLatin1String(reading));
+        strip.Timer2_Timer();
+    }
+    strip.Command3_Click();
+    QVERIFY(!strip.lblClipped->text().isEmpty());
+    // The run's date and time as the system writes them.
+    check(QStringLiteral("time-scan run strip, stopped"), p.client(), {w.form21->Label1->text()});
     verdict();
 }
 

@@ -245,6 +245,19 @@ QList<Text> textsOf(const QWidget *w)
                 continue;
             texts << Text{w, text, fm.horizontalAdvance(text) + margin, header->sectionSize(s), false, {}};
         }
+    } else if (const auto *edit = qobject_cast<const QLineEdit *>(w)) {
+        // A locked field shows what the program puts there: a heading, a readout, a date.
+        if (!edit->isReadOnly() || edit->text().isEmpty())
+            return texts;
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.lineWidth =
+            edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+        const QMargins margins = edit->textMargins();
+        // Qt keeps 2 px on each side of a field's text.
+        const int room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width() -
+                         margins.left() - margins.right() - 4;
+        texts << Text{w, edit->text(), fm.horizontalAdvance(edit->text()), room, false, {}};
     } else if (const auto *combo = qobject_cast<const QComboBox *>(w)) {
         // Each choice in the field the closed box shows it in.
         QStyleOptionComboBox option;
@@ -322,8 +335,10 @@ QStringList untranslatedIn(const QString &window, const QWidget *top, const QStr
             widgets << w;
     for (const QWidget *w : widgets) {
         QStringList shown;
-        for (const Text &t : textsOf(w))
-            shown << t.text;
+        // What a field holds is data, not a caption.
+        if (!qobject_cast<const QLineEdit *>(w))
+            for (const Text &t : textsOf(w))
+                shown << t.text;
         shown << w->toolTip() << w->accessibleName();
         if (w->isWindow())
             shown << w->windowTitle();
@@ -471,6 +486,8 @@ void tst_fit::eachKindOfFaultIsFound_data()
     row("group title cut", "group", 40, "\"Standards\": needs \\d+ px wide, has 40");
     row("combo choice cut", "combo", 60, "\"Approved by\": needs \\d+ px wide, has \\d+");
     row("combo fits", "combo", 200, "");
+    row("locked field cut", "locked field", 40, "\"02.01.2027 12:00\": needs \\d+ px wide, has \\d+");
+    row("locked field fits", "locked field", 200, "");
     row("wrapped label too low", "wrapped label", 60, "needs \\d+ px high, has 20");
 }
 
@@ -502,6 +519,10 @@ void tst_fit::eachKindOfFaultIsFound()
         auto *combo = new QComboBox(&window);
         combo->addItems({QStringLiteral("Any"), QStringLiteral("Approved by")});
         w = combo;
+    } else if (kind == QLatin1String("locked field")) {
+        auto *edit = new QLineEdit(QStringLiteral("02.01.2027 12:00"), &window);
+        edit->setReadOnly(true);
+        w = edit;
     } else {
         auto *label = new QLabel(QStringLiteral("A caption of many words that wraps"), &window);
         label->setWordWrap(true);

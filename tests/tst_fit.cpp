@@ -38,6 +38,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStyleOption>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -340,6 +341,11 @@ QStringList untranslatedIn(const QString &window, const QWidget *top, const QStr
             for (const Text &t : textsOf(w))
                 shown << t.text;
         shown << w->toolTip() << w->accessibleName();
+        // A number's words around it ("counts").
+        if (const auto *spin = qobject_cast<const QSpinBox *>(w))
+            shown << spin->prefix() << spin->suffix() << spin->specialValueText();
+        if (const auto *spin = qobject_cast<const QDoubleSpinBox *>(w))
+            shown << spin->prefix() << spin->suffix() << spin->specialValueText();
         if (w->isWindow())
             shown << w->windowTitle();
         for (const QString &text : std::as_const(shown)) {

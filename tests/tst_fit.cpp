@@ -32,6 +32,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -436,12 +437,18 @@ private slots:
     void helpWindow();
 
 private:
-    // English, each translation, and the marking translator.
+    // English, each translation the program has built in, and the marking translator.
     static void languages()
     {
         QTest::addColumn<QString>("language");
-        for (const char *code : {"en", "de", "es", "fr", "pt_BR", "zh_CN", "marked"})
-            QTest::newRow(code) << QString::fromLatin1(code);
+        QStringList codes{QStringLiteral("en")};
+        static const QRegularExpression file(QStringLiteral("^varnoket_(.+)\\.qm$"));
+        for (const QString &name : QDir(QStringLiteral(":/i18n")).entryList())
+            if (const QRegularExpressionMatch m = file.match(name); m.hasMatch())
+                codes << m.captured(1);
+        codes << QStringLiteral("marked");
+        for (const QString &code : std::as_const(codes))
+            QTest::newRow(qPrintable(code)) << code;
     }
     // Checks `top` as it is now, as `window`: every text fits, or, under the
     // marking translator, every caption went through tr().

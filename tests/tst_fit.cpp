@@ -108,9 +108,9 @@ QString oneLine(QString text)
 
 QString plain(QString text)
 {
-    // What a caption shows: its Alt letter's "&" is not drawn, "&&" is one "&".
+    // What a caption shows: its Alt letter's "&" is not drawn, "&&" is one "&" (the second goes).
     static const QRegularExpression mnemonic(QStringLiteral("&(?!&)"));
-    return text.remove(mnemonic).replace(QStringLiteral("&&"), QStringLiteral("&"));
+    return text.remove(mnemonic);
 }
 
 // How a widget is found again: its object name, else its accessible name or
@@ -133,7 +133,6 @@ QString nameOf(const QWidget *w)
 
 // One text and the room it has, in the widget's own font.
 struct Text {
-    const QWidget *widget;
     QString text;
     int needed = 0, available = 0;
     bool height = false; // the two are heights (a text wrapped in its width)
@@ -166,7 +165,7 @@ QList<Text> textsOf(const QWidget *w)
             return texts;
         const int m = label->margin();
         const QRect room = label->contentsRect().adjusted(m, m, -m, -m);
-        Text t{w, label->text(), 0, 0, false, {}};
+        Text t{label->text(), 0, 0, false, {}};
         QSize size;
         if (label->wordWrap()) {
             t.height = true;
@@ -194,32 +193,27 @@ QList<Text> textsOf(const QWidget *w)
         const QRect room = wrap->rect().adjusted(3, 3, -3, -3);
         const QRect used = fm.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, wrap->text());
         const bool wide = used.width() > room.width();
-        texts << Text{w,
-                      plain(wrap->text()),
-                      wide ? used.width() : used.height(),
-                      wide ? room.width() : room.height(),
-                      !wide,
-                      inParent(w, used)};
+        texts << Text{plain(wrap->text()), wide ? used.width() : used.height(),
+                      wide ? room.width() : room.height(), !wide, inParent(w, used)};
     } else if (const auto *button = qobject_cast<const QPushButton *>(w)) {
         if (button->text().isEmpty())
             return texts;
         int needed = fm.size(Qt::TextShowMnemonic, button->text()).width() + buttonMargins(button);
         if (!button->icon().isNull())
             needed += button->iconSize().width() + 4;
-        texts << Text{w, plain(button->text()), needed, button->width(), false, w->geometry()};
+        texts << Text{plain(button->text()), needed, button->width(), false, w->geometry()};
     } else if (const auto *tool = qobject_cast<const QToolButton *>(w)) {
         if (tool->text().isEmpty() ||
             (tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull()))
             return texts;
-        texts << Text{w, plain(tool->text()), tool->sizeHint().width(), tool->width(), false, w->geometry()};
+        texts << Text{plain(tool->text()), tool->sizeHint().width(), tool->width(), false, w->geometry()};
     } else if (qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w)) {
         const auto *box = static_cast<const QAbstractButton *>(w);
         if (box->text().isEmpty())
             return texts;
         const int needed = box->sizeHint().width();
-        texts << Text{w,      plain(box->text()),
-                      needed, box->width(),
-                      false,  QRect(box->pos(), QSize(std::min(needed, box->width()), box->height()))};
+        texts << Text{plain(box->text()), needed, box->width(), false,
+                      QRect(box->pos(), QSize(std::min(needed, box->width()), box->height()))};
     } else if (const auto *group = qobject_cast<const QGroupBox *>(w)) {
         if (group->title().trimmed().isEmpty())
             return texts;
@@ -233,19 +227,15 @@ QList<Text> textsOf(const QWidget *w)
         const QRect title =
             group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
         // As much room after the title as before it.
-        texts << Text{w,
-                      plain(group->title()).trimmed(),
-                      title.right() + 1 + title.left(),
-                      group->width(),
-                      false,
-                      inParent(w, title)};
+        texts << Text{plain(group->title()).trimmed(), title.right() + 1 + title.left(), group->width(),
+                      false, inParent(w, title)};
     } else if (const auto *header = qobject_cast<const QHeaderView *>(w)) {
         const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
         for (int s = 0; header->model() && s < header->count(); ++s) {
             const QString text = header->model()->headerData(s, header->orientation()).toString();
             if (header->isSectionHidden(s) || text.isEmpty() || header->orientation() != Qt::Horizontal)
                 continue;
-            texts << Text{w, text, fm.horizontalAdvance(text) + margin, header->sectionSize(s), false, {}};
+            texts << Text{text, fm.horizontalAdvance(text) + margin, header->sectionSize(s), false, {}};
         }
     } else if (const auto *edit = qobject_cast<const QLineEdit *>(w)) {
         // A locked field shows what the program puts there: a heading, a readout, a date.
@@ -259,7 +249,7 @@ QList<Text> textsOf(const QWidget *w)
         // Qt keeps 2 px on each side of a field's text.
         const int room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width() -
                          margins.left() - margins.right() - 4;
-        texts << Text{w, edit->text(), fm.horizontalAdvance(edit->text()), room, false, {}};
+        texts << Text{edit->text(), fm.horizontalAdvance(edit->text()), room, false, {}};
     } else if (const auto *combo = qobject_cast<const QComboBox *>(w)) {
         // Each choice in the field the closed box shows it in.
         QStyleOptionComboBox option;
@@ -270,7 +260,7 @@ QList<Text> textsOf(const QWidget *w)
                 ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
                 .width();
         for (int i = 0; i < combo->count(); ++i)
-            texts << Text{w, combo->itemText(i), fm.horizontalAdvance(combo->itemText(i)), room, false, {}};
+            texts << Text{combo->itemText(i), fm.horizontalAdvance(combo->itemText(i)), room, false, {}};
     }
     return texts;
 }

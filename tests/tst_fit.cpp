@@ -346,9 +346,7 @@ QStringList untranslatedIn(const QString &window, const QWidget *top, const QStr
             if (std::any_of(std::begin(asWritten), std::end(asWritten),
                             [&](const auto &e) { return text == QLatin1String(e.first); }))
                 continue;
-            // Once for the window, whatever its state ("photometric window, C./Std.").
-            found << QStringLiteral("%1, %2: \"%3\"")
-                         .arg(window.section(QStringLiteral(", "), 0, 0), nameOf(w), oneLine(text));
+            found << QStringLiteral("%1, %2: \"%3\"").arg(window, nameOf(w), oneLine(text));
         }
     }
     found.removeDuplicates();
@@ -371,11 +369,6 @@ struct Program {
         main.Picture1->Text1->setText(QStringLiteral("546"));
         main.Picture1->Text2->setText(QStringLiteral("0.300"));
         main.Picture1->Text3->setText(QStringLiteral("50.1"));
-    }
-    // The main window below its panel: the mode's window, or its plot view.
-    [[nodiscard]] const QWidget *client() const
-    {
-        return main.findChild<QWidget *>(QStringLiteral("client"));
     }
     // The mode dialog's choice `option` taken.
     void choose(int option)
@@ -440,16 +433,19 @@ private:
         for (const QString &code : std::as_const(codes))
             QTest::newRow(qPrintable(code)) << code;
     }
-    // Checks `top` as it is now, as `window`: every text fits, or, under the
-    // marking translator, every caption went through tr().
+    // Checks `top` as it is now, in the state `window` names ("photometric
+    // window, C./Std."): every text fits, or, under the marking translator,
+    // every caption went through tr(). A fault is told once for the window
+    // ("photometric window"), in whichever of its states it shows.
     void check(const QString &window, const QWidget *top, const QStringList &typedIn = {})
     {
         QFETCH(QString, language);
         QVERIFY2(top && top->isVisible(), qPrintable(window));
         // Layouts done for the texts set last.
         QCoreApplication::sendPostedEvents();
-        const QStringList faults = language == QLatin1String("marked") ? untranslatedIn(window, top, typedIn)
-                                                                       : faultsIn(language, window, top);
+        const QString kind = window.section(QStringLiteral(", "), 0, 0);
+        const QStringList faults = language == QLatin1String("marked") ? untranslatedIn(kind, top, typedIn)
+                                                                       : faultsIn(language, kind, top);
         m_faults << faults;
     }
     // Fails on what the checks of this row found, one line each.
@@ -570,8 +566,7 @@ void tst_fit::photometricWindow()
     frmAbsfm1 &w = p.main.absWindow();
     for (int m = 0; m < 4; ++m) {
         w.optMethod[size_t(m)]->click();
-        check(QStringLiteral("photometric window, %1").arg(plain(w.optMethod[size_t(m)]->text())),
-              p.client());
+        check(QStringLiteral("photometric window, %1").arg(plain(w.optMethod[size_t(m)]->text())), &p.main);
     }
     verdict();
 }
@@ -584,7 +579,7 @@ void tst_fit::curveWindow()
     p.choose(1);
     frmConcfm2 &w = p.main.concWindow();
     w.txtNum->setText(QStringLiteral("8"));
-    check(QStringLiteral("standard-curve window"), p.client());
+    check(QStringLiteral("standard-curve window"), &p.main);
     w.txtNum->setText(QStringLiteral("3"));
     w.txtUnit->setText(QStringLiteral("mg/L"));
     for (int i = 0; i < 3; ++i) {
@@ -595,7 +590,7 @@ void tst_fit::curveWindow()
     QVERIFY(w.form9 && w.form9->isVisible());
     for (int k = 1; k <= 4; ++k) {
         w.form9->methodButton(k)->click();
-        check(QStringLiteral("standard-curve plot view, method %1").arg(k), p.client());
+        check(QStringLiteral("standard-curve plot view, method %1").arg(k), &p.main);
     }
     verdict();
 }
@@ -626,13 +621,13 @@ void tst_fit::timeScanWindow()
     LANGUAGE;
     Program p;
     p.choose(2);
-    check(QStringLiteral("time-scan setup window"), p.client());
+    check(QStringLiteral("time-scan setup window"), &p.main);
     frmTimefm5 &w = p.main.timeWindow();
     w.Text8->setText(QStringLiteral("2"));
     w.Text18->setText(QStringLiteral("mmol/L"));
     w.cmdRun_Click();
     QVERIFY(w.form14 && w.form14->isVisible());
-    check(QStringLiteral("time-scan run strip"), p.client(), {w.form21->Label1->text()});
+    check(QStringLiteral("time-scan run strip"), &p.main, {w.form21->Label1->text()});
     Form14 &strip = *w.form14;
     strip.Command2_Click();
     for (const char *reading : {"0.300", "0.350", "0.400", "3.000"}) {
@@ -642,7 +637,7 @@ void tst_fit::timeScanWindow()
     strip.Command3_Click();
     QVERIFY(!strip.lblClipped->text().isEmpty());
     // The run's date and time as the system writes them.
-    check(QStringLiteral("time-scan run strip, stopped"), p.client(), {w.form21->Label1->text()});
+    check(QStringLiteral("time-scan run strip, stopped"), &p.main, {w.form21->Label1->text()});
     verdict();
 }
 

@@ -433,6 +433,12 @@ private:
         for (const QString &code : std::as_const(codes))
             QTest::newRow(qPrintable(code)) << code;
     }
+    // The windows built from now on in this row's language.
+    static void rowLanguage()
+    {
+        QFETCH(QString, language);
+        useLanguage(language);
+    }
     // Checks `top` as it is now, in the state `window` names ("photometric
     // window, C./Std."): every text fits, or, under the marking translator,
     // every caption went through tr(). A fault is told once for the window
@@ -538,15 +544,11 @@ void tst_fit::eachKindOfFaultIsFound()
     }
 }
 
-#define LANGUAGE                                                                                             \
-    QFETCH(QString, language);                                                                               \
-    useLanguage(language)
-
 // The panel, the readouts and the strip at the bottom, before a mode, with the
 // concentration readout and with the reference's warning.
 void tst_fit::mainWindow()
 {
-    LANGUAGE;
+    rowLanguage();
     Program p;
     check(QStringLiteral("main window"), &p.main);
     p.main.Picture1->showConcentration(true);
@@ -560,7 +562,7 @@ void tst_fit::mainWindow()
 // Each of its four test modes.
 void tst_fit::photometricWindow()
 {
-    LANGUAGE;
+    rowLanguage();
     Program p;
     p.choose(0);
     frmAbsfm1 &w = p.main.absWindow();
@@ -574,7 +576,7 @@ void tst_fit::photometricWindow()
 // The standards, then the plot view of their curve by each method.
 void tst_fit::curveWindow()
 {
-    LANGUAGE;
+    rowLanguage();
     Program p;
     p.choose(1);
     frmConcfm2 &w = p.main.concWindow();
@@ -597,7 +599,7 @@ void tst_fit::curveWindow()
 
 void tst_fit::slopeInterceptWindow()
 {
-    LANGUAGE;
+    rowLanguage();
     Program p;
     p.choose(1);
     frmConcfm2 &w = p.main.concWindow();
@@ -618,7 +620,7 @@ void tst_fit::slopeInterceptWindow()
 // High, its rate per minute in absorbance and in concentration.
 void tst_fit::timeScanWindow()
 {
-    LANGUAGE;
+    rowLanguage();
     Program p;
     p.choose(2);
     check(QStringLiteral("time-scan setup window"), &p.main);
@@ -643,7 +645,7 @@ void tst_fit::timeScanWindow()
 
 void tst_fit::modeWindow()
 {
-    LANGUAGE;
+    rowLanguage();
     Program p;
     p.main.cmdChoose_Click();
     check(QStringLiteral("mode window"), &p.main.appSetup());
@@ -652,7 +654,7 @@ void tst_fit::modeWindow()
 
 void tst_fit::startWindow()
 {
-    LANGUAGE;
+    rowLanguage();
     frmStart w;
     w.show();
     check(QStringLiteral("start window"), &w);
@@ -662,7 +664,7 @@ void tst_fit::startWindow()
 // The built-in instrument's window: what stands in the cell holder.
 void tst_fit::simulatorWindow()
 {
-    LANGUAGE;
+    rowLanguage();
     sim::InstrumentSimulator instrument;
     SimulatorPanel w(instrument);
     w.show();
@@ -672,7 +674,7 @@ void tst_fit::simulatorWindow()
 
 void tst_fit::historyWindow()
 {
-    LANGUAGE;
+    rowLanguage();
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
     HistoryWindow w(HistorySource(dir.filePath(QStringLiteral("archive.sqlite"))), dialogs);
@@ -685,7 +687,7 @@ void tst_fit::historyWindow()
 
 void tst_fit::signWindow()
 {
-    LANGUAGE;
+    rowLanguage();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("archive.sqlite"));
     archive::Writer writer(path);
@@ -699,7 +701,7 @@ void tst_fit::signWindow()
 
 void tst_fit::helpWindow()
 {
-    LANGUAGE;
+    rowLanguage();
     HelpWindow w(QStringLiteral(VARNOKET_GUIDE_DIR));
     w.showPage(QStringLiteral("index.md"));
     w.show();

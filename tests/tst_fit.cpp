@@ -69,6 +69,7 @@ public:
 // The texts a window may show untranslated, and why.
 const std::pair<const char *, const char *> asWritten[] = {
     {"Varnoket", "the program's name"},
+    {"A/%T/C", "the photometric mode's symbols: absorbance, transmittance, concentration"},
 };
 
 // A text of numbers, units and symbols alone: the same in every language.

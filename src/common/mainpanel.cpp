@@ -4,6 +4,7 @@
 #include "common/entryfield.h"
 #include "common/twips.h"
 
+#include <algorithm>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -33,7 +34,17 @@ template <typename Field>
 Field *field(QWidget *parent, const QString &caption, QRect captionRect, QRect fieldRect, bool locked,
              QLabel **captionOut = nullptr)
 {
+    // A caption that another language makes longer than its place takes what
+    // it lacks from the start of its locked field, up to a quarter of it: such
+    // a field shows a short text (a date, a mode, a unit) and has room to spare.
+    // The English captions fit, so their windows stay as they are.
     QLabel *l = label(parent, caption, captionRect);
+    const int lacks = l->fontMetrics().horizontalAdvance(caption) - captionRect.width();
+    if (locked && lacks > 0) {
+        const int taken = std::min(lacks, fieldRect.width() / 4);
+        l->setGeometry(captionRect.adjusted(0, 0, taken, 0));
+        fieldRect.setLeft(fieldRect.left() + taken);
+    }
     auto *f = new Field(parent);
     f->setGeometry(fieldRect);
     f->setAlignment(Qt::AlignCenter);

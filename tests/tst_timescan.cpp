@@ -22,41 +22,6 @@
 
 using namespace varnoket;
 
-namespace {
-
-void chooseMode(AppRig &rig, int option)
-{
-    frmAppSetup &setup = rig.main().appSetup();
-    setup.optMode[size_t(option)]->setChecked(true);
-    QTest::mouseClick(setup.Command1, Qt::LeftButton);
-}
-
-// A finished run of five samples at 0.500, back in the setup view; a factor
-// of 3 gives each its concentration.
-frmTimefm5 &runFiveSamples(AppRig &rig)
-{
-    chooseMode(rig, 2);
-    frmTimefm5 &w = rig.main().timeWindow();
-    rig.instrument->setSample(0.5);
-    const bool reading =
-        QTest::qWaitFor([&] { return rig.main().Picture1->Text2->text() == QStringLiteral("0.500"); }, 3000);
-    if (!reading)
-        qWarning("no reading of 0.500");
-    w.Text8->setText(QStringLiteral("3"));
-    w.txtTestTime[1]->setText(QStringLiteral("0"));
-    w.txtTestTime[2]->setText(QStringLiteral("5"));
-    QTest::mouseClick(w.cmdRun, Qt::LeftButton);
-    // The run's seconds are ticked by the test.
-    w.form14->Timer2.setInterval(3600 * 1000);
-    QTest::mouseClick(w.form14->Command2, Qt::LeftButton);
-    for (int i = 0; i < 5; ++i)
-        w.form14->Timer2_Timer();
-    QTest::mouseClick(w.form14->Command4, Qt::LeftButton);
-    return w;
-}
-
-} // namespace
-
 class tst_timescan : public QObject {
     Q_OBJECT
 private slots:

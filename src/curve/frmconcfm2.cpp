@@ -508,8 +508,7 @@ void frmConcfm2::recordCurve()
         return;
     archive::CurveInForce curve;
     curve.method = int(k);
-    curve.methodName =
-        (k == CurveMethod::SlopeIntercept ? form9->Command6 : form9->methodButton(int(k)))->accessibleName();
+    curve.methodName = Form9::methodName(int(k));
     const Standards s = readStandards();
     if (k != CurveMethod::SlopeIntercept) {
         for (int i = 0; i < s.n; ++i)

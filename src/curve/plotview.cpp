@@ -33,6 +33,18 @@ void WrapButton::paintEvent(QPaintEvent *)
     p.drawText(rect().adjusted(3, 3, -3, -3), Qt::AlignCenter | Qt::TextWordWrap, text());
 }
 
+namespace {
+
+// The method buttons' captions, 1..5, blanks as they wrap; the slope/intercept
+// dialog's button last.
+const char *const methodCaptions[] = {QT_TRANSLATE_NOOP("varnoket::Form9", "  Linear     thru zero"),
+                                      QT_TRANSLATE_NOOP("varnoket::Form9", "Linear  square"),
+                                      QT_TRANSLATE_NOOP("varnoket::Form9", "Second  Order"),
+                                      QT_TRANSLATE_NOOP("varnoket::Form9", "Segmented"),
+                                      QT_TRANSLATE_NOOP("varnoket::Form9", "Slope Intercept")};
+
+} // namespace
+
 Form11::Form11(QWidget *parent) : PlotCanvas(WidthTwips, HeightTwips, parent)
 {
     setObjectName(QStringLiteral("Form11"));
@@ -78,11 +90,11 @@ Form9::Form9(QWidget *parent) : QWidget(parent)
         top += 750;
         return b;
     };
-    Command2 = button(tr("  Linear     thru zero"), 8.25);
-    Command3 = button(tr("Linear  square"), 8.25);
-    Command4 = button(tr("Second  Order"), 8.25);
-    cmdSegmented = button(tr("Segmented"), 8.25);
-    Command6 = button(tr("Slope Intercept"), 8.25);
+    Command2 = button(tr(methodCaptions[0]), 8.25);
+    Command3 = button(tr(methodCaptions[1]), 8.25);
+    Command4 = button(tr(methodCaptions[2]), 8.25);
+    cmdSegmented = button(tr(methodCaptions[3]), 8.25);
+    Command6 = button(tr(methodCaptions[4]), 8.25);
     Command10 = button(tr("Return/ Test"), 9);
     const int half = (WidthTwips - 150) / 2;
     cmdSave = pictureButton(this, style()->standardIcon(QStyle::SP_DialogSaveButton), tr("Save image"),
@@ -103,6 +115,13 @@ QPushButton *Form9::methodButton(int k) const
     case 4: return cmdSegmented;
     default: return nullptr;
     }
+}
+
+QString Form9::methodName(int k)
+{
+    return k >= 1 && k <= int(std::size(methodCaptions))
+               ? QString::fromUtf8(methodCaptions[k - 1]).simplified()
+               : QString();
 }
 
 } // namespace varnoket

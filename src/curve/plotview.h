@@ -52,6 +52,9 @@ public:
 
     // The button of method 1..4.
     [[nodiscard]] QPushButton *methodButton(int k) const;
+    // The name of method 1..5 as the archive records it: its button's words in
+    // English, whatever the language shows.
+    [[nodiscard]] static QString methodName(int k);
 };
 
 } // namespace varnoket

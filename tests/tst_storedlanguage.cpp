@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the program stores never follows the language: one operator's day on
 // the simulated instrument, run in English and again under a translator that
-// marks every text it is asked for, leaves the same data files, companions,
-// archive records, History export and recovery journal; the verification of
-// the archive says the same in both.
+// marks every text it is asked for (a damaged archive set aside first),
+// leaves the same data files, companions, archive records, History export and
+// recovery journal; the verification of the archive says the same in both.
 #include "apprig.h"
 #include "archive/verify.h"
 #include "common/mainpanel.h"
@@ -174,6 +174,9 @@ void operatorsDay(const QDir &work, Stored &stored, QString &archivePath)
         QVERIFY(work.mkpath(QLatin1String(folder)));
     }
     const QDir files(work.filePath(QStringLiteral("files")));
+    // A folder where the archive belongs: set aside, and a record says why.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(work.filePath(QStringLiteral("home"))));
+    QVERIFY(QDir().mkpath(archive::defaultArchivePath()));
     AppRig rig(true, work.filePath(QStringLiteral("home")));
     QVERIFY(rig.connectAndCalibrate());
     photometric(rig, files);

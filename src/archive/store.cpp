@@ -109,11 +109,11 @@ Store::Store(QString path, Access access)
         return;
     }
     if (access == Access::ReadWrite && QFileInfo(m_path).isDir()) {
-        damaged(StoreText::tr("it is a folder"));
+        damaged(QT_TRANSLATE_NOOP("StoreText", "it is a folder"));
         return;
     }
     if (access == Access::ReadWrite && QFileInfo::exists(m_path) && !QFileInfo(m_path).isWritable()) {
-        damaged(StoreText::tr("it is read-only"));
+        damaged(QT_TRANSLATE_NOOP("StoreText", "it is read-only"));
         return;
     }
     // Made private before SQLite makes it: its -wal and -shm take its mode.
@@ -186,10 +186,12 @@ bool Store::readFailed(const QSqlError &error)
     return fail(QStringLiteral("cannot read %1").arg(QDir::toNativeSeparators(m_path)), error);
 }
 
-bool Store::damaged(const QString &what)
+bool Store::damaged(const char *what, const QString &detail)
 {
-    m_damage = what;
-    m_error = StoreText::tr("%1 is damaged: %2").arg(QDir::toNativeSeparators(m_path), what);
+    const auto filled = [&detail](const QString &text) { return detail.isNull() ? text : text.arg(detail); };
+    m_damage = filled(QString::fromUtf8(what));
+    m_shownDamage = filled(StoreText::tr(what));
+    m_error = StoreText::tr("%1 is damaged: %2").arg(QDir::toNativeSeparators(m_path), m_shownDamage);
     return false;
 }
 
@@ -207,24 +209,25 @@ bool Store::schemaIsOurs()
     if (!q.next()) {
         QSqlQuery other(m_db);
         if (other.exec(QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 1")) && other.next())
-            return damaged(StoreText::tr("it is another program's database"));
+            return damaged(QT_TRANSLATE_NOOP("StoreText", "it is another program's database"));
         return true;
     }
     if (q.value(0).toString() != QLatin1String("table"))
-        return damaged(StoreText::tr("its archive_record is a %1, not a table").arg(q.value(0).toString()));
+        return damaged(QT_TRANSLATE_NOOP("StoreText", "its archive_record is a %1, not a table"),
+                       q.value(0).toString());
     QSqlQuery columns(m_db);
     QStringList names;
     if (columns.exec(QStringLiteral("PRAGMA table_info(archive_record)")))
         while (columns.next())
             names << columns.value(1).toString();
     if (names != recordColumns())
-        return damaged(StoreText::tr("its archive_record has other columns"));
+        return damaged(QT_TRANSLATE_NOOP("StoreText", "its archive_record has other columns"));
     return true;
 }
 
 bool Store::failedOn(const QString &what, const QSqlError &error)
 {
-    return isDamage(error) ? damaged(error.databaseText())
+    return isDamage(error) ? damaged("%1", error.databaseText())
                            : fail(what.arg(QDir::toNativeSeparators(m_path)), error);
 }
 
@@ -242,7 +245,8 @@ bool Store::createSchema()
             return false;
         QSqlQuery v(m_db);
         if (v.exec(QStringLiteral("PRAGMA user_version")) && v.next() && v.value(0).toInt() > SchemaVersion)
-            return damaged(StoreText::tr("it was written by a newer version of the program"));
+            return damaged(
+                QT_TRANSLATE_NOOP("StoreText", "it was written by a newer version of the program"));
         v.finish(); // no read may be open while the journal mode changes
         // WAL: readers never wait for the writer, and a write torn by a crash
         // is dropped whole when the file is next opened.

@@ -54,8 +54,10 @@ public:
     // Set when the file is no archive this program can write and never will
     // be (not a database, malformed, another schema, a newer version, a
     // folder, read-only by its mode): what is wrong with it. A lock, a full
-    // disk or an I/O error may pass and sets nothing.
+    // disk or an I/O error may pass and sets nothing. In English, as the
+    // archive records it; shownDamage() in the operator's language.
     [[nodiscard]] const QString &damage() const { return m_damage; }
+    [[nodiscard]] const QString &shownDamage() const { return m_shownDamage; }
 
     // Appends `records` of `station`, in order, in one transaction: each gets
     // the station's chain, the next sequence number, the previous hash and its
@@ -88,7 +90,8 @@ private:
     bool exec(const QString &sql);
     // Ends a failed transaction, keeping the error that failed it.
     void rollback();
-    bool damaged(const QString &what);
+    // `what`, a StoreText source text, with `detail` for its %1 where it has one.
+    bool damaged(const char *what, const QString &detail = QString());
     // fail() or, for a file that no wait mends, damaged(); `what` takes the file's name.
     bool failedOn(const QString &what, const QSqlError &error);
     // Whether the file holds this program's schema or is new; else damage().
@@ -97,6 +100,7 @@ private:
     bool fail(const QString &what, const QSqlError &error);
 
     QString m_damage;
+    QString m_shownDamage;
     // The chain each station appends to, once known.
     QHash<QString, QString> m_chains;
 };

@@ -70,6 +70,12 @@ NewRecord recordOf(const Event &e, const Station &station)
     return n;
 }
 
+// What is wrong with a damaged archive: as its record keeps it (English) and
+// as the operator reads it.
+struct Damage {
+    QString recorded, shown;
+};
+
 // Moves a damaged archive out of the way with its -wal and -shm (a WAL left
 // behind would be played into the new file); the event that names it, or
 // nullopt and `error` says why.
@@ -195,11 +201,12 @@ void Writer::Loop::run()
     // After damage(): the file goes aside and a new one is begun, whose first
     // record names it. The problem when it could not go.
     int asides = 0; // in this attempt: a new file found damaged as well is only tried again later
-    const auto setAsideDamaged = [&](const QString &damage, const QString &error) -> QString {
+    const auto setAsideDamaged = [&](const Damage &damage, const QString &error) -> QString {
         if (asides++ > 0)
             return error;
         QString why;
-        const std::optional<Event> aside = setAsideArchive(m_path, damage, &why);
+        const std::optional<Event> aside = setAsideArchive(m_path, damage.recorded, &why);
+        const QString &shown = damage.shown;
         if (!aside) {
             damaged = true;
             const QString problem = WriterText::tr("%1; it cannot be set aside: %2").arg(error, why);
@@ -208,7 +215,7 @@ void Writer::Loop::run()
                     WriterText::tr("The results archive %1 cannot be used: %2.\nIt cannot be set aside "
                                    "either (%3), so the records of this session wait in memory and are lost "
                                    "when the program ends. Tell the lab administrator.")
-                        .arg(QDir::toNativeSeparators(m_path), damage, why));
+                        .arg(QDir::toNativeSeparators(m_path), shown, why));
             return problem;
         }
         pending.prepend(recordOf(*aside, m_station));
@@ -216,7 +223,7 @@ void Writer::Loop::run()
         told.clear();
         notice(WriterText::tr("The results archive %1 was damaged (%2).\nIt is kept as %3, and a new archive "
                               "was begun in its place. Tell the lab administrator.")
-                   .arg(QDir::toNativeSeparators(m_path), damage,
+                   .arg(QDir::toNativeSeparators(m_path), shown,
                         aside->data.value(QStringLiteral("path")).toString()));
         return {};
     };
@@ -224,7 +231,7 @@ void Writer::Loop::run()
     const auto open = [&]() -> QString {
         store = std::make_unique<Store>(m_path);
         if (!store->isOpen() && !store->damage().isEmpty()) {
-            const QString damage = store->damage();
+            const Damage damage{store->damage(), store->shownDamage()};
             const QString error = store->error();
             store.reset();
             if (const QString problem = setAsideDamaged(damage, error); !problem.isEmpty())
@@ -270,11 +277,11 @@ void Writer::Loop::run()
                 break;
             QList<NewRecord> chunk = pending.mid(0, Chunk);
             if (!store->append(chunk)) {
-                const QString damage = store->damage();
+                const Damage damage{store->damage(), store->shownDamage()};
                 problem = store->error();
                 // Opened afresh next time: the file may have been replaced or repaired.
                 store.reset();
-                if (!damage.isEmpty())
+                if (!damage.recorded.isEmpty())
                     problem = setAsideDamaged(damage, problem);
                 continue;
             }

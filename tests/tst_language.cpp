@@ -3,6 +3,7 @@
 // without a translation; and what is saved stays the same in every language.
 #include "accessibletext.h"
 #include "apprig.h"
+#include "archive/server.h"
 #include "common/language.h"
 #include "common/mainpanel.h"
 #include "common/resultgrid.h"
@@ -88,17 +89,21 @@ public:
     }
 };
 
-// A made-up language for the calibration's texts: each says the context it was
+// A made-up language for one context's texts: each says the context it was
 // looked up in, so a box shows whether the program asked for the right one.
-class CalibrationMarker : public QTranslator {
+class ContextMarker : public QTranslator {
 public:
+    explicit ContextMarker(const char *context) : m_context(context) {}
     bool isEmpty() const override { return false; }
     QString translate(const char *context, const char *source, const char *, int) const override
     {
-        if (qstrcmp(context, "varnoket::Calibrator") != 0)
+        if (qstrcmp(context, m_context) != 0)
             return {};
         return QStringLiteral("[%1] %2").arg(QLatin1String(context), QString::fromUtf8(source));
     }
+
+private:
+    const char *m_context;
 };
 
 } // namespace
@@ -113,6 +118,7 @@ private slots:
     void gridShowsItsSavedTextsTranslated();
     void calibrationShownTranslatedRecordedInEnglish_data();
     void calibrationShownTranslatedRecordedInEnglish();
+    void serverDriverNamedAsItIs();
 };
 
 void tst_language::systemOrNamedLanguageElseEnglish_data()
@@ -212,7 +218,7 @@ void tst_language::calibrationShownTranslatedRecordedInEnglish()
     QFETCH(bool, lightLeak);
     QFETCH(QString, shown);
     QFETCH(QString, recorded);
-    CalibrationMarker marker;
+    ContextMarker marker("varnoket::Calibrator");
     qApp->installTranslator(&marker);
     AppRig rig;
     QVERIFY(rig.connect());
@@ -235,6 +241,22 @@ void tst_language::calibrationShownTranslatedRecordedInEnglish()
                             .value(QStringLiteral("message"))
                             .toString();
     QCOMPARE(messages, QStringList{recorded});
+}
+
+// In any language the program asks Qt for the PostgreSQL driver by its name,
+// and reaches for the server; only what it says about it is translated.
+void tst_language::serverDriverNamedAsItIs()
+{
+    ContextMarker marker("ServerText");
+    qApp->installTranslator(&marker);
+    QString error;
+    const archive::Server server = archive::parseServerUrl(QStringLiteral("postgresql://127.0.0.1:1/lab"));
+    QVERIFY(!archive::openServer(server, QStringLiteral("language"), std::chrono::seconds(5),
+                                 std::chrono::seconds(5), &error)
+                 .isOpen());
+    qApp->removeTranslator(&marker);
+    QVERIFY2(error.startsWith(QStringLiteral("[ServerText] cannot connect to the archive server ")),
+             qPrintable(error));
 }
 
 QTEST_MAIN(tst_language)

@@ -228,8 +228,8 @@ QSqlDatabase openServer(const Server &server, const QString &connection, std::ch
         *error = server.error;
         return {};
     }
-    if (!QSqlDatabase::isDriverAvailable(ServerText::tr("QPSQL"))) {
-        *error = QStringLiteral("Qt's PostgreSQL driver is missing (Debian package libqt6sql6-psql)");
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
+        *error = ServerText::tr("Qt's PostgreSQL driver is missing (Debian package libqt6sql6-psql)");
         return {};
     }
     {

@@ -669,7 +669,7 @@ void tst_history::makeSignedArchive()
         sign::SigningPorts ports{[&](const QString &id) { return store.resultSet(id); },
                                  [] { return QList<Record>(); },
                                  [](const QString &, QByteArray &) {
-                                     return sign::SignIn{sign::SignIn::Outcome::Accepted, {}};
+                                     return sign::SignIn{sign::SignIn::Outcome::Accepted, {}, {}};
                                  },
                                  [](const QString &a) { return a.toUpper(); },
                                  [&](const QString &kind, const QString &, const QJsonObject &data) {

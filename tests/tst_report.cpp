@@ -190,7 +190,7 @@ private slots:
                 [&](const QString &id) { return store.resultSet(id); },
                 [] { return QList<archive::Record>(); },
                 [](const QString &, QByteArray &) {
-                    return sign::SignIn{sign::SignIn::Outcome::Accepted, {}};
+                    return sign::SignIn{sign::SignIn::Outcome::Accepted, {}, {}};
                 },
                 [&](const QString &a) { return names.value(a); },
                 [&](const QString &kind, const QString &, const QJsonObject &data) { add(kind, data); },

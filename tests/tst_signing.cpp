@@ -101,7 +101,8 @@ struct World {
                                                                        : SignIn::Outcome::Refused,
                                   passwords.value(account) == password
                                       ? QString()
-                                      : QStringLiteral("Authentication failure")};
+                                      : QStringLiteral("Authentication failure"),
+                                  {}};
                 },
                 [](const QString &account) { return account.toUpper(); },
                 [this](const QString &kind, const QString &set, const QJsonObject &data) {
@@ -498,7 +499,7 @@ void tst_signing::verificationNamesBrokenSignatures()
             [&](const QString &id) { return store.resultSet(id); },
             [] { return QList<archive::Record>(); },
             [](const QString &, QByteArray &) {
-                return SignIn{SignIn::Outcome::Accepted, {}};
+                return SignIn{SignIn::Outcome::Accepted, {}, {}};
             },
             [](const QString &) { return QString(); },
             [&](const QString &kind, const QString &, const QJsonObject &data) { add(kind, data); },

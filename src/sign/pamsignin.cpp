@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sign/pamsignin.h"
 
+#include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <locale.h>
 #include <optional>
 #include <pwd.h>
 #include <security/pam_appl.h>
@@ -68,6 +70,20 @@ void wipe(QByteArray &password)
     password.clear();
 }
 
+// PAM's words for `status`: in English for the record, which stays the same in
+// every language, and in the system's language for the signer.
+void saySo(SignIn &out, pam_handle_t *handle, int status)
+{
+    out.shownProblem = QString::fromLocal8Bit(pam_strerror(handle, status));
+    out.problem = out.shownProblem;
+    if (const locale_t english = newlocale(LC_ALL_MASK, "C", locale_t(nullptr))) {
+        const locale_t before = uselocale(english);
+        out.problem = QString::fromLocal8Bit(pam_strerror(handle, status));
+        uselocale(before);
+        freelocale(english);
+    }
+}
+
 SignIn authenticate(const QString &service, const QString &account, QByteArray &password)
 {
     SignIn out;
@@ -77,6 +93,7 @@ SignIn authenticate(const QString &service, const QString &account, QByteArray &
         wipe(password);
         out.outcome = SignIn::Outcome::Refused;
         out.problem = QStringLiteral("the account or password is not valid");
+        out.shownProblem = out.problem;
         return out;
     }
     Conversation c{&user, &password};
@@ -85,7 +102,7 @@ SignIn authenticate(const QString &service, const QString &account, QByteArray &
     int status = pam_start(service.toUtf8().constData(), user.constData(), &conversation, &handle);
     if (status != PAM_SUCCESS) {
         wipe(password);
-        out.problem = QString::fromLocal8Bit(pam_strerror(handle, status));
+        saySo(out, handle, status);
         if (handle)
             pam_end(handle, status);
         return out;
@@ -102,7 +119,7 @@ SignIn authenticate(const QString &service, const QString &account, QByteArray &
                               status == PAM_AUTHINFO_UNAVAIL || status == PAM_SERVICE_ERR
                           ? SignIn::Outcome::Unavailable
                           : SignIn::Outcome::Refused;
-        out.problem = QString::fromLocal8Bit(pam_strerror(handle, status));
+        saySo(out, handle, status);
     }
     pam_end(handle, status);
     return out;

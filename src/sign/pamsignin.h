@@ -26,8 +26,10 @@ struct SignIn {
         Unavailable, // PAM could not be asked (no service, a module missing)
     };
     Outcome outcome = Outcome::Unavailable;
-    // PAM's own words when it was not accepted; never the password.
+    // PAM's own words when it was not accepted, in English as the record keeps
+    // them, and as PAM says them in the system's language; never the password.
     QString problem;
+    QString shownProblem;
 
     [[nodiscard]] bool accepted() const { return outcome == Outcome::Accepted; }
 };

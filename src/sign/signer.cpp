@@ -79,7 +79,8 @@ SignOutcome signSet(SignRequest &request, const SigningPorts &ports, const Polic
     if (!in.accepted())
         return refused(in.problem, in.outcome == SignIn::Outcome::Refused,
                        in.outcome == SignIn::Outcome::Unavailable
-                           ? SignerText::tr("Signing is not possible now: %1.").arg(in.problem)
+                           ? SignerText::tr("Signing is not possible now: %1.")
+                                 .arg(in.shownProblem.isEmpty() ? in.problem : in.shownProblem)
                            : SignerText::tr("The password of %1 was not accepted: nothing was signed.")
                                  .arg(request.account));
     ports.record(kind::Signature, request.resultSet,

@@ -6,57 +6,57 @@
     <message>
         <location filename="../src/common/analysis.cpp" line="+93"/>
         <source>%1 (%2): n = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（%2）：n = %3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>结果</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>selected rows</source>
-        <translation type="unfinished"></translation>
+        <translation>选中行</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>all rows</source>
-        <translation type="unfinished"></translation>
+        <translation>全部行</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>   mean = %1   SD = %2   CV = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>   平均值 = %1   SD = %2   CV = %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>   (%1 not a number, left out)</source>
-        <translation type="unfinished"></translation>
+        <translation>   （%1 个非数值，已略去）</translation>
     </message>
     <message>
         <location line="+109"/>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 至 %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>r² = %1   range %2   back-calc.: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>r² = %1   范围 %2   回算：%3</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>r² of the back-calculated standards = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>回算标样的 r² = %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> (%1 of %2 standards)</source>
-        <translation type="unfinished"></translation>
+        <translation>（%2 个标样中的 %1 个）</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Working range: A %1</source>
-        <translation type="unfinished"></translation>
+        <translation>工作范围：A %1</translation>
     </message>
 </context>
 <context>
@@ -64,47 +64,47 @@
     <message>
         <location filename="../src/curve/calibrationplot.cpp" line="+85"/>
         <source>Abs.</source>
-        <translation type="unfinished"></translation>
+        <translation>吸光度</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Conc.</source>
-        <translation type="unfinished"></translation>
+        <translation>浓度</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>CURVE	%1</source>
-        <translation type="unfinished"></translation>
+        <translation>曲线	%1</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>LINEAR THRU ZERO</source>
-        <translation type="unfinished"></translation>
+        <translation>过零线性</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>LINEAR SQUARES</source>
-        <translation type="unfinished"></translation>
+        <translation>线性</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SECOND ORDER</source>
-        <translation type="unfinished"></translation>
+        <translation>二次</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SEGMENTED</source>
-        <translation type="unfinished"></translation>
+        <translation>分段</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Corr.coef =%1</source>
-        <translation type="unfinished"></translation>
+        <translation>相关系数 =%1</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>SLOPE INTER</source>
-        <translation type="unfinished"></translation>
+        <translation>斜率 截距</translation>
     </message>
 </context>
 <context>
@@ -112,17 +112,17 @@
     <message>
         <location filename="../src/common/mode.cpp" line="+27"/>
         <source>Std. Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>标准曲线</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time VS Abs.</source>
-        <translation type="unfinished"></translation>
+        <translation>时间-吸光度</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Abs.</source>
-        <translation type="unfinished"></translation>
+        <translation>吸光度</translation>
     </message>
 </context>
 <context>
@@ -130,22 +130,22 @@
     <message>
         <location filename="../src/shell/opendatafile.cpp" line="+27"/>
         <source>Open file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件失败</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
     <message>
         <location line="+0"/>
         <source> Data Files (*.tst)</source>
-        <translation type="unfinished"></translation>
+        <translation> 数据文件 (*.tst)</translation>
     </message>
 </context>
 <context>
@@ -153,23 +153,23 @@
     <message>
         <location filename="../src/photometric/plotimage.cpp" line="+28"/>
         <source> Image Files (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation> 图像文件 (*.bmp)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Image Files (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>图像文件 (*.bmp)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1: the image could not be encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：无法编码图像</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+10"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <location line="-3"/>
@@ -177,28 +177,31 @@
 %1
 
 Choose another folder or free some space and save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存图像：
+%1
+
+请选择另一个文件夹或释放一些空间，然后重新保存。</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>No image for save</source>
-        <translation type="unfinished"></translation>
+        <translation>无可保存的图像</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>image</source>
         <comment>what could not be printed</comment>
-        <translation type="unfinished"></translation>
+        <translation>图像</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Varnoket plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnoket 曲线图</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>打印</translation>
     </message>
 </context>
 <context>
@@ -209,32 +212,40 @@ Choose another folder or free some space and save again.</source>
 %2
 
 Check that its folder exists and may be written to, then print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将%1打印到文件
+%2
+
+请检查其文件夹是否存在且可写入，然后重新打印。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The %1 could not be printed on the printer &quot;%2&quot;.
 
 Check the printer, then print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法在打印机“%2”上打印%1。
+
+请检查打印机，然后重新打印。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Printing was cancelled: the %1 was not printed to the file
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>打印已取消：%1未打印到文件
+%2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Printing was cancelled: the %1 was not printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>打印已取消：%1未打印。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Printing was cancelled after %1 of %2 pages: the %3 is not complete.
 
 The pages printed before the cancel still go to the printer &quot;%4&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>打印在第 %1 页（共 %2 页）后取消：%3不完整。
+
+取消前已打印的页面仍会发送到打印机“%4”。</translation>
     </message>
 </context>
 <context>
@@ -242,53 +253,54 @@ The pages printed before the cancel still go to the printer &quot;%4&quot;.</sou
     <message>
         <location filename="../src/kinetics/runcheck.cpp" line="+37"/>
         <source>the Abs. range -0.1 ~ 2.5</source>
-        <translation type="unfinished"></translation>
+        <translation>吸光度范围 -0.1 ~ 2.5</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Please input test time</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入测试时长</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please input interval</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入间隔</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please input delay time</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入延迟时间</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Invalid coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>无效坐标</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Are you kidding me?</source>
-        <translation type="unfinished"></translation>
+        <translation>你在开玩笑吗？</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Invalid Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>无效参数</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>操作有误</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Axis value invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>坐标轴值无效</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>A run can take at most %1 samples.
 Make the interval longer or the test time shorter.</source>
-        <translation type="unfinished"></translation>
+        <translation>一次运行最多可采集 %1 个读数。
+请延长间隔或缩短测试时长。</translation>
     </message>
 </context>
 <context>
@@ -296,32 +308,32 @@ Make the interval longer or the test time shorter.</source>
     <message>
         <location filename="../src/curve/standardscheck.cpp" line="+24"/>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>操作有误</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Please insert different samples</source>
-        <translation type="unfinished"></translation>
+        <translation>请放入不同的样品</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Abs. range 0~2.5A</source>
-        <translation type="unfinished"></translation>
+        <translation>吸光度范围 0~2.5A</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Conc. range 1~1999</source>
-        <translation type="unfinished"></translation>
+        <translation>浓度范围 1~1999</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Invalid Conc. parameter </source>
-        <translation type="unfinished"></translation>
+        <translation>无效浓度参数 </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Abs. valid range 0~2.5A</source>
-        <translation type="unfinished"></translation>
+        <translation>吸光度有效范围 0~2.5A</translation>
     </message>
 </context>
 <context>
@@ -329,121 +341,121 @@ Make the interval longer or the test time shorter.</source>
     <message>
         <location filename="../src/shell/reportlayout.cpp" line="+78"/>
         <source>TEST REPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>测试报告</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Operator: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>操作员：%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sample: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>样品：%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>文件：%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Test WL.: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>测试波长：%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TestMode: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>测试模式：%1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Intercept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>截距：%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slope: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>斜率：%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+4"/>
         <source>C. Unit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>浓度单位：%1</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>C./Std.: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>C./Std.: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>F./Std.: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>F./Std.: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Test Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>测试日期：%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Test Time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>测试时间：%1</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Electronic signatures</source>
-        <translation type="unfinished"></translation>
+        <translation>电子签名</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Comment: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>备注：%1</translation>
     </message>
     <message>
         <location line="+198"/>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 页，共 %2 页</translation>
     </message>
     <message>
         <location filename="../src/shell/testreport.cpp" line="+164"/>
         <location line="+40"/>
         <location line="+19"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>打印</translation>
     </message>
     <message>
         <location line="-52"/>
         <source>Laying out the report…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在排版报告…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>report</source>
         <comment>what was not printed: &quot;the report was not printed&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>报告</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Printing the report: %1 pages…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在打印报告：共 %1 页…</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>No data for print</source>
-        <translation type="unfinished"></translation>
+        <translation>无可打印的数据</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Print image or not?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否打印图像？</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Varnoket test report</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnoket 测试报告</translation>
     </message>
 </context>
 <context>
@@ -451,17 +463,17 @@ Make the interval longer or the test time shorter.</source>
     <message>
         <location filename="../src/kinetics/timeplot.cpp" line="+138"/>
         <source>ABSORBANCE vs TIME</source>
-        <translation type="unfinished"></translation>
+        <translation>吸光度-时间</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Abs</source>
-        <translation type="unfinished"></translation>
+        <translation>吸光度</translation>
     </message>
 </context>
 <context>
@@ -469,40 +481,42 @@ Make the interval longer or the test time shorter.</source>
     <message>
         <location filename="../src/shell/calibrator.cpp" line="+18"/>
         <source>Insert occluder into cell holder, and then set 0%T by pressing 0%T button</source>
-        <translation type="unfinished"></translation>
+        <translation>请将挡光块放入比色皿架，然后按 0%T 按钮设置 0%T</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Adjust 0A failed,please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>0A 调整失败，请重试</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Adjust 0T failed, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>0T 调整失败，请重试</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sucessful!<byte value="xd"/>
 %1</source>
         <extracomment>%1 is the next instruction: put the occluder in and set 0%T</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>成功！<byte value="xd"/>
+%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Successful!<byte value="xd"/>
 Please insert the reference-sample, and press the 0A button</source>
-        <translation type="unfinished"></translation>
+        <translation>成功！<byte value="xd"/>
+请放入参比样品，然后按 0A 按钮</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>操作有误</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>测试</translation>
     </message>
 </context>
 <context>
@@ -510,17 +524,17 @@ Please insert the reference-sample, and press the 0A button</source>
     <message>
         <location filename="../src/common/entryfield.cpp" line="+84"/>
         <source>Only digits can be entered here.</source>
-        <translation type="unfinished"></translation>
+        <translation>此处只能输入数字。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Only digits and one decimal point can be entered here.</source>
-        <translation type="unfinished"></translation>
+        <translation>此处只能输入数字和一个小数点。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Only digits, minus signs and one decimal point can be entered here.</source>
-        <translation type="unfinished"></translation>
+        <translation>此处只能输入数字、负号和一个小数点。</translation>
     </message>
 </context>
 <context>
@@ -528,13 +542,13 @@ Please insert the reference-sample, and press the 0A button</source>
     <message>
         <location filename="../src/curve/plotview.cpp" line="+42"/>
         <source>Calibration plot</source>
-        <translation type="unfinished"></translation>
+        <translation>校准曲线图</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+9"/>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>状态：</translation>
     </message>
 </context>
 <context>
@@ -542,94 +556,94 @@ Please insert the reference-sample, and press the 0A button</source>
     <message>
         <location filename="../src/kinetics/form14.cpp" line="+36"/>
         <source>Countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>倒计时</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Samples skipped: the program was held up at their time, so no reading of that time exists. The grid&apos;s times show where.</source>
-        <translation type="unfinished"></translation>
+        <translation>跳过的读数：程序在其时刻被延误，因此没有该时刻的读数。表格中的时间显示跳过的位置。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save image</source>
-        <translation type="unfinished"></translation>
+        <translation>保存图像</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>保存图象</source>
         <comment>tool tip: save image</comment>
-        <translation type="unfinished"></translation>
+        <translation>保存图像</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print image</source>
-        <translation type="unfinished"></translation>
+        <translation>打印图像</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>打印图象</source>
         <comment>tool tip: print image</comment>
-        <translation type="unfinished"></translation>
+        <translation>打印图像</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>运行</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>%1, empty for the whole run</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，留空则为整个运行</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>从</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Rate fit from (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>速率拟合起点 (s)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>到</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Rate fit to (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>速率拟合终点 (s)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Kinetic rate</source>
-        <translation type="unfinished"></translation>
+        <translation>动力学速率</translation>
     </message>
     <message>
         <location line="+103"/>
         <source>%1 skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>跳过 %1 个</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>%1: recorded as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：记为 %2</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>%1 left out</source>
-        <translation type="unfinished"></translation>
+        <translation>略去 %1 个</translation>
     </message>
 </context>
 <context>
@@ -637,7 +651,7 @@ Please insert the reference-sample, and press the 0A button</source>
     <message>
         <location filename="../src/kinetics/form21.cpp" line="+15"/>
         <source>Absorbance against time</source>
-        <translation type="unfinished"></translation>
+        <translation>吸光度-时间曲线</translation>
     </message>
 </context>
 <context>
@@ -645,12 +659,12 @@ Please insert the reference-sample, and press the 0A button</source>
     <message>
         <location filename="../src/link/form4.cpp" line="+43"/>
         <source>No Ports for using,please check and try later...</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可用的端口，请检查后稍后再试...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>操作有误</translation>
     </message>
 </context>
 <context>
@@ -658,54 +672,54 @@ Please insert the reference-sample, and press the 0A button</source>
     <message>
         <location filename="../src/curve/plotview.cpp" line="+29"/>
         <source>  Linear     thru zero</source>
-        <translation type="unfinished"></translation>
+        <translation>  过零线性</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Linear  square</source>
-        <translation type="unfinished"></translation>
+        <translation>线性</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second  Order</source>
-        <translation type="unfinished"></translation>
+        <translation>二次</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Segmented</source>
-        <translation type="unfinished"></translation>
+        <translation>分段</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slope Intercept</source>
-        <translation type="unfinished"></translation>
+        <translation>斜率 截距</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Return/ Test</source>
-        <translation type="unfinished"></translation>
+        <translation>返回/ 测试</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save image</source>
-        <translation type="unfinished"></translation>
+        <translation>保存图像</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>保存图象</source>
         <comment>tool tip: save image</comment>
-        <translation type="unfinished"></translation>
+        <translation>保存图像</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print image</source>
-        <translation type="unfinished"></translation>
+        <translation>打印图像</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>打印图象</source>
         <comment>tool tip: print image</comment>
-        <translation type="unfinished"></translation>
+        <translation>打印图像</translation>
     </message>
 </context>
 <context>
@@ -713,136 +727,136 @@ Please insert the reference-sample, and press the 0A button</source>
     <message>
         <location filename="../src/common/mainpanel.cpp" line="+106"/>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>测试</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>报告</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Operator:</source>
-        <translation type="unfinished"></translation>
+        <translation>操作员：</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>日期：</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>时间：</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sample:</source>
-        <translation type="unfinished"></translation>
+        <translation>样品：</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>文件：</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Test WL.:</source>
-        <translation type="unfinished"></translation>
+        <translation>测试波长：</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>TestMode:</source>
-        <translation type="unfinished"></translation>
+        <translation>测试模式：</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>C. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>浓度单位：</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../src/kinetics/frmtimefm5.cpp" line="+148"/>
         <location filename="../src/photometric/frmabsfm1.cpp" line="+109"/>
         <source>C./Std.:</source>
-        <translation type="unfinished"></translation>
+        <translation>C./Std.:</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../src/kinetics/frmtimefm5.cpp" line="+1"/>
         <location filename="../src/photometric/frmabsfm1.cpp" line="+1"/>
         <source>F./Std.:</source>
-        <translation type="unfinished"></translation>
+        <translation>F./Std.:</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+3"/>
         <source>WL.</source>
-        <translation type="unfinished"></translation>
+        <translation>波长</translation>
     </message>
     <message>
         <location line="-2"/>
         <location line="+3"/>
         <source>Abs.</source>
-        <translation type="unfinished"></translation>
+        <translation>吸光度</translation>
     </message>
     <message>
         <location line="-2"/>
         <location line="+3"/>
         <location line="+82"/>
         <source>Trans.</source>
-        <translation type="unfinished"></translation>
+        <translation>透射比</translation>
     </message>
     <message>
         <location line="-81"/>
         <location line="+81"/>
         <source>Conc.</source>
-        <translation type="unfinished"></translation>
+        <translation>浓度</translation>
     </message>
     <message>
         <location line="-68"/>
         <source>0A / &amp;100%T</source>
-        <translation type="unfinished"></translation>
+        <translation>0A / &amp;100%T</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;0%T</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;0%T</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;App.</source>
-        <translation type="unfinished"></translation>
+        <translation>应用(&amp;A)</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>打印</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出(&amp;Q)</translation>
     </message>
     <message>
         <location filename="../src/curve/frmconcfm2.cpp" line="+174"/>
         <source>Intercept:</source>
-        <translation type="unfinished"></translation>
+        <translation>截距：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slope:</source>
-        <translation type="unfinished"></translation>
+        <translation>斜率：</translation>
     </message>
 </context>
 <context>
@@ -850,18 +864,18 @@ Please insert the reference-sample, and press the 0A button</source>
     <message>
         <location filename="../src/photometric/measurementwindow.cpp" line="+33"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>结果</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Save data or not?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否保存数据？</translation>
     </message>
     <message>
         <location line="+76"/>
         <location line="+23"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <location line="-3"/>
@@ -869,12 +883,15 @@ Please insert the reference-sample, and press the 0A button</source>
 %1
 
 They are still here; choose another folder or free some space and save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存结果：
+%1
+
+结果仍在此处；请选择另一个文件夹或释放一些空间，然后重新保存。</translation>
     </message>
     <message>
         <location filename="../src/photometric/measurementwindow.h" line="+139"/>
         <source>Data Files (*.tst)</source>
-        <translation type="unfinished"></translation>
+        <translation>数据文件 (*.tst)</translation>
     </message>
 </context>
 <context>
@@ -882,7 +899,7 @@ They are still here; choose another folder or free some space and save again.</s
     <message>
         <location filename="../src/common/replicatestatsline.cpp" line="+17"/>
         <source>Replicate statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>平行测定统计</translation>
     </message>
 </context>
 <context>
@@ -890,62 +907,62 @@ They are still here; choose another folder or free some space and save again.</s
     <message>
         <location filename="../src/common/resultgrid.cpp" line="+68"/>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>序号</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Abs.</source>
-        <translation type="unfinished"></translation>
+        <translation>吸光度</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trans.</source>
-        <translation type="unfinished"></translation>
+        <translation>透射比</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trans</source>
-        <translation type="unfinished"></translation>
+        <translation>透射比</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Conc.</source>
-        <translation type="unfinished"></translation>
+        <translation>浓度</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Conc</source>
-        <translation type="unfinished"></translation>
+        <translation>浓度</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>below range</source>
-        <translation type="unfinished"></translation>
+        <translation>低于范围</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>above range</source>
-        <translation type="unfinished"></translation>
+        <translation>高于范围</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>below Low</source>
-        <translation type="unfinished"></translation>
+        <translation>低于下限</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>above High</source>
-        <translation type="unfinished"></translation>
+        <translation>高于上限</translation>
     </message>
 </context>
 <context>
@@ -954,30 +971,30 @@ They are still here; choose another folder or free some space and save again.</s
         <location filename="../src/link/seriallink.cpp" line="+85"/>
         <source>%1 does not exist. Check the cable and the USB adapter, then try again.</source>
         <extracomment>%1 is the port, as in: Port 1 (/dev/ttyS0)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 不存在。请检查电缆和 USB 适配器，然后重试。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is in use by another program. Close that program, then try again.</source>
         <extracomment>%1 is the port, as in: Port 1 (/dev/ttyS0)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 正被另一个程序使用。请关闭该程序，然后重试。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 may not be used by your user. Add your user to the dialout group (sudo usermod -aG dialout $USER), then log in again.</source>
         <extracomment>%1 is the port, as in: Port 1 (/dev/ttyS0)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>您的用户无权使用%1。请将您的用户加入 dialout 组（sudo usermod -aG dialout $USER），然后重新登录。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 cannot be opened: %2.</source>
         <extracomment>%1 is the port, as in: Port 1 (/dev/ttyS0); %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法打开%1：%2。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Port %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>端口 %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -985,62 +1002,62 @@ They are still here; choose another folder or free some space and save again.</s
     <message>
         <location filename="../src/app/simulatorpanel.cpp" line="+19"/>
         <source>Simulated instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟仪器</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>In the cell holder:</source>
-        <translation type="unfinished"></translation>
+        <translation>比色皿架中：</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Occluder (for 0%T)</source>
-        <translation type="unfinished"></translation>
+        <translation>挡光块（用于 0%T）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reference (for 0A / 100%T)</source>
-        <translation type="unfinished"></translation>
+        <translation>参比（用于 0A / 100%T）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sample of absorbance</source>
-        <translation type="unfinished"></translation>
+        <translation>样品，吸光度</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reacting sample, starting at</source>
-        <translation type="unfinished"></translation>
+        <translation>反应样品，起始值</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Sample absorbance</source>
-        <translation type="unfinished"></translation>
+        <translation>样品吸光度</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Starting absorbance</source>
-        <translation type="unfinished"></translation>
+        <translation>起始吸光度</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Change per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>每分钟变化</translation>
     </message>
     <message>
         <location line="+4"/>
         <source> counts</source>
-        <translation type="unfinished"></translation>
+        <translation> 计数</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>噪声</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Detector noise:</source>
-        <translation type="unfinished"></translation>
+        <translation>检测器噪声：</translation>
     </message>
 </context>
 <context>
@@ -1048,24 +1065,25 @@ They are still here; choose another folder or free some space and save again.</s
     <message>
         <location filename="../src/shell/startup.cpp" line="+103"/>
         <source>Insert occluder into cell holder, and then set 0%T by pressing 0%T button</source>
-        <translation type="unfinished"></translation>
+        <translation>请将挡光块放入比色皿架，然后按 0%T 按钮设置 0%T</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>操作员</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>The program did not end properly last time, and the results it had not saved could not be read (%1).
 The file is kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>程序上次未正常结束，其未保存的结果无法读取（%1）。
+该文件已另存为 %2。</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+11"/>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复</translation>
     </message>
     <message>
         <location line="-6"/>
@@ -1073,29 +1091,31 @@ The file is kept as %2.</source>
 
 Restore them? Yes puts them back in their window, ready to be saved; No deletes them.</source>
         <comment>%1 is &quot;1 result&quot; or &quot;n results&quot;, %2 the mode, %3 &quot;was&quot; or &quot;were&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>程序上次未正常结束：“%2”的 %1%3保存。
+
+是否恢复？“是”将它们放回其窗口，可供保存；“否”将其删除。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>1 result</source>
-        <translation type="unfinished"></translation>
+        <translation>1 个结果</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 results</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个结果</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>was</source>
         <comment>1 result was not saved</comment>
-        <translation type="unfinished"></translation>
+        <translation>未</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>were</source>
         <comment>n results were not saved</comment>
-        <translation type="unfinished"></translation>
+        <translation>未</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1103,12 +1123,15 @@ Restore them? Yes puts them back in their window, ready to be saved; No deletes 
 %1
 
 Save them soon.</source>
-        <translation type="unfinished"></translation>
+        <translation>程序或 PC 停止时，恢复的结果无法得到保护：
+%1
+
+请尽快保存。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
@@ -1117,34 +1140,34 @@ Save them soon.</source>
         <location filename="../src/photometric/wavelengthgroup.cpp" line="+22"/>
         <location line="+5"/>
         <source>WL Setup:</source>
-        <translation type="unfinished"></translation>
+        <translation>波长设置：</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>波长</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Invalid Wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>无效波长</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+18"/>
         <location line="+2"/>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>操作有误</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Are you kidding me?</source>
-        <translation type="unfinished"></translation>
+        <translation>你在开玩笑吗？</translation>
     </message>
 </context>
 <context>
@@ -1152,61 +1175,61 @@ Save them soon.</source>
     <message>
         <location filename="../src/photometric/frmabsfm1.cpp" line="-84"/>
         <source>WL. range 350~1000nm</source>
-        <translation type="unfinished"></translation>
+        <translation>波长范围 350~1000nm</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>TestMode:</source>
-        <translation type="unfinished"></translation>
+        <translation>测试模式：</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+9"/>
         <location line="+169"/>
         <source>C./Std.</source>
-        <translation type="unfinished"></translation>
+        <translation>C./Std.</translation>
     </message>
     <message>
         <location line="-178"/>
         <location line="+11"/>
         <source>F./Std.</source>
-        <translation type="unfinished"></translation>
+        <translation>F./Std.</translation>
     </message>
     <message>
         <location line="-11"/>
         <source>Abs.</source>
-        <translation type="unfinished"></translation>
+        <translation>吸光度</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Trans.</source>
-        <translation type="unfinished"></translation>
+        <translation>透射比</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>单位</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>确认</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sample ID</source>
-        <translation type="unfinished"></translation>
+        <translation>样品编号</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+222"/>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>测试</translation>
     </message>
     <message>
         <location line="-126"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <location line="+57"/>
@@ -1217,39 +1240,39 @@ Save them soon.</source>
         <location line="+6"/>
         <location line="+7"/>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>操作有误</translation>
     </message>
     <message>
         <location line="-39"/>
         <source>Invalid data</source>
-        <translation type="unfinished"></translation>
+        <translation>无效数据</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Invalid Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>无效参数</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+12"/>
         <location line="+7"/>
         <source>Please input whole parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入完整参数</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>Please insert the right samples</source>
-        <translation type="unfinished"></translation>
+        <translation>请放入正确的样品</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Ready to Test</source>
-        <translation type="unfinished"></translation>
+        <translation>准备测试</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>Data Files(*.tst)</source>
-        <translation type="unfinished"></translation>
+        <translation>数据文件(*.tst)</translation>
     </message>
 </context>
 <context>
@@ -1257,22 +1280,22 @@ Save them soon.</source>
     <message>
         <location filename="../src/shell/frmappsetup.cpp" line="+21"/>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
@@ -1280,89 +1303,89 @@ Save them soon.</source>
     <message>
         <location filename="../src/curve/frmconcfm2.cpp" line="-122"/>
         <source>WL. range 325~1000nm</source>
-        <translation type="unfinished"></translation>
+        <translation>波长范围 325~1000nm</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Sample Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>标样数：</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Sample Count</source>
-        <translation type="unfinished"></translation>
+        <translation>标样数</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>C. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>浓度单位：</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Parameter Setup:</source>
-        <translation type="unfinished"></translation>
+        <translation>参数设置：</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+2"/>
         <location line="+10"/>
         <source>Conc.</source>
-        <translation type="unfinished"></translation>
+        <translation>浓度</translation>
     </message>
     <message>
         <location line="-11"/>
         <location line="+2"/>
         <location line="+13"/>
         <source>Abs.</source>
-        <translation type="unfinished"></translation>
+        <translation>吸光度</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>Standard %1</source>
-        <translation type="unfinished"></translation>
+        <translation>标样 %1</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Draw/Exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>绘制/切换</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重置</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sample ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>样品编号：</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>测试</translation>
     </message>
     <message>
         <location line="+286"/>
         <source>Slope and intercept typed: not fitted to the standards</source>
-        <translation type="unfinished"></translation>
+        <translation>斜率和截距为手动输入：未按标样拟合</translation>
     </message>
     <message>
         <location line="+58"/>
         <location line="+99"/>
         <source>Caculation Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>计算失败！</translation>
     </message>
     <message>
         <location line="-99"/>
         <location line="+99"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <location line="-98"/>
         <location line="+30"/>
         <source>Invalid data</source>
-        <translation type="unfinished"></translation>
+        <translation>无效数据</translation>
     </message>
 </context>
 <context>
@@ -1370,37 +1393,37 @@ Save them soon.</source>
     <message>
         <location filename="../src/curve/frmksetup.cpp" line="+21"/>
         <source>Slope/Intercept</source>
-        <translation type="unfinished"></translation>
+        <translation>斜率/截距</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Slope(K):</source>
-        <translation type="unfinished"></translation>
+        <translation>斜率(K)：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Inter.(B):</source>
-        <translation type="unfinished"></translation>
+        <translation>截距(B)：</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Intercept range -0.5~2.5</source>
-        <translation type="unfinished"></translation>
+        <translation>截距范围 -0.5~2.5</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>操作有误</translation>
     </message>
 </context>
 <context>
@@ -1409,22 +1432,23 @@ Save them soon.</source>
         <location filename="../src/shell/frmstart.cpp" line="+28"/>
         <source>Visible spectrophotometer, 325 - 1000 nm
 Control and data program</source>
-        <translation type="unfinished"></translation>
+        <translation>可见分光光度计，325 - 1000 nm
+控制和数据程序</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>版本</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>连接(&amp;C)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出(&amp;E)</translation>
     </message>
 </context>
 <context>
@@ -1432,88 +1456,88 @@ Control and data program</source>
     <message>
         <location filename="../src/kinetics/frmtimefm5.cpp" line="-108"/>
         <source>WL. range 325~1000nm</source>
-        <translation type="unfinished"></translation>
+        <translation>波长范围 325~1000nm</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>时</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>分</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>TestTime:</source>
-        <translation type="unfinished"></translation>
+        <translation>测试时长：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>间隔：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DelayTime</source>
-        <translation type="unfinished"></translation>
+        <translation>延迟时间</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>系数</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>C. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>浓度单位：</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Coordinates:</source>
-        <translation type="unfinished"></translation>
+        <translation>坐标：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>上限</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Low:</source>
-        <translation type="unfinished"></translation>
+        <translation>下限：</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>开始</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重置</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
     <message>
         <location line="+137"/>
         <location line="+47"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <location line="+146"/>
         <source>over %1 to %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>拟合 %1 至 %2 s</translation>
     </message>
 </context>
 <context>
@@ -1521,69 +1545,70 @@ Control and data program</source>
     <message>
         <location filename="../src/shell/mdiform1.cpp" line="+48"/>
         <source>A &quot;%1&quot; record of %2 bytes was too large to keep in the archive. The archive keeps its size and fingerprint instead; your results are unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>一条 %2 字节的“%1”记录太大，无法保存在存档中。存档改为保存其大小和指纹；您的结果没有改变。</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+288"/>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>存档</translation>
     </message>
     <message>
         <location line="-256"/>
         <source>Si&amp;gn...</source>
-        <translation type="unfinished"></translation>
+        <translation>签名(&amp;G)...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sign the saved results on screen with your own account (Alt+G)</source>
-        <translation type="unfinished"></translation>
+        <translation>用您自己的帐户为屏幕上已保存的结果签名 (Alt+G)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>历史(&amp;H)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Every result and action kept in the archive (Alt+H, Ctrl+H)</source>
-        <translation type="unfinished"></translation>
+        <translation>存档中保存的每个结果和每项操作 (Alt+H, Ctrl+H)</translation>
     </message>
     <message>
         <location line="+118"/>
         <source>The instrument is no longer connected.
 Readings have stopped. Your results are kept. Check the cable and reconnect the instrument, then calibrate again (0%T, then 0A / 100%T): readings resume.</source>
-        <translation type="unfinished"></translation>
+        <translation>仪器已断开连接。
+读数已停止。您的结果已保留。请检查电缆并重新连接仪器，然后重新校准（先 0%T，再 0A / 100%T）：读数即恢复。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>Results can be reopened when a file can be opened: after both calibrations, and not during a calibration or a time-scan run.</source>
-        <translation type="unfinished"></translation>
+        <translation>能打开文件时才能重新打开结果：两项校准都完成后，且不在校准或时间扫描运行期间。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>历史</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Results of %1, sample &quot;%2&quot;, operator &quot;%3&quot; (result set %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的结果，样品“%2”，操作员“%3”（结果集 %4）</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Wavelength changed: set 0A/100%T again</source>
-        <translation type="unfinished"></translation>
+        <translation>波长已改变：请重新设置 0A/100%T</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The reference was taken at %1 nm; readings at another wavelength are not absorbances against it.</source>
-        <translation type="unfinished"></translation>
+        <translation>参比是在 %1 nm 下测得的；在其他波长下的读数不是相对于它的吸光度。</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -1593,13 +1618,18 @@ Readings have stopped. Your results are kept. Check the cable and reconnect the 
 Records waiting to be written: %2. They are lost if the program ends now.
 
 End anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>存档目前无法写入：
+%1
+
+等待写入的记录：%2 条。如果现在结束程序，它们将丢失。
+
+仍要结束吗？</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+18"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <location line="+56"/>
@@ -1607,12 +1637,15 @@ End anyway?</source>
 %1
 
 Your results are still here. Save them soon.</source>
-        <translation type="unfinished"></translation>
+        <translation>程序或 PC 停止时，未保存的结果无法得到保护：
+%1
+
+您的结果仍在此处。请尽快保存。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
 </context>
 </TS>

@@ -772,7 +772,7 @@ Please insert the reference-sample, and press the 0A button</source>
     <message>
         <location line="+2"/>
         <source>C. Unit:</source>
-        <translation>浓度单位：</translation>
+        <translation>浓度单位:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1318,7 +1318,7 @@ Save them soon.</source>
     <message>
         <location line="+1"/>
         <source>C. Unit:</source>
-        <translation>浓度单位：</translation>
+        <translation>浓度单位:</translation>
     </message>
     <message>
         <location line="+3"/>

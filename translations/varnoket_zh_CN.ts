@@ -60,6 +60,96 @@
     </message>
 </context>
 <context>
+    <name>ArchiveText</name>
+    <message>
+        <location filename="../src/archive/archive.cpp" line="+294"/>
+        <location line="+58"/>
+        <source>the archive holds no data file for the result set %1</source>
+        <translation>存档中没有该结果集的数据文件：%1</translation>
+    </message>
+    <message>
+        <location line="-47"/>
+        <location line="+20"/>
+        <source>record %1 of its chain is missing</source>
+        <translation>其链中缺少记录 %1</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>record %1 (%2) was edited</source>
+        <translation>记录 %1 (%2) 已被编辑</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>record %1 (%2) is not chained to the record before it</source>
+        <translation>记录 %1 (%2) 未与前一条记录链接</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>its records in the archive do not verify: %1</source>
+        <translation>其在存档中的记录未通过校验：%1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>its data file in record %1 does not read: %2</source>
+        <translation>其数据文件位于记录 %1，无法读取：%2</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>%1 characters of data</source>
+        <translation>%1 个字符的数据</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>too large to keep: %1 bytes, SHA-256 %2</source>
+        <translation>过大未保存：%1 字节，SHA-256 %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>data larger than any the program writes: not read</source>
+        <translation>数据大于程序所写的任何数据：未读取</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>header changed</source>
+        <translation>报告头已更改</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>results begin (%1)</source>
+        <translation>结果开始（%1）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>results begin (%1 from %2)</source>
+        <translation>结果开始（%1，来自 %2）</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 %2, count %3%4</source>
+        <translation>%1 %2，计数值 %3%4</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>T %1, I %2, D %3: %4 samples, %5</source>
+        <translation>测试时长 %1，间隔 %2，延迟 %3：%4 个读数，%5</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>reopened %1 results of %2</source>
+        <translation>重新打开了结果集 %2 的 %1 个结果</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 unsaved results dropped (%2)</source>
+        <translation>丢弃了 %1 个未保存的结果（%2）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 unsaved results restored</source>
+        <translation>恢复了 %1 个未保存的结果</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPlotText</name>
     <message>
         <location filename="../src/curve/calibrationplot.cpp" line="+85"/>
@@ -105,6 +195,84 @@
         <location line="+57"/>
         <source>SLOPE INTER</source>
         <translation>斜率 截距</translation>
+    </message>
+</context>
+<context>
+    <name>FileText</name>
+    <message>
+        <location filename="../src/files/curvefile.cpp" line="+70"/>
+        <source>not a standard-curve data file</source>
+        <translation>不是标准曲线数据文件</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>the plot method &quot;%1&quot; is not a whole number</source>
+        <translation>绘图方法“%1”不是整数</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the fit method &quot;%1&quot; is not a whole number</source>
+        <translation>拟合方法“%1”不是整数</translation>
+    </message>
+    <message>
+        <location filename="../src/files/datafile.cpp" line="+19"/>
+        <source>not a data file of this program</source>
+        <translation>不是本程序的数据文件</translation>
+    </message>
+    <message>
+        <location filename="../src/files/layout.cpp" line="+39"/>
+        <source>the row counter &quot;%1&quot; is not a count</source>
+        <translation>行计数“%1”不是有效的计数</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the file ends before line %1</source>
+        <translation>文件在第 %1 行之前结束</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>line %1 has %2 fields instead of %3</source>
+        <translation>第 %1 行有 %2 个字段，而不是 %3 个</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>the file says %1 result rows but holds %2</source>
+        <translation>文件声明有 %1 行结果，但只有 %2 行</translation>
+    </message>
+    <message>
+        <location filename="../src/files/photometricfile.cpp" line="+33"/>
+        <source>not a photometric data file</source>
+        <translation>不是光度测试数据文件</translation>
+    </message>
+    <message>
+        <location filename="../src/files/recoveryjournal.cpp" line="+70"/>
+        <source>the journal would be larger than the %1 MB it may hold</source>
+        <translation>日志将超过其允许的 %1 MB</translation>
+    </message>
+    <message>
+        <location line="+166"/>
+        <source>cannot create the folder %1</source>
+        <translation>无法创建文件夹 %1</translation>
+    </message>
+    <message>
+        <location line="+100"/>
+        <source>it is larger than the %1 MB a journal may hold</source>
+        <translation>它超过了日志允许的 %1 MB</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>it holds no whole result</source>
+        <translation>其中没有完整的结果</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>not a recovery journal</source>
+        <translation>不是恢复日志</translation>
+    </message>
+    <message>
+        <location filename="../src/files/timescanfile.cpp" line="+39"/>
+        <source>not a time-scan data file</source>
+        <translation>不是时间扫描数据文件</translation>
     </message>
 </context>
 <context>
@@ -304,6 +472,293 @@ Make the interval longer or the test time shorter.</source>
     </message>
 </context>
 <context>
+    <name>SenderText</name>
+    <message>
+        <location filename="../src/archive/sender.cpp" line="+147"/>
+        <source>the server %1 has the archive of an earlier version: its administrator brings it up to date with archive-server.sql</source>
+        <translation>服务器 %1 上的存档属于较早的版本：由其管理员用 archive-server.sql 更新</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>the server %1 did not answer within %2 s: the connection was cut</source>
+        <translation>服务器 %1 在 %2 s 内没有应答：连接已断开</translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <source>record %1 of chain %2 (%3)</source>
+        <translation>链 %2 的记录 %1 (%3)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>integrity alarm: %1 is on the server with another content (as record %2 of chain %3, hash %4, %5), not as this PC holds it</source>
+        <translation>完整性警报：%1 在服务器上的内容不同（作为链 %3 的记录 %2，哈希 %4，%5），与本 PC 保存的不一致</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>integrity alarm: the server holds another record (%1, %2) at the place of %3</source>
+        <translation>完整性警报：服务器在 %3 的位置上存有另一条记录（%1，%2）</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 is held on the server by another session&apos;s open transaction%2: tried again</source>
+        <translation>%1 在服务器上被另一个会话的未结束事务占用%2：已重试</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> (login %1)</source>
+        <translation>（登录名 %1）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>record %1 refused by the server: %2</source>
+        <translation>记录 %1 被服务器拒绝：%2</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>integrity alarm: the server holds record %1 of chain %2 (%3, %4) with another hash than this PC&apos;s%5</source>
+        <translation>完整性警报：服务器存有链 %2 的记录 %1（%3，%4），其哈希与本 PC 的不同%5</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>, which has no record there</source>
+        <translation>，而本 PC 在该位置没有记录</translation>
+    </message>
+    <message>
+        <location line="+93"/>
+        <source>held up on the server, %1 waiting</source>
+        <translation>在服务器上受阻，%1 条待写入</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a record refused by the server, %1 waiting</source>
+        <translation>服务器拒绝了一条记录，%1 条待写入</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>integrity alarm on the server, %1 waiting</source>
+        <translation>服务器完整性警报，%1 条待写入</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>server not reached, %1 waiting</source>
+        <translation>服务器未连接，%1 条待写入</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Archive: %1</source>
+        <translation>存档：%1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Archive: %1; %2</source>
+        <translation>存档：%1；%2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The archive file cannot be written: %1</source>
+        <translation>存档文件无法写入：%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The archive server holds this PC&apos;s records up: %1</source>
+        <translation>存档服务器阻滞了本 PC 的记录：%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The archive server refused a record: %1</source>
+        <translation>存档服务器拒绝了一条记录：%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Integrity alarm on the archive server: %1</source>
+        <translation>存档服务器完整性警报：%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The archive server is not reached: %1</source>
+        <translation>无法连接存档服务器：%1</translation>
+    </message>
+</context>
+<context>
+    <name>ServerText</name>
+    <message>
+        <location filename="../src/archive/server.cpp" line="+154"/>
+        <source>the archive server&apos;s address is not a postgresql:// address</source>
+        <translation>存档服务器的地址不是 postgresql:// 地址</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the archive server&apos;s address carries a password, which the program never takes: remove it from the address (%1) and keep it in the user&apos;s ~/.pgpass, or sign in without one (peer, Kerberos)</source>
+        <translation>存档服务器的地址中带有密码，而程序从不接受密码：请将其从地址中删除（%1）并保存在用户的 ~/.pgpass 中，或不用密码登录（peer、Kerberos）</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the archive server&apos;s address has the parameter &quot;%1&quot;, which the program does not take (it takes %2)</source>
+        <translation>存档服务器的地址带有参数“%1”，程序不接受该参数（程序接受 %2）</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the archive server&apos;s address gives &quot;%1&quot; more than once: give it once</source>
+        <translation>存档服务器的地址多次给出“%1”：请只给出一次</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the archive server&apos;s address has a value of &quot;%1&quot; with a space, quote, semicolon or backslash, which cannot be passed on</source>
+        <translation>存档服务器的地址中“%1”的值含有空格、引号、分号或反斜杠，无法传递</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the archive server&apos;s address names no database: %1</source>
+        <translation>存档服务器的地址未指定数据库：%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the archive server&apos;s address asks for sslmode=%1 to a server on the network, which only the lab&apos;s system settings file may ask for: %2</source>
+        <translation>存档服务器的地址对网络上的服务器要求 sslmode=%1，这只能由实验室的系统设置文件指定：%2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source> (in %1)</source>
+        <translation>（在 %1 中）</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>QPSQL</source>
+        <translation>QPSQL</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>cannot connect to the archive server %1: %2</source>
+        <translation>无法连接存档服务器 %1：%2</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>the server %1 has no archive: its administrator sets it up with archive-server.sql (%2)</source>
+        <translation>服务器 %1 上没有存档：由其管理员用 archive-server.sql 建立（%2）</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the server %1 refused: %2 (the sign-in must be a member of varnoket_operator)</source>
+        <translation>服务器 %1 拒绝：%2（登录名必须是 varnoket_operator 的成员）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the server %1 did not answer in time: %2</source>
+        <translation>服务器 %1 没有及时应答：%2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the connection to the server %1 failed: %2</source>
+        <translation>与服务器 %1 的连接失败：%2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the server %1 answered: %2</source>
+        <translation>服务器 %1 应答：%2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>inserted before the server recorded logins</source>
+        <translation>在服务器记录登录名之前插入</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>inserted by login %1</source>
+        <translation>由登录名 %1 插入</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureText</name>
+    <message>
+        <location filename="../src/sign/signature.cpp" line="+18"/>
+        <source>Measured by</source>
+        <translation>测定人</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reviewed by</source>
+        <translation>审核人</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Approved by</source>
+        <translation>批准人</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>measured by %1</source>
+        <translation>%1 测定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>reviewed by %1</source>
+        <translation>%1 审核</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>approved by %1</source>
+        <translation>%1 批准</translation>
+    </message>
+    <message>
+        <location line="+127"/>
+        <source>These results are signed &quot;%1&quot; %2 already.</source>
+        <translation>这些结果已由 %2 以“%1”签名。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Results are reviewed once they are signed &quot;%1&quot;.</source>
+        <translation>结果须先以“%1”签名，才能审核。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 measured these results and may not review them.</source>
+        <translation>%1 测定了这些结果，不能审核它们。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Results are approved once they are signed &quot;%1&quot;.</source>
+        <translation>结果须先以“%1”签名，才能批准。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 measured these results and may not approve them.</source>
+        <translation>%1 测定了这些结果，不能批准它们。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 reviewed these results; another person approves them.</source>
+        <translation>%1 审核了这些结果；须由另一人批准。</translation>
+    </message>
+</context>
+<context>
+    <name>SignerText</name>
+    <message>
+        <location filename="../src/sign/signer.cpp" line="+62"/>
+        <source>Signing is locked for %1 until %2: the password was wrong %3 times in a row.</source>
+        <translation>%1 的签名功能已锁定至 %2：密码连续 %3 次错误。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The archive holds no results of this set to sign.</source>
+        <translation>存档中没有该结果集可签名的结果。</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Signing is not possible now: %1.</source>
+        <translation>现在无法签名：%1。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The password of %1 was not accepted: nothing was signed.</source>
+        <translation>%1 的密码未被接受：未签名任何内容。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Signed &quot;%1&quot; %2.</source>
+        <translation>%2 已以“%1”签名。</translation>
+    </message>
+</context>
+<context>
     <name>StandardsCheck</name>
     <message>
         <location filename="../src/curve/standardscheck.cpp" line="+24"/>
@@ -334,6 +789,93 @@ Make the interval longer or the test time shorter.</source>
         <location line="+3"/>
         <source>Abs. valid range 0~2.5A</source>
         <translation>吸光度有效范围 0~2.5A</translation>
+    </message>
+</context>
+<context>
+    <name>StoreText</name>
+    <message>
+        <location filename="../src/archive/store.cpp" line="+103"/>
+        <source>there is no archive at %1</source>
+        <translation>%1 处没有存档</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>cannot create the folder %1</source>
+        <translation>无法创建文件夹 %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>it is a folder</source>
+        <translation>它是一个文件夹</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it is read-only</source>
+        <translation>它是只读的</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>cannot create %1</source>
+        <translation>无法创建 %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Qt&apos;s SQLite driver is missing (Debian package libqt6sql6-sqlite)</source>
+        <translation>缺少 Qt 的 SQLite 驱动程序（Debian 软件包 libqt6sql6-sqlite）</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+58"/>
+        <location line="+45"/>
+        <source>cannot open %1</source>
+        <translation>无法打开 %1</translation>
+    </message>
+    <message>
+        <location line="-87"/>
+        <source>cannot read %1</source>
+        <translation>无法读取 %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 is not an archive</source>
+        <translation>%1 不是存档</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1 is damaged: %2</source>
+        <translation>%1 已损坏：%2</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>it is another program&apos;s database</source>
+        <translation>它是另一个程序的数据库</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>its archive_record is a %1, not a table</source>
+        <translation>其 archive_record 是 %1，而不是表</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>its archive_record has other columns</source>
+        <translation>其 archive_record 的列不同</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+78"/>
+        <location line="+153"/>
+        <source>cannot write %1</source>
+        <translation>无法写入 %1</translation>
+    </message>
+    <message>
+        <location line="-220"/>
+        <source>it was written by a newer version of the program</source>
+        <translation>它由更新版本的程序写入</translation>
+    </message>
+    <message>
+        <location line="+159"/>
+        <source>cannot check %1</source>
+        <translation>无法检查 %1</translation>
     </message>
 </context>
 <context>
@@ -474,6 +1016,49 @@ Make the interval longer or the test time shorter.</source>
         <location line="+1"/>
         <source>Abs</source>
         <translation>吸光度</translation>
+    </message>
+</context>
+<context>
+    <name>WriterText</name>
+    <message>
+        <location filename="../src/archive/writer.cpp" line="+85"/>
+        <source>cannot rename %1</source>
+        <translation>无法重命名 %1</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>file damaged, %1 not kept</source>
+        <translation>文件已损坏，%1 条未保存</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 waiting</source>
+        <comment>records not yet in the archive</comment>
+        <translation>%1 条待写入</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Archive: %1</source>
+        <translation>存档：%1</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>%1; it cannot be set aside: %2</source>
+        <translation>%1；它无法移到一旁：%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The results archive %1 cannot be used: %2.
+It cannot be set aside either (%3), so the records of this session wait in memory and are lost when the program ends. Tell the lab administrator.</source>
+        <translation>无法使用结果存档 %1：%2。
+它也无法移到一旁（%3），因此本次会话的记录在内存中等待，程序结束时将丢失。请告知实验室管理员。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The results archive %1 was damaged (%2).
+It is kept as %3, and a new archive was begun in its place. Tell the lab administrator.</source>
+        <translation>结果存档 %1 已损坏（%2）。
+它已另存为 %3，并已新建一个存档代替它。请告知实验室管理员。</translation>
     </message>
 </context>
 <context>
@@ -720,6 +1305,489 @@ Please insert the reference-sample, and press the 0A button</source>
         <source>打印图象</source>
         <comment>tool tip: print image</comment>
         <translation>打印图像</translation>
+    </message>
+</context>
+<context>
+    <name>varnoket::HelpWindow</name>
+    <message>
+        <location filename="../src/help/guide.cpp" line="+36"/>
+        <source>Contents</source>
+        <translation>目录</translation>
+    </message>
+    <message>
+        <location filename="../src/help/helpwindow.cpp" line="+112"/>
+        <source>Varnoket: Operator&apos;s guide</source>
+        <translation>Varnoket：操作指南</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Back</source>
+        <translation>后退(&amp;B)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Forward</source>
+        <translation>前进(&amp;F)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Contents</source>
+        <translation>目录(&amp;C)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Search:</source>
+        <translation>搜索(&amp;S)：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Words to find (Ctrl+F)</source>
+        <translation>要查找的词语 (Ctrl+F)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+228"/>
+        <source>Pages</source>
+        <translation>页面</translation>
+    </message>
+    <message>
+        <location line="-226"/>
+        <source>Guide page</source>
+        <translation>指南页面</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source># The operator&apos;s guide is not installed
+
+It belongs in `/usr/share/doc/varnoket/guide/`, or in `docs/guide/` of the program&apos;s build. Ask the lab administrator to install the `varnoket` package again.</source>
+        <translation># 操作指南未安装
+
+它应位于 `/usr/share/doc/varnoket/guide/`，或程序构建目录的 `docs/guide/` 中。请实验室管理员重新安装 `varnoket` 软件包。</translation>
+    </message>
+    <message>
+        <location line="+105"/>
+        <source>Varnoket: Operator&apos;s guide: %1</source>
+        <translation>Varnoket：操作指南：%1</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Pages with the words searched for, %1 found</source>
+        <translation>包含所搜索词语的页面，找到 %1 个</translation>
+    </message>
+</context>
+<context>
+    <name>varnoket::HistoryModel</name>
+    <message>
+        <location filename="../src/history/historymodel.cpp" line="+11"/>
+        <source>result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>result set</source>
+        <translation>结果集</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>calibration</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>curve</source>
+        <translation>曲线</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>time scan run</source>
+        <translation>时间扫描运行</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>file</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>discard</source>
+        <translation>丢弃</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>restore</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>signature</source>
+        <translation>签名</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>signing refused</source>
+        <translation>签名被拒</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Operator</source>
+        <translation>操作员</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sample</source>
+        <translation>样品</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Event</source>
+        <translation>事件</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Details</source>
+        <translation>说明</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wavelength</source>
+        <translation>波长</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Station</source>
+        <translation>工作站</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Signed</source>
+        <translation>签名</translation>
+    </message>
+</context>
+<context>
+    <name>varnoket::HistoryWindow</name>
+    <message>
+        <location filename="../src/history/historywindow.cpp" line="+40"/>
+        <source>History</source>
+        <translation>历史</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+9"/>
+        <source>Any</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not signed</source>
+        <translation>未签名</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Measured</source>
+        <translation>已测定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reviewed</source>
+        <translation>已审核</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Approved</source>
+        <translation>已批准</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Time: %1 (UTC %2)</source>
+        <translation>时间：%1（UTC %2）</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>&amp;Dates from</source>
+        <translation>日期从(&amp;D)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dates from</source>
+        <translation>日期从</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>First date</source>
+        <translation>第一天</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last date</source>
+        <translation>最后一天</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>to</source>
+        <translation>至</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Operator</source>
+        <translation>操作员</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sample</source>
+        <translation>样品</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Station</source>
+        <translation>工作站</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>any part of a record</source>
+        <translation>记录的任意部分</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Signed</source>
+        <translation>签名</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Search</source>
+        <translation>搜索(&amp;S)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C&amp;lear filters</source>
+        <translation>清除筛选(&amp;L)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Clear filters</source>
+        <translation>清除筛选</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;Mode:</source>
+        <translation>模式(&amp;M)：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Operator:</source>
+        <translation>操作员(&amp;O)：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sam&amp;ple:</source>
+        <translation>样品(&amp;P)：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Text:</source>
+        <translation>文本(&amp;T)：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>St&amp;ation:</source>
+        <translation>工作站(&amp;A)：</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>S&amp;igned:</source>
+        <translation>签名(&amp;I)：</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Records</source>
+        <translation>记录</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Record details</source>
+        <translation>记录详情</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Export CSV...</source>
+        <translation>导出 CSV(&amp;E)...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+200"/>
+        <source>Export CSV</source>
+        <translation>导出 CSV</translation>
+    </message>
+    <message>
+        <location line="-199"/>
+        <source>&amp;Reopen</source>
+        <translation>重新打开(&amp;R)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Reopen</source>
+        <translation>重新打开</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Si&amp;gn...</source>
+        <translation>签名(&amp;G)...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sign</source>
+        <translation>签名</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sign the selected record&apos;s result set with your own account</source>
+        <translation>用您自己的帐户为所选记录的结果集签名</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Put the results of the selected record&apos;s result set back into their window</source>
+        <translation>将所选记录所属结果集的结果放回其窗口</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>Searching…</source>
+        <translation>正在搜索…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>No records yet: the archive %1 is not there.</source>
+        <translation>尚无记录：存档 %1 不存在。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The archive cannot be read: %1</source>
+        <translation>无法读取存档：%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No record matches.</source>
+        <translation>没有符合的记录。</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Every station&apos;s records, on the lab&apos;s server %1.</source>
+        <translation>所有工作站的记录，位于实验室的服务器 %1。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The lab&apos;s server was not reached: %1. Shown: this PC&apos;s archive only.</source>
+        <translation>无法连接实验室的服务器：%1。仅显示本 PC 的存档。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This PC&apos;s records waiting for the server: %1 (%2).</source>
+        <translation>本 PC 等待发送到服务器的记录：%1（%2）。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 %2 listed%3</source>
+        <translation>已列出 %1 %2%3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+94"/>
+        <source>record</source>
+        <translation>条记录</translation>
+    </message>
+    <message>
+        <location line="-94"/>
+        <location line="+94"/>
+        <source>records</source>
+        <translation>条记录</translation>
+    </message>
+    <message>
+        <location line="-93"/>
+        <source>, more below</source>
+        <translation>，下方还有更多</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Results of %1, sample &quot;%2&quot;, operator &quot;%3&quot;, %4 (result set %5)</source>
+        <translation>%1 的结果，样品“%2”，操作员“%3”，%4（结果集 %5）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no mode</source>
+        <translation>无模式</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>No record matches the filters: there is nothing to export.</source>
+        <translation>没有符合筛选条件的记录：没有可导出的内容。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Exporting…</source>
+        <translation>正在导出…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The records could not be exported to %1:
+%2</source>
+        <translation>无法将记录导出到 %1：
+%2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 %2 exported to %3</source>
+        <translation>已将 %1 %2导出到 %3</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Reading the result set…</source>
+        <translation>正在读取结果集…</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>These results cannot be reopened: %1.</source>
+        <translation>无法重新打开这些结果：%1。</translation>
+    </message>
+</context>
+<context>
+    <name>varnoket::HistoryWorker</name>
+    <message>
+        <location filename="../src/history/historyreader.cpp" line="+169"/>
+        <source>the archive has not been read</source>
+        <translation>存档尚未读取</translation>
     </message>
 </context>
 <context>
@@ -1646,6 +2714,72 @@ Your results are still here. Save them soon.</source>
         <location line="+3"/>
         <source>Save</source>
         <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>varnoket::sign::SignDialog</name>
+    <message>
+        <location filename="../src/sign/signdialog.cpp" line="+19"/>
+        <source>Sign results</source>
+        <translation>为结果签名</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Sign</source>
+        <translation>签名(&amp;S)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Meaning:</source>
+        <translation>含义(&amp;M)：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Account:</source>
+        <translation>帐户(&amp;A)：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Password:</source>
+        <translation>密码(&amp;P)：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C&amp;omment:</source>
+        <translation>备注(&amp;O)：</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Type the signer&apos;s account and password.</source>
+        <translation>请输入签名人的帐户和密码。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Checking the password…</source>
+        <translation>正在检查密码…</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>varnoket::sign::SigningService</name>
+    <message>
+        <location filename="../src/sign/signingservice.cpp" line="+56"/>
+        <source>A signing is in progress already.</source>
+        <translation>已有一个签名正在进行。</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>The lab&apos;s server was not reached, so these results cannot be read: nothing was signed (%1).</source>
+        <translation>无法连接实验室的服务器，因此无法读取这些结果：未签名任何内容（%1）。</translation>
     </message>
 </context>
 </TS>

@@ -120,15 +120,23 @@ public:
         return {};
     }
     // The English of `shown`, a text as a box shows it, the program's filling-in included.
+    // A box shows a CR LF as a line break alone. The longest fixed beginning
+    // wins: once translated, two texts may begin alike ("Sucessful!\r\n%1" and
+    // "Successful!\r\nPlease insert ...").
     QString english(const QString &shown) const
     {
         static const QRegularExpression filled(QStringLiteral("%\\d"));
+        QString found = shown;
+        qsizetype longest = 2;
         for (auto it = m_english.cbegin(); it != m_english.cend(); ++it) {
-            const QString fixed = it.key().section(filled, 0, 0);
-            if (fixed.size() >= 3 && shown.startsWith(fixed))
-                return it.value();
+            QString fixed = it.key().section(filled, 0, 0);
+            fixed.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            if (fixed.size() > longest && shown.startsWith(fixed)) {
+                found = it.value();
+                longest = fixed.size();
+            }
         }
-        return shown;
+        return found;
     }
 
 private:

@@ -1793,7 +1793,7 @@ It belongs in `/usr/share/doc/varnoket/guide/`, or in `docs/guide/` of the progr
 <context>
     <name>varnoket::MainPanel</name>
     <message>
-        <location filename="../src/common/mainpanel.cpp" line="+106"/>
+        <location filename="../src/common/mainpanel.cpp" line="+117"/>
         <source>Test</source>
         <translation>测试</translation>
     </message>

@@ -1840,7 +1840,7 @@ It belongs in `/usr/share/doc/varnoket/guide/`, or in `docs/guide/` of the progr
     <message>
         <location line="+2"/>
         <source>C. Unit:</source>
-        <translation>浓度单位:</translation>
+        <translation>浓度单位：</translation>
     </message>
     <message>
         <location line="+3"/>

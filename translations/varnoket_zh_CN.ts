@@ -622,12 +622,16 @@ Make the interval longer or the test time shorter.</source>
         <translation>（在 %1 中）</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>QPSQL</source>
-        <translation>QPSQL</translation>
+        <location line="+23"/>
+        <source>Qt&apos;s PostgreSQL driver is missing (Debian package libqt6sql6-psql)</source>
+        <translation>缺少 Qt 的 PostgreSQL 驱动程序（Debian 软件包 libqt6sql6-psql）</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <source>QPSQL</source>
+        <translation type="vanished">QPSQL</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>cannot connect to the archive server %1: %2</source>
         <translation>无法连接存档服务器 %1：%2</translation>
     </message>
@@ -748,7 +752,7 @@ Make the interval longer or the test time shorter.</source>
         <translation>现在无法签名：%1。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The password of %1 was not accepted: nothing was signed.</source>
         <translation>%1 的密码未被接受：未签名任何内容。</translation>
     </message>
@@ -825,13 +829,13 @@ Make the interval longer or the test time shorter.</source>
     </message>
     <message>
         <location line="+22"/>
-        <location line="+58"/>
-        <location line="+45"/>
+        <location line="+60"/>
+        <location line="+47"/>
         <source>cannot open %1</source>
         <translation>无法打开 %1</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-91"/>
         <source>cannot read %1</source>
         <translation>无法读取 %1</translation>
     </message>
@@ -841,7 +845,7 @@ Make the interval longer or the test time shorter.</source>
         <translation>%1 不是存档</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>%1 is damaged: %2</source>
         <translation>%1 已损坏：%2</translation>
     </message>
@@ -856,13 +860,13 @@ Make the interval longer or the test time shorter.</source>
         <translation>其 archive_record 是 %1，而不是表</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>its archive_record has other columns</source>
         <translation>其 archive_record 的列不同</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+78"/>
+        <location line="+79"/>
         <location line="+153"/>
         <source>cannot write %1</source>
         <translation>无法写入 %1</translation>
@@ -1021,7 +1025,7 @@ Make the interval longer or the test time shorter.</source>
 <context>
     <name>WriterText</name>
     <message>
-        <location filename="../src/archive/writer.cpp" line="+85"/>
+        <location filename="../src/archive/writer.cpp" line="+91"/>
         <source>cannot rename %1</source>
         <translation>无法重命名 %1</translation>
     </message>
@@ -1042,7 +1046,7 @@ Make the interval longer or the test time shorter.</source>
         <translation>存档：%1</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>%1; it cannot be set aside: %2</source>
         <translation>%1；它无法移到一旁：%2</translation>
     </message>
@@ -1125,7 +1129,7 @@ Please insert the reference-sample, and press the 0A button</source>
 <context>
     <name>varnoket::Form11</name>
     <message>
-        <location filename="../src/curve/plotview.cpp" line="+42"/>
+        <location filename="../src/curve/plotview.cpp" line="+54"/>
         <source>Calibration plot</source>
         <translation>校准曲线图</translation>
     </message>
@@ -1255,7 +1259,7 @@ Please insert the reference-sample, and press the 0A button</source>
 <context>
     <name>varnoket::Form9</name>
     <message>
-        <location filename="../src/curve/plotview.cpp" line="+29"/>
+        <location filename="../src/curve/plotview.cpp" line="-24"/>
         <source>  Linear     thru zero</source>
         <translation>  过零线性</translation>
     </message>
@@ -1280,7 +1284,7 @@ Please insert the reference-sample, and press the 0A button</source>
         <translation>斜率 截距</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+54"/>
         <source>Return/ Test</source>
         <translation>返回/ 测试</translation>
     </message>
@@ -2439,18 +2443,18 @@ Save them soon.</source>
     </message>
     <message>
         <location line="+58"/>
-        <location line="+99"/>
+        <location line="+98"/>
         <source>Caculation Failed!</source>
         <translation>计算失败！</translation>
     </message>
     <message>
-        <location line="-99"/>
-        <location line="+99"/>
+        <location line="-98"/>
+        <location line="+98"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-97"/>
         <location line="+30"/>
         <source>Invalid data</source>
         <translation>无效数据</translation>

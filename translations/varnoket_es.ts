@@ -6,57 +6,57 @@
     <message>
         <location filename="../src/common/analysis.cpp" line="+93"/>
         <source>%1 (%2): n = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2): n = %3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>selected rows</source>
-        <translation type="unfinished"></translation>
+        <translation>filas seleccionadas</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>all rows</source>
-        <translation type="unfinished"></translation>
+        <translation>todas las filas</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>   mean = %1   SD = %2   CV = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>   media = %1   DE = %2   CV = %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>   (%1 not a number, left out)</source>
-        <translation type="unfinished"></translation>
+        <translation>   (%1 no numérico, excluido)</translation>
     </message>
     <message>
         <location line="+109"/>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>r² = %1   range %2   back-calc.: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>r² = %1   rango %2   recálculo: %3</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>r² of the back-calculated standards = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>r² de los patrones recalculados = %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> (%1 of %2 standards)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 de %2 patrones)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Working range: A %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango de trabajo: A %1</translation>
     </message>
 </context>
 <context>
@@ -64,47 +64,47 @@
     <message>
         <location filename="../src/curve/calibrationplot.cpp" line="+85"/>
         <source>Abs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abs.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Conc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conc.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>CURVE	%1</source>
-        <translation type="unfinished"></translation>
+        <translation>CURVA	%1</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>LINEAR THRU ZERO</source>
-        <translation type="unfinished"></translation>
+        <translation>LINEAL POR CERO</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>LINEAR SQUARES</source>
-        <translation type="unfinished"></translation>
+        <translation>MÍN. CUADRADOS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SECOND ORDER</source>
-        <translation type="unfinished"></translation>
+        <translation>SEGUNDO ORDEN</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SEGMENTED</source>
-        <translation type="unfinished"></translation>
+        <translation>SEGMENTADA</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Corr.coef =%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coef.corr =%1</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>SLOPE INTER</source>
-        <translation type="unfinished"></translation>
+        <translation>PEND. ORD.</translation>
     </message>
 </context>
 <context>
@@ -112,17 +112,17 @@
     <message>
         <location filename="../src/common/mode.cpp" line="+27"/>
         <source>Std. Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva patrón</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time VS Abs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo VS Abs.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Abs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abs.</translation>
     </message>
 </context>
 <context>
@@ -130,22 +130,22 @@
     <message>
         <location filename="../src/shell/opendatafile.cpp" line="+27"/>
         <source>Open file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al abrir el archivo</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <location line="+0"/>
         <source> Data Files (*.tst)</source>
-        <translation type="unfinished"></translation>
+        <translation> Archivos de datos (*.tst)</translation>
     </message>
 </context>
 <context>
@@ -153,23 +153,23 @@
     <message>
         <location filename="../src/photometric/plotimage.cpp" line="+28"/>
         <source> Image Files (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation> Archivos de imagen (*.bmp)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Image Files (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de imagen (*.bmp)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1: the image could not be encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se pudo codificar la imagen</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+10"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location line="-3"/>
@@ -177,28 +177,31 @@
 %1
 
 Choose another folder or free some space and save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la imagen:
+%1
+
+Elija otra carpeta o libere espacio y vuelva a guardar.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>No image for save</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay imagen para guardar</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>image</source>
         <comment>what could not be printed</comment>
-        <translation type="unfinished"></translation>
+        <translation>la imagen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Varnoket plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de Varnoket</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
 </context>
 <context>
@@ -209,32 +212,40 @@ Choose another folder or free some space and save again.</source>
 %2
 
 Check that its folder exists and may be written to, then print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo imprimir %1 en el archivo
+%2
+
+Compruebe que su carpeta existe y se puede escribir en ella, y vuelva a imprimir.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The %1 could not be printed on the printer &quot;%2&quot;.
 
 Check the printer, then print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo imprimir %1 en la impresora &quot;%2&quot;.
+
+Compruebe la impresora y vuelva a imprimir.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Printing was cancelled: the %1 was not printed to the file
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresión cancelada: %1 no se imprimió en el archivo
+%2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Printing was cancelled: the %1 was not printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresión cancelada: %1 no se imprimió.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Printing was cancelled after %1 of %2 pages: the %3 is not complete.
 
 The pages printed before the cancel still go to the printer &quot;%4&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresión cancelada tras %1 de %2 páginas: %3 no está completo.
+
+Las páginas impresas antes de cancelar siguen yendo a la impresora &quot;%4&quot;.</translation>
     </message>
 </context>
 <context>
@@ -242,53 +253,54 @@ The pages printed before the cancel still go to the printer &quot;%4&quot;.</sou
     <message>
         <location filename="../src/kinetics/runcheck.cpp" line="+37"/>
         <source>the Abs. range -0.1 ~ 2.5</source>
-        <translation type="unfinished"></translation>
+        <translation>rango Abs. -0.1 ~ 2.5</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Please input test time</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el tiempo de medida</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please input interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el intervalo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please input delay time</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el retardo</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Invalid coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenadas no válidas</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Are you kidding me?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Está de broma?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Invalid Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetro no válido</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Axis value invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de eje no válido</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>A run can take at most %1 samples.
 Make the interval longer or the test time shorter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un barrido admite como máximo %1 lecturas.
+Alargue el intervalo o acorte el tiempo de medida.</translation>
     </message>
 </context>
 <context>
@@ -296,32 +308,32 @@ Make the interval longer or the test time shorter.</source>
     <message>
         <location filename="../src/curve/standardscheck.cpp" line="+24"/>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Please insert different samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloque muestras distintas</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Abs. range 0~2.5A</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango Abs. 0~2.5A</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Conc. range 1~1999</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango Conc. 1~1999</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Invalid Conc. parameter </source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetro Conc. no válido </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Abs. valid range 0~2.5A</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango válido Abs. 0~2.5A</translation>
     </message>
 </context>
 <context>
@@ -329,121 +341,121 @@ Make the interval longer or the test time shorter.</source>
     <message>
         <location filename="../src/shell/reportlayout.cpp" line="+78"/>
         <source>TEST REPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>INFORME DE ENSAYO</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Operator: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Operador: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sample: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Test WL.: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>LO ensayo: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TestMode: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo ensayo: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Intercept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenada: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slope: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendiente: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+4"/>
         <source>C. Unit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unid. C: %1</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>C./Std.: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>C./Patrón: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>F./Std.: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>F./Patrón: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Test Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha ensayo: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Test Time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora ensayo: %1</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Electronic signatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmas electrónicas</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Comment: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentario: %1</translation>
     </message>
     <message>
         <location line="+198"/>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
     <message>
         <location filename="../src/shell/testreport.cpp" line="+164"/>
         <location line="+40"/>
         <location line="+19"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <location line="-52"/>
         <source>Laying out the report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando el informe…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>report</source>
         <comment>what was not printed: &quot;the report was not printed&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>el informe</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Printing the report: %1 pages…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimiendo el informe: %1 páginas…</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>No data for print</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay datos para imprimir</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Print image or not?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Imprimir el gráfico?</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Varnoket test report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de ensayo de Varnoket</translation>
     </message>
 </context>
 <context>
@@ -451,17 +463,17 @@ Make the interval longer or the test time shorter.</source>
     <message>
         <location filename="../src/kinetics/timeplot.cpp" line="+138"/>
         <source>ABSORBANCE vs TIME</source>
-        <translation type="unfinished"></translation>
+        <translation>ABSORBANCIA vs TIEMPO</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seg.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Abs</source>
-        <translation type="unfinished"></translation>
+        <translation>Abs</translation>
     </message>
 </context>
 <context>
@@ -469,40 +481,42 @@ Make the interval longer or the test time shorter.</source>
     <message>
         <location filename="../src/shell/calibrator.cpp" line="+18"/>
         <source>Insert occluder into cell holder, and then set 0%T by pressing 0%T button</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloque el obturador en el portacubetas y ajuste 0%T con el botón 0%T</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Adjust 0A failed,please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallo al ajustar 0A; inténtelo de nuevo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Adjust 0T failed, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallo al ajustar 0T; inténtelo de nuevo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sucessful!<byte value="xd"/>
 %1</source>
         <extracomment>%1 is the next instruction: put the occluder in and set 0%T</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡Correcto!<byte value="xd"/>
+%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Successful!<byte value="xd"/>
 Please insert the reference-sample, and press the 0A button</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Hecho!<byte value="xd"/>
+Coloque la muestra de referencia y pulse el botón 0A</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Medida</translation>
     </message>
 </context>
 <context>
@@ -510,17 +524,17 @@ Please insert the reference-sample, and press the 0A button</source>
     <message>
         <location filename="../src/common/entryfield.cpp" line="+84"/>
         <source>Only digits can be entered here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí solo se pueden introducir dígitos.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Only digits and one decimal point can be entered here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí solo se pueden introducir dígitos y un punto decimal.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Only digits, minus signs and one decimal point can be entered here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí solo se pueden introducir dígitos, signos menos y un punto decimal.</translation>
     </message>
 </context>
 <context>
@@ -528,13 +542,13 @@ Please insert the reference-sample, and press the 0A button</source>
     <message>
         <location filename="../src/curve/plotview.cpp" line="+42"/>
         <source>Calibration plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de calibración</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+9"/>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado:</translation>
     </message>
 </context>
 <context>
@@ -542,94 +556,94 @@ Please insert the reference-sample, and press the 0A button</source>
     <message>
         <location filename="../src/kinetics/form14.cpp" line="+36"/>
         <source>Countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta atrás</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Samples skipped: the program was held up at their time, so no reading of that time exists. The grid&apos;s times show where.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecturas omitidas: el programa estaba detenido en su momento, así que no existe ninguna lectura de ese tiempo. Los tiempos de la tabla muestran dónde.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save image</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>保存图象</source>
         <comment>tool tip: save image</comment>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir imagen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>打印图象</source>
         <comment>tool tip: print image</comment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir imagen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>%1, empty for the whole run</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; vacío para todo el barrido</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Rate fit from (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste de velocidad desde (s)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Rate fit to (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste de velocidad hasta (s)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Kinetic rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad cinética</translation>
     </message>
     <message>
         <location line="+103"/>
         <source>%1 skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 omitidas</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>%1: recorded as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: registrado como %2</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>%1 left out</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 excluidas</translation>
     </message>
 </context>
 <context>
@@ -637,7 +651,7 @@ Please insert the reference-sample, and press the 0A button</source>
     <message>
         <location filename="../src/kinetics/form21.cpp" line="+15"/>
         <source>Absorbance against time</source>
-        <translation type="unfinished"></translation>
+        <translation>Absorbancia frente al tiempo</translation>
     </message>
 </context>
 <context>
@@ -645,12 +659,12 @@ Please insert the reference-sample, and press the 0A button</source>
     <message>
         <location filename="../src/link/form4.cpp" line="+43"/>
         <source>No Ports for using,please check and try later...</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay puertos disponibles; compruebe e inténtelo más tarde...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -658,54 +672,54 @@ Please insert the reference-sample, and press the 0A button</source>
     <message>
         <location filename="../src/curve/plotview.cpp" line="+29"/>
         <source>  Linear     thru zero</source>
-        <translation type="unfinished"></translation>
+        <translation>  Lineal     por cero</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Linear  square</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín.  cuadrados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second  Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo  orden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Segmented</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slope Intercept</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendiente Ord.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Return/ Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver/ Medir</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save image</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>保存图象</source>
         <comment>tool tip: save image</comment>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir imagen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>打印图象</source>
         <comment>tool tip: print image</comment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir imagen</translation>
     </message>
 </context>
 <context>
@@ -713,136 +727,136 @@ Please insert the reference-sample, and press the 0A button</source>
     <message>
         <location filename="../src/common/mainpanel.cpp" line="+106"/>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>de ensayo</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Operator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Operador:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sample:</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Test WL.:</source>
-        <translation type="unfinished"></translation>
+        <translation>LO ensayo:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>TestMode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo ensayo:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>C. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unid. C:</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../src/kinetics/frmtimefm5.cpp" line="+148"/>
         <location filename="../src/photometric/frmabsfm1.cpp" line="+109"/>
         <source>C./Std.:</source>
-        <translation type="unfinished"></translation>
+        <translation>C./Patrón:</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../src/kinetics/frmtimefm5.cpp" line="+1"/>
         <location filename="../src/photometric/frmabsfm1.cpp" line="+1"/>
         <source>F./Std.:</source>
-        <translation type="unfinished"></translation>
+        <translation>F./Patrón:</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+3"/>
         <source>WL.</source>
-        <translation type="unfinished"></translation>
+        <translation>LO</translation>
     </message>
     <message>
         <location line="-2"/>
         <location line="+3"/>
         <source>Abs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abs.</translation>
     </message>
     <message>
         <location line="-2"/>
         <location line="+3"/>
         <location line="+82"/>
         <source>Trans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trans.</translation>
     </message>
     <message>
         <location line="-81"/>
         <location line="+81"/>
         <source>Conc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conc.</translation>
     </message>
     <message>
         <location line="-68"/>
         <source>0A / &amp;100%T</source>
-        <translation type="unfinished"></translation>
+        <translation>0A / &amp;100%T</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;0%T</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;0%T</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;App.</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modo</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa&amp;lir</translation>
     </message>
     <message>
         <location filename="../src/curve/frmconcfm2.cpp" line="+174"/>
         <source>Intercept:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenada:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slope:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendiente:</translation>
     </message>
 </context>
 <context>
@@ -850,18 +864,18 @@ Please insert the reference-sample, and press the 0A button</source>
     <message>
         <location filename="../src/photometric/measurementwindow.cpp" line="+33"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Save data or not?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar los datos?</translation>
     </message>
     <message>
         <location line="+76"/>
         <location line="+23"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location line="-3"/>
@@ -869,12 +883,15 @@ Please insert the reference-sample, and press the 0A button</source>
 %1
 
 They are still here; choose another folder or free some space and save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar los resultados:
+%1
+
+Siguen aquí; elija otra carpeta o libere espacio y vuelva a guardar.</translation>
     </message>
     <message>
         <location filename="../src/photometric/measurementwindow.h" line="+139"/>
         <source>Data Files (*.tst)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de datos (*.tst)</translation>
     </message>
 </context>
 <context>
@@ -882,7 +899,7 @@ They are still here; choose another folder or free some space and save again.</s
     <message>
         <location filename="../src/common/replicatestatsline.cpp" line="+17"/>
         <source>Replicate statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadística de réplicas</translation>
     </message>
 </context>
 <context>
@@ -890,62 +907,62 @@ They are still here; choose another folder or free some space and save again.</s
     <message>
         <location filename="../src/common/resultgrid.cpp" line="+68"/>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Abs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abs.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trans.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trans</source>
-        <translation type="unfinished"></translation>
+        <translation>Trans</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Conc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conc.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Conc</source>
-        <translation type="unfinished"></translation>
+        <translation>Conc</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seg.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>below range</source>
-        <translation type="unfinished"></translation>
+        <translation>bajo rango</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>above range</source>
-        <translation type="unfinished"></translation>
+        <translation>sobre rango</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>below Low</source>
-        <translation type="unfinished"></translation>
+        <translation>bajo Mín.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>above High</source>
-        <translation type="unfinished"></translation>
+        <translation>sobre Máx.</translation>
     </message>
 </context>
 <context>
@@ -954,30 +971,30 @@ They are still here; choose another folder or free some space and save again.</s
         <location filename="../src/link/seriallink.cpp" line="+85"/>
         <source>%1 does not exist. Check the cable and the USB adapter, then try again.</source>
         <extracomment>%1 is the port, as in: Port 1 (/dev/ttyS0)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El %1 no existe. Compruebe el cable y el adaptador USB e inténtelo de nuevo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is in use by another program. Close that program, then try again.</source>
         <extracomment>%1 is the port, as in: Port 1 (/dev/ttyS0)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El %1 está en uso por otro programa. Cierre ese programa e inténtelo de nuevo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 may not be used by your user. Add your user to the dialout group (sudo usermod -aG dialout $USER), then log in again.</source>
         <extracomment>%1 is the port, as in: Port 1 (/dev/ttyS0)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Su usuario no puede usar el %1. Añada su usuario al grupo dialout (sudo usermod -aG dialout $USER) y vuelva a iniciar sesión.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 cannot be opened: %2.</source>
         <extracomment>%1 is the port, as in: Port 1 (/dev/ttyS0); %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el %1: %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Port %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>puerto %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -985,62 +1002,62 @@ They are still here; choose another folder or free some space and save again.</s
     <message>
         <location filename="../src/app/simulatorpanel.cpp" line="+19"/>
         <source>Simulated instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumento simulado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>In the cell holder:</source>
-        <translation type="unfinished"></translation>
+        <translation>En el portacubetas:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Occluder (for 0%T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obturador (para 0%T)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reference (for 0A / 100%T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia (para 0A / 100%T)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sample of absorbance</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra de absorbancia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reacting sample, starting at</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra en reacción, desde</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Sample absorbance</source>
-        <translation type="unfinished"></translation>
+        <translation>Absorbancia de la muestra</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Starting absorbance</source>
-        <translation type="unfinished"></translation>
+        <translation>Absorbancia inicial</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Change per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio por minuto</translation>
     </message>
     <message>
         <location line="+4"/>
         <source> counts</source>
-        <translation type="unfinished"></translation>
+        <translation> cuentas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruido</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Detector noise:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruido del detector:</translation>
     </message>
 </context>
 <context>
@@ -1048,24 +1065,25 @@ They are still here; choose another folder or free some space and save again.</s
     <message>
         <location filename="../src/shell/startup.cpp" line="+103"/>
         <source>Insert occluder into cell holder, and then set 0%T by pressing 0%T button</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloque el obturador en el portacubetas y ajuste 0%T con el botón 0%T</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Operador</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>The program did not end properly last time, and the results it had not saved could not be read (%1).
 The file is kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa no terminó correctamente la última vez, y los resultados que no había guardado no se pudieron leer (%1).
+El archivo se conserva como %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+11"/>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <location line="-6"/>
@@ -1073,29 +1091,31 @@ The file is kept as %2.</source>
 
 Restore them? Yes puts them back in their window, ready to be saved; No deletes them.</source>
         <comment>%1 is &quot;1 result&quot; or &quot;n results&quot;, %2 the mode, %3 &quot;was&quot; or &quot;were&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>El programa no terminó correctamente la última vez: no se %3 %1 de &quot;%2&quot;.
+
+¿Restaurarlos? Sí los devuelve a su ventana, listos para guardar; No los borra.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>1 result</source>
-        <translation type="unfinished"></translation>
+        <translation>1 resultado</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 results</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 resultados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>was</source>
         <comment>1 result was not saved</comment>
-        <translation type="unfinished"></translation>
+        <translation>guardó</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>were</source>
         <comment>n results were not saved</comment>
-        <translation type="unfinished"></translation>
+        <translation>guardaron</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1103,12 +1123,15 @@ Restore them? Yes puts them back in their window, ready to be saved; No deletes 
 %1
 
 Save them soon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los resultados restaurados no se pueden proteger por si el programa o el PC se detienen:
+%1
+
+Guárdelos pronto.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
 </context>
 <context>
@@ -1117,34 +1140,34 @@ Save them soon.</source>
         <location filename="../src/photometric/wavelengthgroup.cpp" line="+22"/>
         <location line="+5"/>
         <source>WL Setup:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste LO:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de onda</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Invalid Wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de onda no válida</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+18"/>
         <location line="+2"/>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Are you kidding me?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Está de broma?</translation>
     </message>
 </context>
 <context>
@@ -1152,61 +1175,61 @@ Save them soon.</source>
     <message>
         <location filename="../src/photometric/frmabsfm1.cpp" line="-84"/>
         <source>WL. range 350~1000nm</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango LO 350~1000nm</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>TestMode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo ensayo:</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+9"/>
         <location line="+169"/>
         <source>C./Std.</source>
-        <translation type="unfinished"></translation>
+        <translation>C./Patrón</translation>
     </message>
     <message>
         <location line="-178"/>
         <location line="+11"/>
         <source>F./Std.</source>
-        <translation type="unfinished"></translation>
+        <translation>F./Patrón</translation>
     </message>
     <message>
         <location line="-11"/>
         <source>Abs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abs.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Trans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trans.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sample ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID muestra</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+222"/>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Medir</translation>
     </message>
     <message>
         <location line="-126"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location line="+57"/>
@@ -1217,39 +1240,39 @@ Save them soon.</source>
         <location line="+6"/>
         <location line="+7"/>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <location line="-39"/>
         <source>Invalid data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos no válidos</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Invalid Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetro no válido</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+12"/>
         <location line="+7"/>
         <source>Please input whole parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca todos los parámetros</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>Please insert the right samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloque las muestras correctas</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Ready to Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo para medir</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>Data Files(*.tst)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de datos(*.tst)</translation>
     </message>
 </context>
 <context>
@@ -1257,22 +1280,22 @@ Save them soon.</source>
     <message>
         <location filename="../src/shell/frmappsetup.cpp" line="+21"/>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicación</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
 </context>
 <context>
@@ -1280,89 +1303,89 @@ Save them soon.</source>
     <message>
         <location filename="../src/curve/frmconcfm2.cpp" line="-122"/>
         <source>WL. range 325~1000nm</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango LO 325~1000nm</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Sample Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º muestras:</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Sample Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de muestras</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>C. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unid. C:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Parameter Setup:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros:</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+2"/>
         <location line="+10"/>
         <source>Conc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conc.</translation>
     </message>
     <message>
         <location line="-11"/>
         <location line="+2"/>
         <location line="+13"/>
         <source>Abs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abs.</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>Standard %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrón %1</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Draw/Exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazar/Cambiar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sample ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID muestra:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Medir</translation>
     </message>
     <message>
         <location line="+286"/>
         <source>Slope and intercept typed: not fitted to the standards</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendiente y ordenada introducidas: no ajustadas a los patrones</translation>
     </message>
     <message>
         <location line="+58"/>
         <location line="+99"/>
         <source>Caculation Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Falló el cálculo!</translation>
     </message>
     <message>
         <location line="-99"/>
         <location line="+99"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <location line="-98"/>
         <location line="+30"/>
         <source>Invalid data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos no válidos</translation>
     </message>
 </context>
 <context>
@@ -1370,37 +1393,37 @@ Save them soon.</source>
     <message>
         <location filename="../src/curve/frmksetup.cpp" line="+21"/>
         <source>Slope/Intercept</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendiente/Ordenada</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Slope(K):</source>
-        <translation type="unfinished"></translation>
+        <translation>Pend.(K):</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Inter.(B):</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden.(B):</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Intercept range -0.5~2.5</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango ordenada -0.5~2.5</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -1409,22 +1432,23 @@ Save them soon.</source>
         <location filename="../src/shell/frmstart.cpp" line="+28"/>
         <source>Visible spectrophotometer, 325 - 1000 nm
 Control and data program</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectrofotómetro visible, 325 - 1000 nm
+Programa de control y datos</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conectar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
 </context>
 <context>
@@ -1432,88 +1456,88 @@ Control and data program</source>
     <message>
         <location filename="../src/kinetics/frmtimefm5.cpp" line="-108"/>
         <source>WL. range 325~1000nm</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango LO 325~1000nm</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Horas</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>TestTime:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo med.:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DelayTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>C. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unid. C:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Coordinates:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenadas:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Low:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín.:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <location line="+137"/>
         <location line="+47"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location line="+146"/>
         <source>over %1 to %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1 a %2 s</translation>
     </message>
 </context>
 <context>
@@ -1521,69 +1545,70 @@ Control and data program</source>
     <message>
         <location filename="../src/shell/mdiform1.cpp" line="+48"/>
         <source>A &quot;%1&quot; record of %2 bytes was too large to keep in the archive. The archive keeps its size and fingerprint instead; your results are unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un registro &quot;%1&quot; de %2 bytes era demasiado grande para conservarlo en el histórico. El histórico conserva en su lugar su tamaño y su huella; sus resultados no cambian.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+288"/>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico</translation>
     </message>
     <message>
         <location line="-256"/>
         <source>Si&amp;gn...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Firmar...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sign the saved results on screen with your own account (Alt+G)</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmar los resultados guardados en pantalla con su propia cuenta (Alt+F)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historial</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Every result and action kept in the archive (Alt+H, Ctrl+H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los resultados y acciones guardados en el histórico (Alt+H, Control+H)</translation>
     </message>
     <message>
         <location line="+118"/>
         <source>The instrument is no longer connected.
 Readings have stopped. Your results are kept. Check the cable and reconnect the instrument, then calibrate again (0%T, then 0A / 100%T): readings resume.</source>
-        <translation type="unfinished"></translation>
+        <translation>El instrumento ya no está conectado.
+Las lecturas se han detenido. Sus resultados se conservan. Compruebe el cable y vuelva a conectar el instrumento; luego calibre de nuevo (0%T y después 0A / 100%T): las lecturas se reanudan.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>Results can be reopened when a file can be opened: after both calibrations, and not during a calibration or a time-scan run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los resultados se pueden reabrir cuando se puede abrir un archivo: tras las dos calibraciones, y no durante una calibración ni un barrido temporal.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Results of %1, sample &quot;%2&quot;, operator &quot;%3&quot; (result set %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados de %1, muestra &quot;%2&quot;, operador &quot;%3&quot; (conjunto de resultados %4)</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Wavelength changed: set 0A/100%T again</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de onda cambiada: ajuste 0A/100%T de nuevo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The reference was taken at %1 nm; readings at another wavelength are not absorbances against it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La referencia se tomó a %1 nm; las lecturas a otra longitud de onda no son absorbancias frente a ella.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -1593,13 +1618,18 @@ Readings have stopped. Your results are kept. Check the cable and reconnect the 
 Records waiting to be written: %2. They are lost if the program ends now.
 
 End anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en el histórico en este momento:
+%1
+
+Registros en espera de escribirse: %2. Se pierden si el programa se cierra ahora.
+
+¿Cerrar de todos modos?</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+18"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <location line="+56"/>
@@ -1607,12 +1637,15 @@ End anyway?</source>
 %1
 
 Your results are still here. Save them soon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los resultados sin guardar no se pueden proteger por si el programa o el PC se detienen:
+%1
+
+Sus resultados siguen aquí. Guárdelos pronto.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
 </context>
 </TS>

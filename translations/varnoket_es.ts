@@ -608,7 +608,7 @@ Coloque la muestra de referencia y pulse el botón 0A</translation>
     <message>
         <location line="+5"/>
         <source>From</source>
-        <translation>Desde</translation>
+        <translation>De</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -618,7 +618,7 @@ Coloque la muestra de referencia y pulse el botón 0A</translation>
     <message>
         <location line="+1"/>
         <source>To</source>
-        <translation>Hasta</translation>
+        <translation>A</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -757,17 +757,17 @@ Coloque la muestra de referencia y pulse el botón 0A</translation>
     <message>
         <location line="+2"/>
         <source>File:</source>
-        <translation>Archivo:</translation>
+        <translation>Arch.:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Test WL.:</source>
-        <translation>LO ensayo:</translation>
+        <translation>LO ens.:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>TestMode:</source>
-        <translation>Modo ensayo:</translation>
+        <translation>Medida:</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1150,7 +1150,7 @@ Guárdelos pronto.</translation>
     <message>
         <location line="+2"/>
         <source>OK</source>
-        <translation>Aceptar</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -1476,7 +1476,7 @@ Programa de control y datos</translation>
     <message>
         <location line="+21"/>
         <source>TestTime:</source>
-        <translation>Tiempo med.:</translation>
+        <translation>Duración:</translation>
     </message>
     <message>
         <location line="+1"/>

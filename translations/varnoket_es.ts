@@ -60,6 +60,96 @@
     </message>
 </context>
 <context>
+    <name>ArchiveText</name>
+    <message>
+        <location filename="../src/archive/archive.cpp" line="+294"/>
+        <location line="+58"/>
+        <source>the archive holds no data file for the result set %1</source>
+        <translation>el histórico no contiene ningún archivo de datos del conjunto de resultados %1</translation>
+    </message>
+    <message>
+        <location line="-47"/>
+        <location line="+20"/>
+        <source>record %1 of its chain is missing</source>
+        <translation>falta el registro %1 de su cadena</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>record %1 (%2) was edited</source>
+        <translation>el registro %1 (%2) se modificó</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>record %1 (%2) is not chained to the record before it</source>
+        <translation>el registro %1 (%2) no está encadenado al registro anterior</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>its records in the archive do not verify: %1</source>
+        <translation>sus registros del histórico no superan la verificación: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>its data file in record %1 does not read: %2</source>
+        <translation>su archivo de datos en el registro %1 no se puede leer: %2</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>%1 characters of data</source>
+        <translation>%1 caracteres de datos</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>too large to keep: %1 bytes, SHA-256 %2</source>
+        <translation>demasiado grande para conservar: %1 bytes, SHA-256 %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>data larger than any the program writes: not read</source>
+        <translation>datos mayores que los que escribe el programa: no leídos</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>header changed</source>
+        <translation>cabecera cambiada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>results begin (%1)</source>
+        <translation>empiezan resultados (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>results begin (%1 from %2)</source>
+        <translation>empiezan resultados (%1 de %2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 %2, count %3%4</source>
+        <translation>%1 %2, cuenta %3%4</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>T %1, I %2, D %3: %4 samples, %5</source>
+        <translation>T %1, I %2, R %3: %4 lecturas, %5</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>reopened %1 results of %2</source>
+        <translation>reabiertos %1 resultados de %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 unsaved results dropped (%2)</source>
+        <translation>%1 resultados sin guardar descartados (%2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 unsaved results restored</source>
+        <translation>%1 resultados sin guardar restaurados</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPlotText</name>
     <message>
         <location filename="../src/curve/calibrationplot.cpp" line="+85"/>
@@ -105,6 +195,84 @@
         <location line="+57"/>
         <source>SLOPE INTER</source>
         <translation>PEND. ORD.</translation>
+    </message>
+</context>
+<context>
+    <name>FileText</name>
+    <message>
+        <location filename="../src/files/curvefile.cpp" line="+70"/>
+        <source>not a standard-curve data file</source>
+        <translation>no es un archivo de datos de curva patrón</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>the plot method &quot;%1&quot; is not a whole number</source>
+        <translation>el método de gráfico &quot;%1&quot; no es un número entero</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the fit method &quot;%1&quot; is not a whole number</source>
+        <translation>el método de ajuste &quot;%1&quot; no es un número entero</translation>
+    </message>
+    <message>
+        <location filename="../src/files/datafile.cpp" line="+19"/>
+        <source>not a data file of this program</source>
+        <translation>no es un archivo de datos de este programa</translation>
+    </message>
+    <message>
+        <location filename="../src/files/layout.cpp" line="+39"/>
+        <source>the row counter &quot;%1&quot; is not a count</source>
+        <translation>el contador de filas &quot;%1&quot; no es un recuento</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the file ends before line %1</source>
+        <translation>el archivo termina antes de la línea %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>line %1 has %2 fields instead of %3</source>
+        <translation>la línea %1 tiene %2 campos en lugar de %3</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>the file says %1 result rows but holds %2</source>
+        <translation>el archivo indica %1 filas de resultados pero contiene %2</translation>
+    </message>
+    <message>
+        <location filename="../src/files/photometricfile.cpp" line="+33"/>
+        <source>not a photometric data file</source>
+        <translation>no es un archivo de datos fotométricos</translation>
+    </message>
+    <message>
+        <location filename="../src/files/recoveryjournal.cpp" line="+70"/>
+        <source>the journal would be larger than the %1 MB it may hold</source>
+        <translation>el diario superaría los %1 MB que puede ocupar</translation>
+    </message>
+    <message>
+        <location line="+166"/>
+        <source>cannot create the folder %1</source>
+        <translation>no se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <location line="+100"/>
+        <source>it is larger than the %1 MB a journal may hold</source>
+        <translation>supera los %1 MB que puede ocupar un diario</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>it holds no whole result</source>
+        <translation>no contiene ningún resultado completo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>not a recovery journal</source>
+        <translation>no es un diario de recuperación</translation>
+    </message>
+    <message>
+        <location filename="../src/files/timescanfile.cpp" line="+39"/>
+        <source>not a time-scan data file</source>
+        <translation>no es un archivo de datos de barrido temporal</translation>
     </message>
 </context>
 <context>
@@ -304,6 +472,293 @@ Alargue el intervalo o acorte el tiempo de medida.</translation>
     </message>
 </context>
 <context>
+    <name>SenderText</name>
+    <message>
+        <location filename="../src/archive/sender.cpp" line="+147"/>
+        <source>the server %1 has the archive of an earlier version: its administrator brings it up to date with archive-server.sql</source>
+        <translation>el servidor %1 tiene el histórico de una versión anterior: su administrador lo actualiza con archive-server.sql</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>the server %1 did not answer within %2 s: the connection was cut</source>
+        <translation>el servidor %1 no respondió en %2 s: se cortó la conexión</translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <source>record %1 of chain %2 (%3)</source>
+        <translation>el registro %1 de la cadena %2 (%3)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>integrity alarm: %1 is on the server with another content (as record %2 of chain %3, hash %4, %5), not as this PC holds it</source>
+        <translation>alarma de integridad: %1 está en el servidor con otro contenido (como registro %2 de la cadena %3, hash %4, %5), no como lo tiene este PC</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>integrity alarm: the server holds another record (%1, %2) at the place of %3</source>
+        <translation>alarma de integridad: el servidor tiene otro registro (%1, %2) en el lugar de %3</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 is held on the server by another session&apos;s open transaction%2: tried again</source>
+        <translation>%1 está retenido en el servidor por una transacción abierta de otra sesión%2: se reintenta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> (login %1)</source>
+        <translation> (usuario %1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>record %1 refused by the server: %2</source>
+        <translation>registro %1 rechazado por el servidor: %2</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>integrity alarm: the server holds record %1 of chain %2 (%3, %4) with another hash than this PC&apos;s%5</source>
+        <translation>alarma de integridad: el servidor tiene el registro %1 de la cadena %2 (%3, %4) con otro hash que el de este PC%5</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>, which has no record there</source>
+        <translation>, que no tiene ningún registro ahí</translation>
+    </message>
+    <message>
+        <location line="+93"/>
+        <source>held up on the server, %1 waiting</source>
+        <translation>retenido en el servidor, %1 en espera</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a record refused by the server, %1 waiting</source>
+        <translation>un registro rechazado por el servidor, %1 en espera</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>integrity alarm on the server, %1 waiting</source>
+        <translation>alarma de integridad en el servidor, %1 en espera</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>server not reached, %1 waiting</source>
+        <translation>servidor no accesible, %1 en espera</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Archive: %1</source>
+        <translation>Histórico: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Archive: %1; %2</source>
+        <translation>Histórico: %1; %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The archive file cannot be written: %1</source>
+        <translation>No se puede escribir en el archivo del histórico: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The archive server holds this PC&apos;s records up: %1</source>
+        <translation>El servidor del histórico retiene los registros de este PC: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The archive server refused a record: %1</source>
+        <translation>El servidor del histórico rechazó un registro: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Integrity alarm on the archive server: %1</source>
+        <translation>Alarma de integridad en el servidor del histórico: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The archive server is not reached: %1</source>
+        <translation>No se accede al servidor del histórico: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ServerText</name>
+    <message>
+        <location filename="../src/archive/server.cpp" line="+154"/>
+        <source>the archive server&apos;s address is not a postgresql:// address</source>
+        <translation>la dirección del servidor del histórico no es una dirección postgresql://</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the archive server&apos;s address carries a password, which the program never takes: remove it from the address (%1) and keep it in the user&apos;s ~/.pgpass, or sign in without one (peer, Kerberos)</source>
+        <translation>la dirección del servidor del histórico lleva una contraseña, que el programa nunca acepta: quítela de la dirección (%1) y guárdela en el ~/.pgpass del usuario, o inicie sesión sin ella (peer, Kerberos)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the archive server&apos;s address has the parameter &quot;%1&quot;, which the program does not take (it takes %2)</source>
+        <translation>la dirección del servidor del histórico tiene el parámetro &quot;%1&quot;, que el programa no acepta (acepta %2)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the archive server&apos;s address gives &quot;%1&quot; more than once: give it once</source>
+        <translation>la dirección del servidor del histórico indica &quot;%1&quot; más de una vez: indíquelo una sola vez</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the archive server&apos;s address has a value of &quot;%1&quot; with a space, quote, semicolon or backslash, which cannot be passed on</source>
+        <translation>la dirección del servidor del histórico tiene un valor de &quot;%1&quot; con un espacio, comilla, punto y coma o barra invertida, que no se puede transmitir</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the archive server&apos;s address names no database: %1</source>
+        <translation>la dirección del servidor del histórico no nombra ninguna base de datos: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the archive server&apos;s address asks for sslmode=%1 to a server on the network, which only the lab&apos;s system settings file may ask for: %2</source>
+        <translation>la dirección del servidor del histórico pide sslmode=%1 a un servidor de la red, lo que solo puede pedir el archivo de configuración del sistema del laboratorio: %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source> (in %1)</source>
+        <translation> (en %1)</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>QPSQL</source>
+        <translation>QPSQL</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>cannot connect to the archive server %1: %2</source>
+        <translation>no se puede conectar con el servidor del histórico %1: %2</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>the server %1 has no archive: its administrator sets it up with archive-server.sql (%2)</source>
+        <translation>el servidor %1 no tiene histórico: su administrador lo crea con archive-server.sql (%2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the server %1 refused: %2 (the sign-in must be a member of varnoket_operator)</source>
+        <translation>el servidor %1 rechazó: %2 (el inicio de sesión debe ser miembro de varnoket_operator)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the server %1 did not answer in time: %2</source>
+        <translation>el servidor %1 no respondió a tiempo: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the connection to the server %1 failed: %2</source>
+        <translation>falló la conexión con el servidor %1: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the server %1 answered: %2</source>
+        <translation>el servidor %1 respondió: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>inserted before the server recorded logins</source>
+        <translation>insertado antes de que el servidor registrara los usuarios</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>inserted by login %1</source>
+        <translation>insertado por el usuario %1</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureText</name>
+    <message>
+        <location filename="../src/sign/signature.cpp" line="+18"/>
+        <source>Measured by</source>
+        <translation>Medido por</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reviewed by</source>
+        <translation>Revisado por</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Approved by</source>
+        <translation>Aprobado por</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>measured by %1</source>
+        <translation>medido por %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>reviewed by %1</source>
+        <translation>revisado por %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>approved by %1</source>
+        <translation>aprobado por %1</translation>
+    </message>
+    <message>
+        <location line="+127"/>
+        <source>These results are signed &quot;%1&quot; %2 already.</source>
+        <translation>Estos resultados ya llevan la firma &quot;%1&quot; %2.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Results are reviewed once they are signed &quot;%1&quot;.</source>
+        <translation>Los resultados se revisan una vez firmados &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 measured these results and may not review them.</source>
+        <translation>%1 midió estos resultados y no puede revisarlos.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Results are approved once they are signed &quot;%1&quot;.</source>
+        <translation>Los resultados se aprueban una vez firmados &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 measured these results and may not approve them.</source>
+        <translation>%1 midió estos resultados y no puede aprobarlos.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 reviewed these results; another person approves them.</source>
+        <translation>%1 revisó estos resultados; otra persona los aprueba.</translation>
+    </message>
+</context>
+<context>
+    <name>SignerText</name>
+    <message>
+        <location filename="../src/sign/signer.cpp" line="+62"/>
+        <source>Signing is locked for %1 until %2: the password was wrong %3 times in a row.</source>
+        <translation>La firma está bloqueada para %1 hasta las %2: la contraseña fue errónea %3 veces seguidas.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The archive holds no results of this set to sign.</source>
+        <translation>El histórico no contiene resultados de este conjunto que firmar.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Signing is not possible now: %1.</source>
+        <translation>Ahora no es posible firmar: %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The password of %1 was not accepted: nothing was signed.</source>
+        <translation>No se aceptó la contraseña de %1: no se firmó nada.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Signed &quot;%1&quot; %2.</source>
+        <translation>Firmado &quot;%1&quot; %2.</translation>
+    </message>
+</context>
+<context>
     <name>StandardsCheck</name>
     <message>
         <location filename="../src/curve/standardscheck.cpp" line="+24"/>
@@ -334,6 +789,93 @@ Alargue el intervalo o acorte el tiempo de medida.</translation>
         <location line="+3"/>
         <source>Abs. valid range 0~2.5A</source>
         <translation>Rango válido Abs. 0~2.5A</translation>
+    </message>
+</context>
+<context>
+    <name>StoreText</name>
+    <message>
+        <location filename="../src/archive/store.cpp" line="+103"/>
+        <source>there is no archive at %1</source>
+        <translation>no hay ningún histórico en %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>cannot create the folder %1</source>
+        <translation>no se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it is read-only</source>
+        <translation>es de solo lectura</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>cannot create %1</source>
+        <translation>no se puede crear %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Qt&apos;s SQLite driver is missing (Debian package libqt6sql6-sqlite)</source>
+        <translation>falta el controlador SQLite de Qt (paquete de Debian libqt6sql6-sqlite)</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+58"/>
+        <location line="+45"/>
+        <source>cannot open %1</source>
+        <translation>no se puede abrir %1</translation>
+    </message>
+    <message>
+        <location line="-87"/>
+        <source>cannot read %1</source>
+        <translation>no se puede leer %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 is not an archive</source>
+        <translation>%1 no es un histórico</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1 is damaged: %2</source>
+        <translation>%1 está dañado: %2</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>it is another program&apos;s database</source>
+        <translation>es la base de datos de otro programa</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>its archive_record is a %1, not a table</source>
+        <translation>su archive_record es un %1, no una tabla</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>its archive_record has other columns</source>
+        <translation>su archive_record tiene otras columnas</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+78"/>
+        <location line="+153"/>
+        <source>cannot write %1</source>
+        <translation>no se puede escribir %1</translation>
+    </message>
+    <message>
+        <location line="-220"/>
+        <source>it was written by a newer version of the program</source>
+        <translation>lo escribió una versión más reciente del programa</translation>
+    </message>
+    <message>
+        <location line="+159"/>
+        <source>cannot check %1</source>
+        <translation>no se puede comprobar %1</translation>
     </message>
 </context>
 <context>
@@ -474,6 +1016,49 @@ Alargue el intervalo o acorte el tiempo de medida.</translation>
         <location line="+1"/>
         <source>Abs</source>
         <translation>Abs</translation>
+    </message>
+</context>
+<context>
+    <name>WriterText</name>
+    <message>
+        <location filename="../src/archive/writer.cpp" line="+85"/>
+        <source>cannot rename %1</source>
+        <translation>no se puede renombrar %1</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>file damaged, %1 not kept</source>
+        <translation>archivo dañado, %1 sin conservar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 waiting</source>
+        <comment>records not yet in the archive</comment>
+        <translation>%1 en espera</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Archive: %1</source>
+        <translation>Histórico: %1</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>%1; it cannot be set aside: %2</source>
+        <translation>%1; no se puede apartar: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The results archive %1 cannot be used: %2.
+It cannot be set aside either (%3), so the records of this session wait in memory and are lost when the program ends. Tell the lab administrator.</source>
+        <translation>El histórico de resultados %1 no se puede usar: %2.
+Tampoco se puede apartar (%3), así que los registros de esta sesión esperan en memoria y se pierden cuando el programa se cierre. Avise al administrador del laboratorio.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The results archive %1 was damaged (%2).
+It is kept as %3, and a new archive was begun in its place. Tell the lab administrator.</source>
+        <translation>El histórico de resultados %1 estaba dañado (%2).
+Se conserva como %3, y en su lugar se ha empezado un histórico nuevo. Avise al administrador del laboratorio.</translation>
     </message>
 </context>
 <context>
@@ -720,6 +1305,489 @@ Coloque la muestra de referencia y pulse el botón 0A</translation>
         <source>打印图象</source>
         <comment>tool tip: print image</comment>
         <translation>Imprimir imagen</translation>
+    </message>
+</context>
+<context>
+    <name>varnoket::HelpWindow</name>
+    <message>
+        <location filename="../src/help/guide.cpp" line="+36"/>
+        <source>Contents</source>
+        <translation>Índice</translation>
+    </message>
+    <message>
+        <location filename="../src/help/helpwindow.cpp" line="+112"/>
+        <source>Varnoket: Operator&apos;s guide</source>
+        <translation>Varnoket: Guía del operador</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Back</source>
+        <translation>&amp;Atrás</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Forward</source>
+        <translation>A&amp;delante</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Contents</source>
+        <translation>&amp;Índice</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Search:</source>
+        <translation>&amp;Buscar:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Words to find (Ctrl+F)</source>
+        <translation>Palabras que buscar (Control+F)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+228"/>
+        <source>Pages</source>
+        <translation>Páginas</translation>
+    </message>
+    <message>
+        <location line="-226"/>
+        <source>Guide page</source>
+        <translation>Página de la guía</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source># The operator&apos;s guide is not installed
+
+It belongs in `/usr/share/doc/varnoket/guide/`, or in `docs/guide/` of the program&apos;s build. Ask the lab administrator to install the `varnoket` package again.</source>
+        <translation># La guía del operador no está instalada
+
+Debe estar en `/usr/share/doc/varnoket/guide/`, o en `docs/guide/` de la compilación del programa. Pida al administrador del laboratorio que vuelva a instalar el paquete `varnoket`.</translation>
+    </message>
+    <message>
+        <location line="+105"/>
+        <source>Varnoket: Operator&apos;s guide: %1</source>
+        <translation>Varnoket: Guía del operador: %1</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Pages with the words searched for, %1 found</source>
+        <translation>Páginas con las palabras buscadas: %1 encontradas</translation>
+    </message>
+</context>
+<context>
+    <name>varnoket::HistoryModel</name>
+    <message>
+        <location filename="../src/history/historymodel.cpp" line="+11"/>
+        <source>result</source>
+        <translation>resultado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>result set</source>
+        <translation>conjunto de resultados</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>calibration</source>
+        <translation>calibración</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>curve</source>
+        <translation>curva</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>time scan run</source>
+        <translation>barrido temporal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>file</source>
+        <translation>archivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>discard</source>
+        <translation>descarte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>restore</source>
+        <translation>restauración</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>signature</source>
+        <translation>firma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>signing refused</source>
+        <translation>firma rechazada</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Operator</source>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sample</source>
+        <translation>Muestra</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Event</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Details</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wavelength</source>
+        <translation>Longitud de onda</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Station</source>
+        <translation>Puesto</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Signed</source>
+        <translation>Firmado</translation>
+    </message>
+</context>
+<context>
+    <name>varnoket::HistoryWindow</name>
+    <message>
+        <location filename="../src/history/historywindow.cpp" line="+40"/>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+9"/>
+        <source>Any</source>
+        <translation>Cualquiera</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not signed</source>
+        <translation>Sin firmar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Measured</source>
+        <translation>Medido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reviewed</source>
+        <translation>Revisado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Approved</source>
+        <translation>Aprobado</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Time: %1 (UTC %2)</source>
+        <translation>Hora: %1 (UTC %2)</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>&amp;Dates from</source>
+        <translation>Fechas &amp;desde</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dates from</source>
+        <translation>Fechas desde</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>First date</source>
+        <translation>Primera fecha</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last date</source>
+        <translation>Última fecha</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>to</source>
+        <translation>hasta</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Operator</source>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sample</source>
+        <translation>Muestra</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Station</source>
+        <translation>Puesto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>any part of a record</source>
+        <translation>cualquier parte de un registro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Signed</source>
+        <translation>Firmado</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Search</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C&amp;lear filters</source>
+        <translation>&amp;Limpiar filtros</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Clear filters</source>
+        <translation>Limpiar filtros</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;Mode:</source>
+        <translation>&amp;Modo:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Operator:</source>
+        <translation>&amp;Operador:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sam&amp;ple:</source>
+        <translation>M&amp;uestra:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Text:</source>
+        <translation>&amp;Texto:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>St&amp;ation:</source>
+        <translation>&amp;Puesto:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>S&amp;igned:</source>
+        <translation>&amp;Firmado:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Records</source>
+        <translation>Registros</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Record details</source>
+        <translation>Detalles del registro</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Export CSV...</source>
+        <translation>&amp;Exportar CSV...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+200"/>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <location line="-199"/>
+        <source>&amp;Reopen</source>
+        <translation>&amp;Reabrir</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Reopen</source>
+        <translation>Reabrir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Si&amp;gn...</source>
+        <translation>&amp;Firmar...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sign</source>
+        <translation>Firmar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sign the selected record&apos;s result set with your own account</source>
+        <translation>Firmar el conjunto de resultados del registro seleccionado con su propia cuenta</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Put the results of the selected record&apos;s result set back into their window</source>
+        <translation>Devolver a su ventana los resultados del conjunto del registro seleccionado</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>Searching…</source>
+        <translation>Buscando…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>No records yet: the archive %1 is not there.</source>
+        <translation>Aún no hay registros: el histórico %1 no existe.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The archive cannot be read: %1</source>
+        <translation>No se puede leer el histórico: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No record matches.</source>
+        <translation>Ningún registro coincide.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Every station&apos;s records, on the lab&apos;s server %1.</source>
+        <translation>Los registros de todos los puestos, en el servidor del laboratorio %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The lab&apos;s server was not reached: %1. Shown: this PC&apos;s archive only.</source>
+        <translation>No se accedió al servidor del laboratorio: %1. Se muestra solo el histórico de este PC.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This PC&apos;s records waiting for the server: %1 (%2).</source>
+        <translation>Registros de este PC en espera del servidor: %1 (%2).</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 %2 listed%3</source>
+        <translation>%1 %2 listados%3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+94"/>
+        <source>record</source>
+        <translation>registro</translation>
+    </message>
+    <message>
+        <location line="-94"/>
+        <location line="+94"/>
+        <source>records</source>
+        <translation>registros</translation>
+    </message>
+    <message>
+        <location line="-93"/>
+        <source>, more below</source>
+        <translation>, hay más abajo</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Results of %1, sample &quot;%2&quot;, operator &quot;%3&quot;, %4 (result set %5)</source>
+        <translation>Resultados de %1, muestra &quot;%2&quot;, operador &quot;%3&quot;, %4 (conjunto de resultados %5)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no mode</source>
+        <translation>sin modo</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>No record matches the filters: there is nothing to export.</source>
+        <translation>Ningún registro coincide con los filtros: no hay nada que exportar.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Exporting…</source>
+        <translation>Exportando…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The records could not be exported to %1:
+%2</source>
+        <translation>No se pudieron exportar los registros a %1:
+%2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 %2 exported to %3</source>
+        <translation>%1 %2 exportados a %3</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Reading the result set…</source>
+        <translation>Leyendo el conjunto de resultados…</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>These results cannot be reopened: %1.</source>
+        <translation>Estos resultados no se pueden reabrir: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>varnoket::HistoryWorker</name>
+    <message>
+        <location filename="../src/history/historyreader.cpp" line="+169"/>
+        <source>the archive has not been read</source>
+        <translation>el histórico no se ha leído</translation>
     </message>
 </context>
 <context>
@@ -1646,6 +2714,72 @@ Sus resultados siguen aquí. Guárdelos pronto.</translation>
         <location line="+3"/>
         <source>Save</source>
         <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>varnoket::sign::SignDialog</name>
+    <message>
+        <location filename="../src/sign/signdialog.cpp" line="+19"/>
+        <source>Sign results</source>
+        <translation>Firmar resultados</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Sign</source>
+        <translation>&amp;Firmar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Meaning:</source>
+        <translation>&amp;Significado:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Account:</source>
+        <translation>&amp;Cuenta:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Password:</source>
+        <translation>C&amp;ontraseña:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C&amp;omment:</source>
+        <translation>Co&amp;mentario:</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Type the signer&apos;s account and password.</source>
+        <translation>Escriba la cuenta y la contraseña del firmante.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Checking the password…</source>
+        <translation>Comprobando la contraseña…</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>varnoket::sign::SigningService</name>
+    <message>
+        <location filename="../src/sign/signingservice.cpp" line="+56"/>
+        <source>A signing is in progress already.</source>
+        <translation>Ya hay una firma en curso.</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>The lab&apos;s server was not reached, so these results cannot be read: nothing was signed (%1).</source>
+        <translation>No se accedió al servidor del laboratorio, así que estos resultados no se pueden leer: no se firmó nada (%1).</translation>
     </message>
 </context>
 </TS>

@@ -1619,7 +1619,7 @@ Debe estar en `/usr/share/doc/varnoket/guide/`, o en `docs/guide/` de la compila
     <message>
         <location line="+6"/>
         <source>S&amp;igned:</source>
-        <translation>&amp;Firmado:</translation>
+        <translation>F&amp;irmado:</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1919,7 +1919,7 @@ Debe estar en `/usr/share/doc/varnoket/guide/`, o en `docs/guide/` de la compila
     <message>
         <location filename="../src/curve/frmconcfm2.cpp" line="+174"/>
         <source>Intercept:</source>
-        <translation>Ordenada:</translation>
+        <translation>Orden.:</translation>
     </message>
     <message>
         <location line="+1"/>

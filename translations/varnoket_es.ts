@@ -1188,7 +1188,7 @@ Coloque la muestra de referencia y pulse el botón 0A</translation>
     <message>
         <location line="+18"/>
         <source>%1, empty for the whole run</source>
-        <translation>%1; vacío para todo el barrido</translation>
+        <translation>%1, vacío para todo el barrido</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1715,7 +1715,7 @@ Debe estar en `/usr/share/doc/varnoket/guide/`, o en `docs/guide/` de la compila
     <message>
         <location line="+10"/>
         <source>%1 %2 listed%3</source>
-        <translation>%1 %2 listados%3</translation>
+        <translation>En la lista: %1 %2%3</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1769,7 +1769,7 @@ Debe estar en `/usr/share/doc/varnoket/guide/`, o en `docs/guide/` de la compila
     <message>
         <location line="+6"/>
         <source>%1 %2 exported to %3</source>
-        <translation>%1 %2 exportados a %3</translation>
+        <translation>Exportación a %3: %1 %2</translation>
     </message>
     <message>
         <location line="+13"/>

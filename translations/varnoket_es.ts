@@ -1272,7 +1272,7 @@ Coloque la muestra de referencia y pulse el botón 0A</translation>
     <message>
         <location line="+1"/>
         <source>Segmented</source>
-        <translation>Segmentada</translation>
+        <translation>Segment.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1793,7 +1793,7 @@ Debe estar en `/usr/share/doc/varnoket/guide/`, o en `docs/guide/` de la compila
 <context>
     <name>varnoket::MainPanel</name>
     <message>
-        <location filename="../src/common/mainpanel.cpp" line="+106"/>
+        <location filename="../src/common/mainpanel.cpp" line="+117"/>
         <source>Test</source>
         <translation>Informe</translation>
     </message>
@@ -2671,7 +2671,7 @@ Las lecturas se han detenido. Sus resultados se conservan. Compruebe el cable y 
     <message>
         <location line="+28"/>
         <source>Wavelength changed: set 0A/100%T again</source>
-        <translation>Longitud de onda cambiada: ajuste 0A/100%T de nuevo</translation>
+        <translation>LO cambiada: ajuste 0A/100%T de nuevo</translation>
     </message>
     <message>
         <location line="+1"/>

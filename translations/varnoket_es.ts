@@ -1825,12 +1825,12 @@ Debe estar en `/usr/share/doc/varnoket/guide/`, o en `docs/guide/` de la compila
     <message>
         <location line="+2"/>
         <source>File:</source>
-        <translation>Arch.:</translation>
+        <translation>Archivo:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Test WL.:</source>
-        <translation>LO ens.:</translation>
+        <translation>LO ensayo:</translation>
     </message>
     <message>
         <location line="+2"/>

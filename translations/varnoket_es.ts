@@ -622,12 +622,16 @@ Alargue el intervalo o acorte el tiempo de medida.</translation>
         <translation> (en %1)</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>QPSQL</source>
-        <translation>QPSQL</translation>
+        <location line="+23"/>
+        <source>Qt&apos;s PostgreSQL driver is missing (Debian package libqt6sql6-psql)</source>
+        <translation>falta el controlador PostgreSQL de Qt (paquete de Debian libqt6sql6-psql)</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <source>QPSQL</source>
+        <translation type="vanished">QPSQL</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>cannot connect to the archive server %1: %2</source>
         <translation>no se puede conectar con el servidor del histórico %1: %2</translation>
     </message>
@@ -825,13 +829,13 @@ Alargue el intervalo o acorte el tiempo de medida.</translation>
     </message>
     <message>
         <location line="+22"/>
-        <location line="+58"/>
-        <location line="+45"/>
+        <location line="+60"/>
+        <location line="+47"/>
         <source>cannot open %1</source>
         <translation>no se puede abrir %1</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-91"/>
         <source>cannot read %1</source>
         <translation>no se puede leer %1</translation>
     </message>
@@ -841,7 +845,7 @@ Alargue el intervalo o acorte el tiempo de medida.</translation>
         <translation>%1 no es un histórico</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>%1 is damaged: %2</source>
         <translation>%1 está dañado: %2</translation>
     </message>
@@ -856,13 +860,13 @@ Alargue el intervalo o acorte el tiempo de medida.</translation>
         <translation>su archive_record es un %1, no una tabla</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>its archive_record has other columns</source>
         <translation>su archive_record tiene otras columnas</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+78"/>
+        <location line="+79"/>
         <location line="+153"/>
         <source>cannot write %1</source>
         <translation>no se puede escribir %1</translation>
@@ -1021,7 +1025,7 @@ Alargue el intervalo o acorte el tiempo de medida.</translation>
 <context>
     <name>WriterText</name>
     <message>
-        <location filename="../src/archive/writer.cpp" line="+85"/>
+        <location filename="../src/archive/writer.cpp" line="+91"/>
         <source>cannot rename %1</source>
         <translation>no se puede renombrar %1</translation>
     </message>
@@ -1042,7 +1046,7 @@ Alargue el intervalo o acorte el tiempo de medida.</translation>
         <translation>Histórico: %1</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>%1; it cannot be set aside: %2</source>
         <translation>%1; no se puede apartar: %2</translation>
     </message>
@@ -1125,7 +1129,7 @@ Coloque la muestra de referencia y pulse el botón 0A</translation>
 <context>
     <name>varnoket::Form11</name>
     <message>
-        <location filename="../src/curve/plotview.cpp" line="+42"/>
+        <location filename="../src/curve/plotview.cpp" line="+54"/>
         <source>Calibration plot</source>
         <translation>Gráfico de calibración</translation>
     </message>
@@ -1255,7 +1259,7 @@ Coloque la muestra de referencia y pulse el botón 0A</translation>
 <context>
     <name>varnoket::Form9</name>
     <message>
-        <location filename="../src/curve/plotview.cpp" line="+29"/>
+        <location filename="../src/curve/plotview.cpp" line="-24"/>
         <source>  Linear     thru zero</source>
         <translation>  Lineal     por cero</translation>
     </message>
@@ -1280,7 +1284,7 @@ Coloque la muestra de referencia y pulse el botón 0A</translation>
         <translation>Pendiente Ord.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+54"/>
         <source>Return/ Test</source>
         <translation>Volver/ Medir</translation>
     </message>
@@ -2439,18 +2443,18 @@ Guárdelos pronto.</translation>
     </message>
     <message>
         <location line="+58"/>
-        <location line="+99"/>
+        <location line="+98"/>
         <source>Caculation Failed!</source>
         <translation>¡Falló el cálculo!</translation>
     </message>
     <message>
-        <location line="-99"/>
-        <location line="+99"/>
+        <location line="-98"/>
+        <location line="+98"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-97"/>
         <location line="+30"/>
         <source>Invalid data</source>
         <translation>Datos no válidos</translation>

@@ -752,7 +752,7 @@ Alargue el intervalo o acorte el tiempo de medida.</translation>
         <translation>Ahora no es posible firmar: %1.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The password of %1 was not accepted: nothing was signed.</source>
         <translation>No se aceptó la contraseña de %1: no se firmó nada.</translation>
     </message>

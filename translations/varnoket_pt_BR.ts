@@ -6,57 +6,57 @@
     <message>
         <location filename="../src/common/analysis.cpp" line="+93"/>
         <source>%1 (%2): n = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2): n = %3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>selected rows</source>
-        <translation type="unfinished"></translation>
+        <translation>linhas selecionadas</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>all rows</source>
-        <translation type="unfinished"></translation>
+        <translation>todas as linhas</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>   mean = %1   SD = %2   CV = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>   média = %1   DP = %2   CV = %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>   (%1 not a number, left out)</source>
-        <translation type="unfinished"></translation>
+        <translation>   (%1 não numérico, excluído)</translation>
     </message>
     <message>
         <location line="+109"/>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>r² = %1   range %2   back-calc.: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>r² = %1   faixa %2   recálculo: %3</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>r² of the back-calculated standards = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>r² dos padrões recalculados = %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> (%1 of %2 standards)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 de %2 padrões)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Working range: A %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa de trabalho: A %1</translation>
     </message>
 </context>
 <context>
@@ -64,47 +64,47 @@
     <message>
         <location filename="../src/curve/calibrationplot.cpp" line="+85"/>
         <source>Abs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abs.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Conc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conc.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>CURVE	%1</source>
-        <translation type="unfinished"></translation>
+        <translation>CURVA	%1</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>LINEAR THRU ZERO</source>
-        <translation type="unfinished"></translation>
+        <translation>LINEAR PELA ORIGEM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>LINEAR SQUARES</source>
-        <translation type="unfinished"></translation>
+        <translation>MÍNIMOS QUADRADOS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SECOND ORDER</source>
-        <translation type="unfinished"></translation>
+        <translation>SEGUNDA ORDEM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SEGMENTED</source>
-        <translation type="unfinished"></translation>
+        <translation>SEGMENTADA</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Corr.coef =%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coef.corr =%1</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>SLOPE INTER</source>
-        <translation type="unfinished"></translation>
+        <translation>INCLIN. INTERC.</translation>
     </message>
 </context>
 <context>
@@ -112,17 +112,17 @@
     <message>
         <location filename="../src/common/mode.cpp" line="+27"/>
         <source>Std. Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva padrão</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time VS Abs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo VS Abs.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Abs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abs.</translation>
     </message>
 </context>
 <context>
@@ -130,22 +130,22 @@
     <message>
         <location filename="../src/shell/opendatafile.cpp" line="+27"/>
         <source>Open file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao abrir o arquivo</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <location line="+0"/>
         <source> Data Files (*.tst)</source>
-        <translation type="unfinished"></translation>
+        <translation> Arquivos de dados (*.tst)</translation>
     </message>
 </context>
 <context>
@@ -153,23 +153,23 @@
     <message>
         <location filename="../src/photometric/plotimage.cpp" line="+28"/>
         <source> Image Files (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation> Arquivos de imagem (*.bmp)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Image Files (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de imagem (*.bmp)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1: the image could not be encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: não foi possível codificar a imagem</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+10"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <location line="-3"/>
@@ -177,28 +177,31 @@
 %1
 
 Choose another folder or free some space and save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar a imagem:
+%1
+
+Escolha outra pasta ou libere espaço e salve de novo.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>No image for save</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem imagem para salvar</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>image</source>
         <comment>what could not be printed</comment>
-        <translation type="unfinished"></translation>
+        <translation>a imagem</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Varnoket plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico do Varnoket</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
 </context>
 <context>
@@ -209,32 +212,40 @@ Choose another folder or free some space and save again.</source>
 %2
 
 Check that its folder exists and may be written to, then print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível imprimir %1 no arquivo
+%2
+
+Verifique se a pasta dele existe e permite gravação e imprima de novo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The %1 could not be printed on the printer &quot;%2&quot;.
 
 Check the printer, then print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível imprimir %1 na impressora &quot;%2&quot;.
+
+Verifique a impressora e imprima de novo.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Printing was cancelled: the %1 was not printed to the file
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impressão cancelada: %1 não foi para o arquivo
+%2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Printing was cancelled: the %1 was not printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impressão cancelada: %1 não foi para a impressora.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Printing was cancelled after %1 of %2 pages: the %3 is not complete.
 
 The pages printed before the cancel still go to the printer &quot;%4&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impressão cancelada após %1 de %2 páginas: %3 não saiu por inteiro.
+
+As páginas impressas antes do cancelamento ainda vão para a impressora &quot;%4&quot;.</translation>
     </message>
 </context>
 <context>
@@ -242,53 +253,54 @@ The pages printed before the cancel still go to the printer &quot;%4&quot;.</sou
     <message>
         <location filename="../src/kinetics/runcheck.cpp" line="+37"/>
         <source>the Abs. range -0.1 ~ 2.5</source>
-        <translation type="unfinished"></translation>
+        <translation>a faixa Abs. -0.1 ~ 2.5</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Please input test time</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe a duração</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please input interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe o intervalo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please input delay time</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe o atraso</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Invalid coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenadas inválidas</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Are you kidding me?</source>
-        <translation type="unfinished"></translation>
+        <translation>Está brincando?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Invalid Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetro inválido</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorreto</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Axis value invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de eixo inválido</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>A run can take at most %1 samples.
 Make the interval longer or the test time shorter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma corrida aceita no máximo %1 leituras.
+Aumente o intervalo ou reduza a duração.</translation>
     </message>
 </context>
 <context>
@@ -296,32 +308,32 @@ Make the interval longer or the test time shorter.</source>
     <message>
         <location filename="../src/curve/standardscheck.cpp" line="+24"/>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorreto</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Please insert different samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Insira padrões diferentes</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Abs. range 0~2.5A</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa Abs. 0~2.5A</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Conc. range 1~1999</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa Conc. 1~1999</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Invalid Conc. parameter </source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetro Conc. inválido </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Abs. valid range 0~2.5A</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa válida Abs. 0~2.5A</translation>
     </message>
 </context>
 <context>
@@ -329,121 +341,121 @@ Make the interval longer or the test time shorter.</source>
     <message>
         <location filename="../src/shell/reportlayout.cpp" line="+78"/>
         <source>TEST REPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>RELATÓRIO DE ENSAIO</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Operator: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Operador: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sample: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Amostra: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Test WL.: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>λ medida: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TestMode: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Intercept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercepto: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slope: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinação: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+4"/>
         <source>C. Unit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unid. C: %1</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>C./Std.: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>C./Padr.: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>F./Std.: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>F./Padr.: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Test Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Data ensaio: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Test Time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora ensaio: %1</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Electronic signatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Assinaturas eletrônicas</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Comment: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentário: %1</translation>
     </message>
     <message>
         <location line="+198"/>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
     <message>
         <location filename="../src/shell/testreport.cpp" line="+164"/>
         <location line="+40"/>
         <location line="+19"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <location line="-52"/>
         <source>Laying out the report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Montando o relatório…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>report</source>
         <comment>what was not printed: &quot;the report was not printed&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>o relatório</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Printing the report: %1 pages…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimindo o relatório: %1 páginas…</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>No data for print</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem dados para imprimir</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Print image or not?</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir o gráfico?</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Varnoket test report</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório de ensaio do Varnoket</translation>
     </message>
 </context>
 <context>
@@ -451,17 +463,17 @@ Make the interval longer or the test time shorter.</source>
     <message>
         <location filename="../src/kinetics/timeplot.cpp" line="+138"/>
         <source>ABSORBANCE vs TIME</source>
-        <translation type="unfinished"></translation>
+        <translation>ABSORBÂNCIA vs TEMPO</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seg.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Abs</source>
-        <translation type="unfinished"></translation>
+        <translation>Abs</translation>
     </message>
 </context>
 <context>
@@ -469,40 +481,42 @@ Make the interval longer or the test time shorter.</source>
     <message>
         <location filename="../src/shell/calibrator.cpp" line="+18"/>
         <source>Insert occluder into cell holder, and then set 0%T by pressing 0%T button</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloque o obturador no porta-cubetas e ajuste 0%T com o botão 0%T</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Adjust 0A failed,please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao ajustar 0A; tente de novo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Adjust 0T failed, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao ajustar 0T; tente de novo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sucessful!<byte value="xd"/>
 %1</source>
         <extracomment>%1 is the next instruction: put the occluder in and set 0%T</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sucesso!<byte value="xd"/>
+%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Successful!<byte value="xd"/>
 Please insert the reference-sample, and press the 0A button</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído!<byte value="xd"/>
+Insira a amostra de referência e pressione o botão 0A</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorreto</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Medir</translation>
     </message>
 </context>
 <context>
@@ -510,17 +524,17 @@ Please insert the reference-sample, and press the 0A button</source>
     <message>
         <location filename="../src/common/entryfield.cpp" line="+84"/>
         <source>Only digits can be entered here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aqui só se podem digitar dígitos.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Only digits and one decimal point can be entered here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aqui só se podem digitar dígitos e um ponto decimal.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Only digits, minus signs and one decimal point can be entered here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aqui só se podem digitar dígitos, sinais de menos e um ponto decimal.</translation>
     </message>
 </context>
 <context>
@@ -528,13 +542,13 @@ Please insert the reference-sample, and press the 0A button</source>
     <message>
         <location filename="../src/curve/plotview.cpp" line="+42"/>
         <source>Calibration plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico da curva</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+9"/>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado:</translation>
     </message>
 </context>
 <context>
@@ -542,94 +556,94 @@ Please insert the reference-sample, and press the 0A button</source>
     <message>
         <location filename="../src/kinetics/form14.cpp" line="+36"/>
         <source>Countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Contagem regressiva</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Samples skipped: the program was held up at their time, so no reading of that time exists. The grid&apos;s times show where.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leituras puladas: o programa estava ocupado no seu horário, então não existe leitura desse horário. Os tempos da tabela mostram onde.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save image</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar imagem</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>保存图象</source>
         <comment>tool tip: save image</comment>
-        <translation type="unfinished"></translation>
+        <translation>Salvar imagem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir imagem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>打印图象</source>
         <comment>tool tip: print image</comment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir imagem</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>%1, empty for the whole run</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, vazio para a corrida inteira</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>De</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Rate fit from (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste da velocidade de (s)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Até</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Rate fit to (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste da velocidade até (s)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Kinetic rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade cinética</translation>
     </message>
     <message>
         <location line="+103"/>
         <source>%1 skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 puladas</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>%1: recorded as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: registrado como %2</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>%1 left out</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 excluídas</translation>
     </message>
 </context>
 <context>
@@ -637,7 +651,7 @@ Please insert the reference-sample, and press the 0A button</source>
     <message>
         <location filename="../src/kinetics/form21.cpp" line="+15"/>
         <source>Absorbance against time</source>
-        <translation type="unfinished"></translation>
+        <translation>Absorbância em função do tempo</translation>
     </message>
 </context>
 <context>
@@ -645,12 +659,12 @@ Please insert the reference-sample, and press the 0A button</source>
     <message>
         <location filename="../src/link/form4.cpp" line="+43"/>
         <source>No Ports for using,please check and try later...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma porta disponível; verifique e tente mais tarde...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorreto</translation>
     </message>
 </context>
 <context>
@@ -658,54 +672,54 @@ Please insert the reference-sample, and press the 0A button</source>
     <message>
         <location filename="../src/curve/plotview.cpp" line="+29"/>
         <source>  Linear     thru zero</source>
-        <translation type="unfinished"></translation>
+        <translation>  Linear     pela origem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Linear  square</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín.  quadrados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second  Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Segunda  ordem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Segmented</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slope Intercept</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclin. Interc.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Return/ Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar/ Medir</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save image</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar imagem</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>保存图象</source>
         <comment>tool tip: save image</comment>
-        <translation type="unfinished"></translation>
+        <translation>Salvar imagem</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir imagem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>打印图象</source>
         <comment>tool tip: print image</comment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir imagem</translation>
     </message>
 </context>
 <context>
@@ -713,136 +727,136 @@ Please insert the reference-sample, and press the 0A button</source>
     <message>
         <location filename="../src/common/mainpanel.cpp" line="+106"/>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensaio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Operator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Operador:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sample:</source>
-        <translation type="unfinished"></translation>
+        <translation>Amostra:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arq.:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Test WL.:</source>
-        <translation type="unfinished"></translation>
+        <translation>λ medida:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>TestMode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>C. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unid. C:</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../src/kinetics/frmtimefm5.cpp" line="+148"/>
         <location filename="../src/photometric/frmabsfm1.cpp" line="+109"/>
         <source>C./Std.:</source>
-        <translation type="unfinished"></translation>
+        <translation>C./Padr.:</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../src/kinetics/frmtimefm5.cpp" line="+1"/>
         <location filename="../src/photometric/frmabsfm1.cpp" line="+1"/>
         <source>F./Std.:</source>
-        <translation type="unfinished"></translation>
+        <translation>F./Padr.:</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+3"/>
         <source>WL.</source>
-        <translation type="unfinished"></translation>
+        <translation>λ</translation>
     </message>
     <message>
         <location line="-2"/>
         <location line="+3"/>
         <source>Abs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abs.</translation>
     </message>
     <message>
         <location line="-2"/>
         <location line="+3"/>
         <location line="+82"/>
         <source>Trans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trans.</translation>
     </message>
     <message>
         <location line="-81"/>
         <location line="+81"/>
         <source>Conc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conc.</translation>
     </message>
     <message>
         <location line="-68"/>
         <source>0A / &amp;100%T</source>
-        <translation type="unfinished"></translation>
+        <translation>0A / &amp;100%T</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;0%T</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;0%T</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;App.</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modo</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sai&amp;r</translation>
     </message>
     <message>
         <location filename="../src/curve/frmconcfm2.cpp" line="+174"/>
         <source>Intercept:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interc.:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slope:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinação:</translation>
     </message>
 </context>
 <context>
@@ -850,18 +864,18 @@ Please insert the reference-sample, and press the 0A button</source>
     <message>
         <location filename="../src/photometric/measurementwindow.cpp" line="+33"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Save data or not?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar os dados?</translation>
     </message>
     <message>
         <location line="+76"/>
         <location line="+23"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <location line="-3"/>
@@ -869,12 +883,15 @@ Please insert the reference-sample, and press the 0A button</source>
 %1
 
 They are still here; choose another folder or free some space and save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar os resultados:
+%1
+
+Eles continuam aqui; escolha outra pasta ou libere espaço e salve de novo.</translation>
     </message>
     <message>
         <location filename="../src/photometric/measurementwindow.h" line="+139"/>
         <source>Data Files (*.tst)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de dados (*.tst)</translation>
     </message>
 </context>
 <context>
@@ -882,7 +899,7 @@ They are still here; choose another folder or free some space and save again.</s
     <message>
         <location filename="../src/common/replicatestatsline.cpp" line="+17"/>
         <source>Replicate statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatística das réplicas</translation>
     </message>
 </context>
 <context>
@@ -890,62 +907,62 @@ They are still here; choose another folder or free some space and save again.</s
     <message>
         <location filename="../src/common/resultgrid.cpp" line="+68"/>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Abs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abs.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trans.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trans</source>
-        <translation type="unfinished"></translation>
+        <translation>Trans</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Conc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conc.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Conc</source>
-        <translation type="unfinished"></translation>
+        <translation>Conc</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seg.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>below range</source>
-        <translation type="unfinished"></translation>
+        <translation>abaixo da faixa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>above range</source>
-        <translation type="unfinished"></translation>
+        <translation>acima da faixa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>below Low</source>
-        <translation type="unfinished"></translation>
+        <translation>abaixo de Mín.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>above High</source>
-        <translation type="unfinished"></translation>
+        <translation>acima de Máx.</translation>
     </message>
 </context>
 <context>
@@ -954,30 +971,30 @@ They are still here; choose another folder or free some space and save again.</s
         <location filename="../src/link/seriallink.cpp" line="+85"/>
         <source>%1 does not exist. Check the cable and the USB adapter, then try again.</source>
         <extracomment>%1 is the port, as in: Port 1 (/dev/ttyS0)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 não existe. Verifique o cabo e o adaptador USB e tente de novo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is in use by another program. Close that program, then try again.</source>
         <extracomment>%1 is the port, as in: Port 1 (/dev/ttyS0)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 está em uso por outro programa. Feche esse programa e tente de novo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 may not be used by your user. Add your user to the dialout group (sudo usermod -aG dialout $USER), then log in again.</source>
         <extracomment>%1 is the port, as in: Port 1 (/dev/ttyS0)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 não pode ser usada pelo seu usuário. Adicione seu usuário ao grupo dialout (sudo usermod -aG dialout $USER) e entre de novo na sessão.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 cannot be opened: %2.</source>
         <extracomment>%1 is the port, as in: Port 1 (/dev/ttyS0); %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 não pode ser aberta: %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Port %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>A porta %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -985,62 +1002,62 @@ They are still here; choose another folder or free some space and save again.</s
     <message>
         <location filename="../src/app/simulatorpanel.cpp" line="+19"/>
         <source>Simulated instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumento simulado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>In the cell holder:</source>
-        <translation type="unfinished"></translation>
+        <translation>No porta-cubetas:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Occluder (for 0%T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obturador (para 0%T)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reference (for 0A / 100%T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Referência (para 0A / 100%T)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sample of absorbance</source>
-        <translation type="unfinished"></translation>
+        <translation>Amostra de absorbância</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reacting sample, starting at</source>
-        <translation type="unfinished"></translation>
+        <translation>Amostra em reação, a partir de</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Sample absorbance</source>
-        <translation type="unfinished"></translation>
+        <translation>Absorbância da amostra</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Starting absorbance</source>
-        <translation type="unfinished"></translation>
+        <translation>Absorbância inicial</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Change per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Variação por minuto</translation>
     </message>
     <message>
         <location line="+4"/>
         <source> counts</source>
-        <translation type="unfinished"></translation>
+        <translation> contagens</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruído</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Detector noise:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruído do detector:</translation>
     </message>
 </context>
 <context>
@@ -1048,24 +1065,25 @@ They are still here; choose another folder or free some space and save again.</s
     <message>
         <location filename="../src/shell/startup.cpp" line="+103"/>
         <source>Insert occluder into cell holder, and then set 0%T by pressing 0%T button</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloque o obturador no porta-cubetas e ajuste 0%T com o botão 0%T</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Operador</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>The program did not end properly last time, and the results it had not saved could not be read (%1).
 The file is kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O programa não terminou corretamente da última vez, e os resultados que ele não tinha salvo não puderam ser lidos (%1).
+O arquivo foi guardado como %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+11"/>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <location line="-6"/>
@@ -1073,29 +1091,31 @@ The file is kept as %2.</source>
 
 Restore them? Yes puts them back in their window, ready to be saved; No deletes them.</source>
         <comment>%1 is &quot;1 result&quot; or &quot;n results&quot;, %2 the mode, %3 &quot;was&quot; or &quot;were&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>O programa não terminou corretamente da última vez: %1 de &quot;%2&quot; %3.
+
+Restaurá-los? Sim os coloca de volta na sua janela, prontos para salvar; Não os apaga.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>1 result</source>
-        <translation type="unfinished"></translation>
+        <translation>1 resultado</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 results</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 resultados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>was</source>
         <comment>1 result was not saved</comment>
-        <translation type="unfinished"></translation>
+        <translation>não foi salvo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>were</source>
         <comment>n results were not saved</comment>
-        <translation type="unfinished"></translation>
+        <translation>não foram salvos</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1103,12 +1123,15 @@ Restore them? Yes puts them back in their window, ready to be saved; No deletes 
 %1
 
 Save them soon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os resultados restaurados não podem ser protegidos caso o programa ou o PC pare:
+%1
+
+Salve-os logo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
 </context>
 <context>
@@ -1117,34 +1140,34 @@ Save them soon.</source>
         <location filename="../src/photometric/wavelengthgroup.cpp" line="+22"/>
         <location line="+5"/>
         <source>WL Setup:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste λ:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento de onda</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Invalid Wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento de onda inválido</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+18"/>
         <location line="+2"/>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorreto</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Are you kidding me?</source>
-        <translation type="unfinished"></translation>
+        <translation>Está brincando?</translation>
     </message>
 </context>
 <context>
@@ -1152,61 +1175,61 @@ Save them soon.</source>
     <message>
         <location filename="../src/photometric/frmabsfm1.cpp" line="-84"/>
         <source>WL. range 350~1000nm</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa λ 350~1000nm</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>TestMode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo:</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+9"/>
         <location line="+169"/>
         <source>C./Std.</source>
-        <translation type="unfinished"></translation>
+        <translation>C./Padr.</translation>
     </message>
     <message>
         <location line="-178"/>
         <location line="+11"/>
         <source>F./Std.</source>
-        <translation type="unfinished"></translation>
+        <translation>F./Padr.</translation>
     </message>
     <message>
         <location line="-11"/>
         <source>Abs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abs.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Trans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trans.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sample ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID amostra</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+222"/>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Medir</translation>
     </message>
     <message>
         <location line="-126"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <location line="+57"/>
@@ -1217,39 +1240,39 @@ Save them soon.</source>
         <location line="+6"/>
         <location line="+7"/>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorreto</translation>
     </message>
     <message>
         <location line="-39"/>
         <source>Invalid data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados inválidos</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Invalid Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetro inválido</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+12"/>
         <location line="+7"/>
         <source>Please input whole parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe todos os parâmetros</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>Please insert the right samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Insira as amostras corretas</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Ready to Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto para medir</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>Data Files(*.tst)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de dados(*.tst)</translation>
     </message>
 </context>
 <context>
@@ -1257,22 +1280,22 @@ Save them soon.</source>
     <message>
         <location filename="../src/shell/frmappsetup.cpp" line="+21"/>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicação</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
 </context>
 <context>
@@ -1280,89 +1303,89 @@ Save them soon.</source>
     <message>
         <location filename="../src/curve/frmconcfm2.cpp" line="-122"/>
         <source>WL. range 325~1000nm</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa λ 325~1000nm</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Sample Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º padrões:</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Sample Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de padrões</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>C. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unid. C:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Parameter Setup:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste dos parâmetros:</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+2"/>
         <location line="+10"/>
         <source>Conc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conc.</translation>
     </message>
     <message>
         <location line="-11"/>
         <location line="+2"/>
         <location line="+13"/>
         <source>Abs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abs.</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>Standard %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão %1</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Draw/Exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Traçar/Alternar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sample ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID amostra:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Medir</translation>
     </message>
     <message>
         <location line="+286"/>
         <source>Slope and intercept typed: not fitted to the standards</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinação e intercepto digitados: não ajustados aos padrões</translation>
     </message>
     <message>
         <location line="+58"/>
         <location line="+99"/>
         <source>Caculation Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no cálculo!</translation>
     </message>
     <message>
         <location line="-99"/>
         <location line="+99"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <location line="-98"/>
         <location line="+30"/>
         <source>Invalid data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados inválidos</translation>
     </message>
 </context>
 <context>
@@ -1370,37 +1393,37 @@ Save them soon.</source>
     <message>
         <location filename="../src/curve/frmksetup.cpp" line="+21"/>
         <source>Slope/Intercept</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinação/Intercepto</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Slope(K):</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclin.(K):</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Inter.(B):</source>
-        <translation type="unfinished"></translation>
+        <translation>Interc.(B):</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Intercept range -0.5~2.5</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa do intercepto -0.5~2.5</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorreto</translation>
     </message>
 </context>
 <context>
@@ -1409,22 +1432,23 @@ Save them soon.</source>
         <location filename="../src/shell/frmstart.cpp" line="+28"/>
         <source>Visible spectrophotometer, 325 - 1000 nm
 Control and data program</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectrofotômetro visível, 325 - 1000 nm
+Programa de controle e dados</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conectar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
 </context>
 <context>
@@ -1432,88 +1456,88 @@ Control and data program</source>
     <message>
         <location filename="../src/kinetics/frmtimefm5.cpp" line="-108"/>
         <source>WL. range 325~1000nm</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa λ 325~1000nm</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuto</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>TestTime:</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DelayTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fator</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>C. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unid. C:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Coordinates:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenadas:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Low:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín.:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <location line="+137"/>
         <location line="+47"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <location line="+146"/>
         <source>over %1 to %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1 a %2 s</translation>
     </message>
 </context>
 <context>
@@ -1521,69 +1545,70 @@ Control and data program</source>
     <message>
         <location filename="../src/shell/mdiform1.cpp" line="+48"/>
         <source>A &quot;%1&quot; record of %2 bytes was too large to keep in the archive. The archive keeps its size and fingerprint instead; your results are unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um registro &quot;%1&quot; de %2 bytes era grande demais para guardar no acervo. O acervo guarda em vez disso o seu tamanho e a sua impressão digital; os seus resultados não mudam.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+288"/>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Acervo</translation>
     </message>
     <message>
         <location line="-256"/>
         <source>Si&amp;gn...</source>
-        <translation type="unfinished"></translation>
+        <translation>Assi&amp;nar...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sign the saved results on screen with your own account (Alt+G)</source>
-        <translation type="unfinished"></translation>
+        <translation>Assinar os resultados salvos na tela com a sua própria conta (Alt+N)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Histórico</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Every result and action kept in the archive (Alt+H, Ctrl+H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os resultados e ações guardados no acervo (Alt+H, Ctrl+H)</translation>
     </message>
     <message>
         <location line="+118"/>
         <source>The instrument is no longer connected.
 Readings have stopped. Your results are kept. Check the cable and reconnect the instrument, then calibrate again (0%T, then 0A / 100%T): readings resume.</source>
-        <translation type="unfinished"></translation>
+        <translation>O instrumento não está mais conectado.
+As leituras pararam. Seus resultados estão guardados. Verifique o cabo e reconecte o instrumento, depois calibre de novo (0%T, depois 0A / 100%T): as leituras são retomadas.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>Results can be reopened when a file can be opened: after both calibrations, and not during a calibration or a time-scan run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os resultados podem ser reabertos quando um arquivo pode ser aberto: após as duas calibrações, e não durante uma calibração nem uma corrida de varredura temporal.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Results of %1, sample &quot;%2&quot;, operator &quot;%3&quot; (result set %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados de %1, amostra &quot;%2&quot;, operador &quot;%3&quot; (conjunto de resultados %4)</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Wavelength changed: set 0A/100%T again</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento de onda alterado: ajuste 0A/100%T de novo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The reference was taken at %1 nm; readings at another wavelength are not absorbances against it.</source>
-        <translation type="unfinished"></translation>
+        <translation>A referência foi medida a %1 nm; leituras em outro comprimento de onda não são absorbâncias contra ela.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -1593,13 +1618,18 @@ Readings have stopped. Your results are kept. Check the cable and reconnect the 
 Records waiting to be written: %2. They are lost if the program ends now.
 
 End anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>O acervo não pode ser gravado no momento:
+%1
+
+Registros à espera de gravação: %2. Eles se perdem se o programa terminar agora.
+
+Encerrar mesmo assim?</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+18"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <location line="+56"/>
@@ -1607,12 +1637,15 @@ End anyway?</source>
 %1
 
 Your results are still here. Save them soon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os resultados não salvos não podem ser protegidos caso o programa ou o PC pare:
+%1
+
+Seus resultados continuam aqui. Salve-os logo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
 </context>
 </TS>

@@ -60,6 +60,96 @@
     </message>
 </context>
 <context>
+    <name>ArchiveText</name>
+    <message>
+        <location filename="../src/archive/archive.cpp" line="+294"/>
+        <location line="+58"/>
+        <source>the archive holds no data file for the result set %1</source>
+        <translation>o acervo não contém nenhum arquivo de dados do conjunto de resultados %1</translation>
+    </message>
+    <message>
+        <location line="-47"/>
+        <location line="+20"/>
+        <source>record %1 of its chain is missing</source>
+        <translation>falta o registro %1 da sua cadeia</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>record %1 (%2) was edited</source>
+        <translation>o registro %1 (%2) foi editado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>record %1 (%2) is not chained to the record before it</source>
+        <translation>o registro %1 (%2) não está encadeado ao registro anterior</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>its records in the archive do not verify: %1</source>
+        <translation>os seus registros no acervo não passam na verificação: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>its data file in record %1 does not read: %2</source>
+        <translation>o seu arquivo de dados no registro %1 não pode ser lido: %2</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>%1 characters of data</source>
+        <translation>%1 caracteres de dados</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>too large to keep: %1 bytes, SHA-256 %2</source>
+        <translation>grande demais para guardar: %1 bytes, SHA-256 %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>data larger than any the program writes: not read</source>
+        <translation>dados maiores do que o programa grava: não lidos</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>header changed</source>
+        <translation>cabeçalho alterado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>results begin (%1)</source>
+        <translation>início dos resultados (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>results begin (%1 from %2)</source>
+        <translation>início dos resultados (%1 de %2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 %2, count %3%4</source>
+        <translation>%1 %2, contagem %3%4</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>T %1, I %2, D %3: %4 samples, %5</source>
+        <translation>D %1, I %2, A %3: %4 leituras, %5</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>reopened %1 results of %2</source>
+        <translation>%1 resultados de %2 reabertos</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 unsaved results dropped (%2)</source>
+        <translation>%1 resultados não salvos descartados (%2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 unsaved results restored</source>
+        <translation>%1 resultados não salvos restaurados</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPlotText</name>
     <message>
         <location filename="../src/curve/calibrationplot.cpp" line="+85"/>
@@ -105,6 +195,84 @@
         <location line="+57"/>
         <source>SLOPE INTER</source>
         <translation>INCLIN. INTERC.</translation>
+    </message>
+</context>
+<context>
+    <name>FileText</name>
+    <message>
+        <location filename="../src/files/curvefile.cpp" line="+70"/>
+        <source>not a standard-curve data file</source>
+        <translation>não é um arquivo de dados de curva padrão</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>the plot method &quot;%1&quot; is not a whole number</source>
+        <translation>o método de gráfico &quot;%1&quot; não é um número inteiro</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the fit method &quot;%1&quot; is not a whole number</source>
+        <translation>o método de ajuste &quot;%1&quot; não é um número inteiro</translation>
+    </message>
+    <message>
+        <location filename="../src/files/datafile.cpp" line="+19"/>
+        <source>not a data file of this program</source>
+        <translation>não é um arquivo de dados deste programa</translation>
+    </message>
+    <message>
+        <location filename="../src/files/layout.cpp" line="+39"/>
+        <source>the row counter &quot;%1&quot; is not a count</source>
+        <translation>o contador de linhas &quot;%1&quot; não é uma contagem</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the file ends before line %1</source>
+        <translation>o arquivo termina antes da linha %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>line %1 has %2 fields instead of %3</source>
+        <translation>a linha %1 tem %2 campos em vez de %3</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>the file says %1 result rows but holds %2</source>
+        <translation>o arquivo indica %1 linhas de resultados mas contém %2</translation>
+    </message>
+    <message>
+        <location filename="../src/files/photometricfile.cpp" line="+33"/>
+        <source>not a photometric data file</source>
+        <translation>não é um arquivo de dados fotométricos</translation>
+    </message>
+    <message>
+        <location filename="../src/files/recoveryjournal.cpp" line="+70"/>
+        <source>the journal would be larger than the %1 MB it may hold</source>
+        <translation>o diário ficaria maior que os %1 MB que pode ocupar</translation>
+    </message>
+    <message>
+        <location line="+166"/>
+        <source>cannot create the folder %1</source>
+        <translation>não é possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <location line="+100"/>
+        <source>it is larger than the %1 MB a journal may hold</source>
+        <translation>é maior que os %1 MB que um diário pode ocupar</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>it holds no whole result</source>
+        <translation>não contém nenhum resultado completo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>not a recovery journal</source>
+        <translation>não é um diário de recuperação</translation>
+    </message>
+    <message>
+        <location filename="../src/files/timescanfile.cpp" line="+39"/>
+        <source>not a time-scan data file</source>
+        <translation>não é um arquivo de dados de varredura temporal</translation>
     </message>
 </context>
 <context>
@@ -304,6 +472,293 @@ Aumente o intervalo ou reduza a duração.</translation>
     </message>
 </context>
 <context>
+    <name>SenderText</name>
+    <message>
+        <location filename="../src/archive/sender.cpp" line="+147"/>
+        <source>the server %1 has the archive of an earlier version: its administrator brings it up to date with archive-server.sql</source>
+        <translation>o servidor %1 tem o acervo de uma versão anterior: o seu administrador o atualiza com archive-server.sql</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>the server %1 did not answer within %2 s: the connection was cut</source>
+        <translation>o servidor %1 não respondeu em %2 s: a conexão foi cortada</translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <source>record %1 of chain %2 (%3)</source>
+        <translation>o registro %1 da cadeia %2 (%3)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>integrity alarm: %1 is on the server with another content (as record %2 of chain %3, hash %4, %5), not as this PC holds it</source>
+        <translation>alarme de integridade: %1 está no servidor com outro conteúdo (como registro %2 da cadeia %3, hash %4, %5), não como este PC o guarda</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>integrity alarm: the server holds another record (%1, %2) at the place of %3</source>
+        <translation>alarme de integridade: o servidor guarda outro registro (%1, %2) onde deveria estar %3</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 is held on the server by another session&apos;s open transaction%2: tried again</source>
+        <translation>%1 está retido no servidor por uma transação aberta de outra sessão%2: nova tentativa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> (login %1)</source>
+        <translation> (login %1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>record %1 refused by the server: %2</source>
+        <translation>registro %1 recusado pelo servidor: %2</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>integrity alarm: the server holds record %1 of chain %2 (%3, %4) with another hash than this PC&apos;s%5</source>
+        <translation>alarme de integridade: o servidor guarda o registro %1 da cadeia %2 (%3, %4) com um hash diferente do deste PC%5</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>, which has no record there</source>
+        <translation>, que não tem registro ali</translation>
+    </message>
+    <message>
+        <location line="+93"/>
+        <source>held up on the server, %1 waiting</source>
+        <translation>retido no servidor, %1 em espera</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a record refused by the server, %1 waiting</source>
+        <translation>registro recusado pelo servidor, %1 em espera</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>integrity alarm on the server, %1 waiting</source>
+        <translation>alarme de integridade no servidor, %1 em espera</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>server not reached, %1 waiting</source>
+        <translation>servidor inacessível, %1 em espera</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Archive: %1</source>
+        <translation>Acervo: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Archive: %1; %2</source>
+        <translation>Acervo: %1; %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The archive file cannot be written: %1</source>
+        <translation>O arquivo do acervo não pode ser gravado: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The archive server holds this PC&apos;s records up: %1</source>
+        <translation>O servidor de acervo retém os registros deste PC: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The archive server refused a record: %1</source>
+        <translation>O servidor de acervo recusou um registro: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Integrity alarm on the archive server: %1</source>
+        <translation>Alarme de integridade no servidor de acervo: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The archive server is not reached: %1</source>
+        <translation>O servidor de acervo está inacessível: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ServerText</name>
+    <message>
+        <location filename="../src/archive/server.cpp" line="+154"/>
+        <source>the archive server&apos;s address is not a postgresql:// address</source>
+        <translation>o endereço do servidor de acervo não é um endereço postgresql://</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the archive server&apos;s address carries a password, which the program never takes: remove it from the address (%1) and keep it in the user&apos;s ~/.pgpass, or sign in without one (peer, Kerberos)</source>
+        <translation>o endereço do servidor de acervo contém uma senha, que o programa nunca aceita: retire-a do endereço (%1) e guarde-a no ~/.pgpass do usuário, ou entre sem senha (peer, Kerberos)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the archive server&apos;s address has the parameter &quot;%1&quot;, which the program does not take (it takes %2)</source>
+        <translation>o endereço do servidor de acervo tem o parâmetro &quot;%1&quot;, que o programa não aceita (ele aceita %2)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the archive server&apos;s address gives &quot;%1&quot; more than once: give it once</source>
+        <translation>o endereço do servidor de acervo indica &quot;%1&quot; mais de uma vez: indique-o uma vez só</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the archive server&apos;s address has a value of &quot;%1&quot; with a space, quote, semicolon or backslash, which cannot be passed on</source>
+        <translation>o endereço do servidor de acervo tem um valor de &quot;%1&quot; com espaço, aspas, ponto e vírgula ou barra invertida, que não pode ser repassado</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the archive server&apos;s address names no database: %1</source>
+        <translation>o endereço do servidor de acervo não indica nenhum banco de dados: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the archive server&apos;s address asks for sslmode=%1 to a server on the network, which only the lab&apos;s system settings file may ask for: %2</source>
+        <translation>o endereço do servidor de acervo pede sslmode=%1 para um servidor na rede, o que só o arquivo de configuração do sistema do laboratório pode pedir: %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source> (in %1)</source>
+        <translation> (em %1)</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>QPSQL</source>
+        <translation>QPSQL</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>cannot connect to the archive server %1: %2</source>
+        <translation>não é possível conectar ao servidor de acervo %1: %2</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>the server %1 has no archive: its administrator sets it up with archive-server.sql (%2)</source>
+        <translation>o servidor %1 não tem acervo: o seu administrador o cria com archive-server.sql (%2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the server %1 refused: %2 (the sign-in must be a member of varnoket_operator)</source>
+        <translation>o servidor %1 recusou: %2 (o login precisa ser membro de varnoket_operator)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the server %1 did not answer in time: %2</source>
+        <translation>o servidor %1 não respondeu a tempo: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the connection to the server %1 failed: %2</source>
+        <translation>a conexão com o servidor %1 falhou: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the server %1 answered: %2</source>
+        <translation>o servidor %1 respondeu: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>inserted before the server recorded logins</source>
+        <translation>inserido antes de o servidor registrar os logins</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>inserted by login %1</source>
+        <translation>inserido pelo login %1</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureText</name>
+    <message>
+        <location filename="../src/sign/signature.cpp" line="+18"/>
+        <source>Measured by</source>
+        <translation>Medido por</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reviewed by</source>
+        <translation>Revisado por</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Approved by</source>
+        <translation>Aprovado por</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>measured by %1</source>
+        <translation>medido por %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>reviewed by %1</source>
+        <translation>revisado por %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>approved by %1</source>
+        <translation>aprovado por %1</translation>
+    </message>
+    <message>
+        <location line="+127"/>
+        <source>These results are signed &quot;%1&quot; %2 already.</source>
+        <translation>Estes resultados já estão assinados &quot;%1&quot; %2.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Results are reviewed once they are signed &quot;%1&quot;.</source>
+        <translation>Os resultados são revisados depois de assinados &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 measured these results and may not review them.</source>
+        <translation>%1 mediu estes resultados e não pode revisá-los.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Results are approved once they are signed &quot;%1&quot;.</source>
+        <translation>Os resultados são aprovados depois de assinados &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 measured these results and may not approve them.</source>
+        <translation>%1 mediu estes resultados e não pode aprová-los.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 reviewed these results; another person approves them.</source>
+        <translation>%1 revisou estes resultados; outra pessoa os aprova.</translation>
+    </message>
+</context>
+<context>
+    <name>SignerText</name>
+    <message>
+        <location filename="../src/sign/signer.cpp" line="+62"/>
+        <source>Signing is locked for %1 until %2: the password was wrong %3 times in a row.</source>
+        <translation>A assinatura está bloqueada para %1 até %2: a senha foi errada %3 vezes seguidas.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The archive holds no results of this set to sign.</source>
+        <translation>O acervo não contém resultados deste conjunto para assinar.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Signing is not possible now: %1.</source>
+        <translation>Não é possível assinar agora: %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The password of %1 was not accepted: nothing was signed.</source>
+        <translation>A senha de %1 não foi aceita: nada foi assinado.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Signed &quot;%1&quot; %2.</source>
+        <translation>Assinado &quot;%1&quot; %2.</translation>
+    </message>
+</context>
+<context>
     <name>StandardsCheck</name>
     <message>
         <location filename="../src/curve/standardscheck.cpp" line="+24"/>
@@ -334,6 +789,93 @@ Aumente o intervalo ou reduza a duração.</translation>
         <location line="+3"/>
         <source>Abs. valid range 0~2.5A</source>
         <translation>Faixa válida Abs. 0~2.5A</translation>
+    </message>
+</context>
+<context>
+    <name>StoreText</name>
+    <message>
+        <location filename="../src/archive/store.cpp" line="+103"/>
+        <source>there is no archive at %1</source>
+        <translation>não há acervo em %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>cannot create the folder %1</source>
+        <translation>não é possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>it is a folder</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it is read-only</source>
+        <translation>é somente leitura</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>cannot create %1</source>
+        <translation>não é possível criar %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Qt&apos;s SQLite driver is missing (Debian package libqt6sql6-sqlite)</source>
+        <translation>falta o driver SQLite do Qt (pacote Debian libqt6sql6-sqlite)</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+58"/>
+        <location line="+45"/>
+        <source>cannot open %1</source>
+        <translation>não é possível abrir %1</translation>
+    </message>
+    <message>
+        <location line="-87"/>
+        <source>cannot read %1</source>
+        <translation>não é possível ler %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 is not an archive</source>
+        <translation>%1 não é um acervo</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1 is damaged: %2</source>
+        <translation>%1 está danificado: %2</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>it is another program&apos;s database</source>
+        <translation>é o banco de dados de outro programa</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>its archive_record is a %1, not a table</source>
+        <translation>o seu archive_record é do tipo %1, não uma tabela</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>its archive_record has other columns</source>
+        <translation>o seu archive_record tem outras colunas</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+78"/>
+        <location line="+153"/>
+        <source>cannot write %1</source>
+        <translation>não é possível gravar %1</translation>
+    </message>
+    <message>
+        <location line="-220"/>
+        <source>it was written by a newer version of the program</source>
+        <translation>foi gravado por uma versão mais nova do programa</translation>
+    </message>
+    <message>
+        <location line="+159"/>
+        <source>cannot check %1</source>
+        <translation>não é possível verificar %1</translation>
     </message>
 </context>
 <context>
@@ -474,6 +1016,49 @@ Aumente o intervalo ou reduza a duração.</translation>
         <location line="+1"/>
         <source>Abs</source>
         <translation>Abs</translation>
+    </message>
+</context>
+<context>
+    <name>WriterText</name>
+    <message>
+        <location filename="../src/archive/writer.cpp" line="+85"/>
+        <source>cannot rename %1</source>
+        <translation>não é possível renomear %1</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>file damaged, %1 not kept</source>
+        <translation>arquivo danificado, %1 não guardados</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 waiting</source>
+        <comment>records not yet in the archive</comment>
+        <translation>%1 em espera</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Archive: %1</source>
+        <translation>Acervo: %1</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>%1; it cannot be set aside: %2</source>
+        <translation>%1; não pode ser posto de lado: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The results archive %1 cannot be used: %2.
+It cannot be set aside either (%3), so the records of this session wait in memory and are lost when the program ends. Tell the lab administrator.</source>
+        <translation>O acervo de resultados %1 não pode ser usado: %2.
+Ele também não pode ser posto de lado (%3), então os registros desta sessão esperam na memória e se perdem quando o programa terminar. Avise o administrador do laboratório.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The results archive %1 was damaged (%2).
+It is kept as %3, and a new archive was begun in its place. Tell the lab administrator.</source>
+        <translation>O acervo de resultados %1 estava danificado (%2).
+Ele foi guardado como %3, e um novo acervo foi iniciado no seu lugar. Avise o administrador do laboratório.</translation>
     </message>
 </context>
 <context>
@@ -720,6 +1305,421 @@ Insira a amostra de referência e pressione o botão 0A</translation>
         <source>打印图象</source>
         <comment>tool tip: print image</comment>
         <translation>Imprimir imagem</translation>
+    </message>
+</context>
+<context>
+    <name>varnoket::HistoryModel</name>
+    <message>
+        <location filename="../src/history/historymodel.cpp" line="+11"/>
+        <source>result</source>
+        <translation>resultado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>result set</source>
+        <translation>conjunto de resultados</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>calibration</source>
+        <translation>calibração</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>curve</source>
+        <translation>curva</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>time scan run</source>
+        <translation>corrida</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>file</source>
+        <translation>arquivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>discard</source>
+        <translation>descarte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>restore</source>
+        <translation>restauração</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>signature</source>
+        <translation>assinatura</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>signing refused</source>
+        <translation>assinatura recusada</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Operator</source>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sample</source>
+        <translation>Amostra</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Event</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Details</source>
+        <translation>Detalhes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wavelength</source>
+        <translation>Comprimento de onda</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Station</source>
+        <translation>Posto</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Signed</source>
+        <translation>Assinado</translation>
+    </message>
+</context>
+<context>
+    <name>varnoket::HistoryWindow</name>
+    <message>
+        <location filename="../src/history/historywindow.cpp" line="+40"/>
+        <source>History</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+9"/>
+        <source>Any</source>
+        <translation>Qualquer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not signed</source>
+        <translation>Sem assinatura</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Measured</source>
+        <translation>Medido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reviewed</source>
+        <translation>Revisado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Approved</source>
+        <translation>Aprovado</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Time: %1 (UTC %2)</source>
+        <translation>Hora: %1 (UTC %2)</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>&amp;Dates from</source>
+        <translation>&amp;Datas de</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dates from</source>
+        <translation>Datas de</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>First date</source>
+        <translation>Primeira data</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last date</source>
+        <translation>Última data</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>to</source>
+        <translation>até</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Operator</source>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sample</source>
+        <translation>Amostra</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Station</source>
+        <translation>Posto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>any part of a record</source>
+        <translation>qualquer parte de um registro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Signed</source>
+        <translation>Assinado</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Search</source>
+        <translation>Pe&amp;squisar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Search</source>
+        <translation>Pesquisar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C&amp;lear filters</source>
+        <translation>&amp;Limpar filtros</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Clear filters</source>
+        <translation>Limpar filtros</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;Mode:</source>
+        <translation>&amp;Modo:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Operator:</source>
+        <translation>&amp;Operador:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sam&amp;ple:</source>
+        <translation>&amp;Amostra:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Text:</source>
+        <translation>&amp;Texto:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>St&amp;ation:</source>
+        <translation>&amp;Posto:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>S&amp;igned:</source>
+        <translation>Ass&amp;inado:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Records</source>
+        <translation>Registros</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Record details</source>
+        <translation>Detalhes do registro</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Export CSV...</source>
+        <translation>&amp;Exportar CSV...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+200"/>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <location line="-199"/>
+        <source>&amp;Reopen</source>
+        <translation>&amp;Reabrir</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Reopen</source>
+        <translation>Reabrir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Si&amp;gn...</source>
+        <translation>Assi&amp;nar...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sign</source>
+        <translation>Assinar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sign the selected record&apos;s result set with your own account</source>
+        <translation>Assinar o conjunto de resultados do registro selecionado com a sua própria conta</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Put the results of the selected record&apos;s result set back into their window</source>
+        <translation>Colocar os resultados do conjunto do registro selecionado de volta na sua janela</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>Searching…</source>
+        <translation>Pesquisando…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>No records yet: the archive %1 is not there.</source>
+        <translation>Ainda não há registros: o acervo %1 não existe.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The archive cannot be read: %1</source>
+        <translation>O acervo não pode ser lido: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No record matches.</source>
+        <translation>Nenhum registro corresponde.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Every station&apos;s records, on the lab&apos;s server %1.</source>
+        <translation>Os registros de todos os postos, no servidor do laboratório %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The lab&apos;s server was not reached: %1. Shown: this PC&apos;s archive only.</source>
+        <translation>O servidor do laboratório está inacessível: %1. Mostrado: só o acervo deste PC.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This PC&apos;s records waiting for the server: %1 (%2).</source>
+        <translation>Registros deste PC à espera do servidor: %1 (%2).</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 %2 listed%3</source>
+        <translation>%1 %2 na lista%3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+94"/>
+        <source>record</source>
+        <translation>registro</translation>
+    </message>
+    <message>
+        <location line="-94"/>
+        <location line="+94"/>
+        <source>records</source>
+        <translation>registros</translation>
+    </message>
+    <message>
+        <location line="-93"/>
+        <source>, more below</source>
+        <translation>, mais abaixo</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Results of %1, sample &quot;%2&quot;, operator &quot;%3&quot;, %4 (result set %5)</source>
+        <translation>Resultados de %1, amostra &quot;%2&quot;, operador &quot;%3&quot;, %4 (conjunto de resultados %5)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no mode</source>
+        <translation>sem modo</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>No record matches the filters: there is nothing to export.</source>
+        <translation>Nenhum registro corresponde aos filtros: não há nada para exportar.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>CSV files (*.csv)</source>
+        <translation>Arquivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Exporting…</source>
+        <translation>Exportando…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The records could not be exported to %1:
+%2</source>
+        <translation>Não foi possível exportar os registros para %1:
+%2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 %2 exported to %3</source>
+        <translation>Exportação: %1 %2 para %3</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Reading the result set…</source>
+        <translation>Lendo o conjunto de resultados…</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>These results cannot be reopened: %1.</source>
+        <translation>Estes resultados não podem ser reabertos: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>varnoket::HistoryWorker</name>
+    <message>
+        <location filename="../src/history/historyreader.cpp" line="+169"/>
+        <source>the archive has not been read</source>
+        <translation>o acervo não foi lido</translation>
     </message>
 </context>
 <context>
@@ -1646,6 +2646,72 @@ Seus resultados continuam aqui. Salve-os logo.</translation>
         <location line="+3"/>
         <source>Save</source>
         <translation>Salvar</translation>
+    </message>
+</context>
+<context>
+    <name>varnoket::sign::SignDialog</name>
+    <message>
+        <location filename="../src/sign/signdialog.cpp" line="+19"/>
+        <source>Sign results</source>
+        <translation>Assinar resultados</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Sign</source>
+        <translation>&amp;Assinar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Meaning:</source>
+        <translation>&amp;Significado:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Account:</source>
+        <translation>&amp;Conta:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Password:</source>
+        <translation>S&amp;enha:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C&amp;omment:</source>
+        <translation>C&amp;omentário:</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Type the signer&apos;s account and password.</source>
+        <translation>Digite a conta e a senha de quem assina.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Checking the password…</source>
+        <translation>Verificando a senha…</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>varnoket::sign::SigningService</name>
+    <message>
+        <location filename="../src/sign/signingservice.cpp" line="+56"/>
+        <source>A signing is in progress already.</source>
+        <translation>Já há uma assinatura em andamento.</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>The lab&apos;s server was not reached, so these results cannot be read: nothing was signed (%1).</source>
+        <translation>O servidor do laboratório está inacessível, então estes resultados não podem ser lidos: nada foi assinado (%1).</translation>
     </message>
 </context>
 </TS>

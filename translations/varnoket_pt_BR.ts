@@ -1308,6 +1308,74 @@ Insira a amostra de referência e pressione o botão 0A</translation>
     </message>
 </context>
 <context>
+    <name>varnoket::HelpWindow</name>
+    <message>
+        <location filename="../src/help/guide.cpp" line="+36"/>
+        <source>Contents</source>
+        <translation>Conteúdo</translation>
+    </message>
+    <message>
+        <location filename="../src/help/helpwindow.cpp" line="+112"/>
+        <source>Varnoket: Operator&apos;s guide</source>
+        <translation>Varnoket: Guia do operador</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Back</source>
+        <translation>&amp;Voltar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Forward</source>
+        <translation>&amp;Avançar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Contents</source>
+        <translation>&amp;Conteúdo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Search:</source>
+        <translation>&amp;Pesquisar:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Words to find (Ctrl+F)</source>
+        <translation>Palavras a procurar (Ctrl+F)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+228"/>
+        <source>Pages</source>
+        <translation>Páginas</translation>
+    </message>
+    <message>
+        <location line="-226"/>
+        <source>Guide page</source>
+        <translation>Página do guia</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source># The operator&apos;s guide is not installed
+
+It belongs in `/usr/share/doc/varnoket/guide/`, or in `docs/guide/` of the program&apos;s build. Ask the lab administrator to install the `varnoket` package again.</source>
+        <translation># O guia do operador não está instalado
+
+Ele deve estar em `/usr/share/doc/varnoket/guide/`, ou em `docs/guide/` da compilação do programa. Peça ao administrador do laboratório que instale de novo o pacote `varnoket`.</translation>
+    </message>
+    <message>
+        <location line="+105"/>
+        <source>Varnoket: Operator&apos;s guide: %1</source>
+        <translation>Varnoket: Guia do operador: %1</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Pages with the words searched for, %1 found</source>
+        <translation>Páginas com as palavras procuradas, %1 encontradas</translation>
+    </message>
+</context>
+<context>
     <name>varnoket::HistoryModel</name>
     <message>
         <location filename="../src/history/historymodel.cpp" line="+11"/>

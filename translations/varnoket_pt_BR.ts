@@ -1109,17 +1109,17 @@ Insira a amostra de referência e pressione o botão 0A</translation>
     <message>
         <location filename="../src/common/entryfield.cpp" line="+84"/>
         <source>Only digits can be entered here.</source>
-        <translation>Aqui só se podem digitar dígitos.</translation>
+        <translation>Aqui só é possível digitar dígitos.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Only digits and one decimal point can be entered here.</source>
-        <translation>Aqui só se podem digitar dígitos e um ponto decimal.</translation>
+        <translation>Aqui só é possível digitar dígitos e um ponto decimal.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Only digits, minus signs and one decimal point can be entered here.</source>
-        <translation>Aqui só se podem digitar dígitos, sinais de menos e um ponto decimal.</translation>
+        <translation>Aqui só é possível digitar dígitos, sinais de menos e um ponto decimal.</translation>
     </message>
 </context>
 <context>

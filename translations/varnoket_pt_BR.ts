@@ -184,7 +184,7 @@
     <message>
         <location line="+1"/>
         <source>SEGMENTED</source>
-        <translation>SEGMENTADA</translation>
+        <translation>POR SEGMENTOS</translation>
     </message>
     <message>
         <location line="+70"/>
@@ -1272,7 +1272,7 @@ Insira a amostra de referência e pressione o botão 0A</translation>
     <message>
         <location line="+1"/>
         <source>Segmented</source>
-        <translation>Segmentada</translation>
+        <translation>Por segmentos</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1460,7 +1460,7 @@ Ele deve estar em `/usr/share/doc/varnoket/guide/`, ou em `docs/guide/` da compi
     <message>
         <location line="+1"/>
         <source>Wavelength</source>
-        <translation>Comprimento de onda</translation>
+        <translation>λ</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1793,7 +1793,7 @@ Ele deve estar em `/usr/share/doc/varnoket/guide/`, ou em `docs/guide/` da compi
 <context>
     <name>varnoket::MainPanel</name>
     <message>
-        <location filename="../src/common/mainpanel.cpp" line="+106"/>
+        <location filename="../src/common/mainpanel.cpp" line="+117"/>
         <source>Test</source>
         <translation>Ensaio</translation>
     </message>
@@ -1825,7 +1825,7 @@ Ele deve estar em `/usr/share/doc/varnoket/guide/`, ou em `docs/guide/` da compi
     <message>
         <location line="+2"/>
         <source>File:</source>
-        <translation>Arq.:</translation>
+        <translation>Arquivo:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2671,7 +2671,7 @@ As leituras pararam. Seus resultados estão guardados. Verifique o cabo e recone
     <message>
         <location line="+28"/>
         <source>Wavelength changed: set 0A/100%T again</source>
-        <translation>Comprimento de onda alterado: ajuste 0A/100%T de novo</translation>
+        <translation>λ alterado: ajuste 0A/100%T de novo</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -735,7 +735,7 @@ Aumente o intervalo ou reduza a duração.</translation>
     <message>
         <location filename="../src/sign/signer.cpp" line="+62"/>
         <source>Signing is locked for %1 until %2: the password was wrong %3 times in a row.</source>
-        <translation>A assinatura está bloqueada para %1 até %2: a senha foi errada %3 vezes seguidas.</translation>
+        <translation>A assinatura está bloqueada para %1 até %2: a senha foi digitada errada %3 vezes seguidas.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1705,7 +1705,7 @@ Ele deve estar em `/usr/share/doc/varnoket/guide/`, ou em `docs/guide/` da compi
     <message>
         <location line="+1"/>
         <source>The lab&apos;s server was not reached: %1. Shown: this PC&apos;s archive only.</source>
-        <translation>O servidor do laboratório está inacessível: %1. Mostrado: só o acervo deste PC.</translation>
+        <translation>O servidor do laboratório está inacessível: %1. Mostrando só o acervo deste PC.</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -622,12 +622,16 @@ Aumente o intervalo ou reduza a duração.</translation>
         <translation> (em %1)</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>QPSQL</source>
-        <translation>QPSQL</translation>
+        <location line="+23"/>
+        <source>Qt&apos;s PostgreSQL driver is missing (Debian package libqt6sql6-psql)</source>
+        <translation>falta o driver PostgreSQL do Qt (pacote Debian libqt6sql6-psql)</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <source>QPSQL</source>
+        <translation type="vanished">QPSQL</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>cannot connect to the archive server %1: %2</source>
         <translation>não é possível conectar ao servidor de acervo %1: %2</translation>
     </message>
@@ -748,7 +752,7 @@ Aumente o intervalo ou reduza a duração.</translation>
         <translation>Não é possível assinar agora: %1.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The password of %1 was not accepted: nothing was signed.</source>
         <translation>A senha de %1 não foi aceita: nada foi assinado.</translation>
     </message>
@@ -825,13 +829,13 @@ Aumente o intervalo ou reduza a duração.</translation>
     </message>
     <message>
         <location line="+22"/>
-        <location line="+58"/>
-        <location line="+45"/>
+        <location line="+60"/>
+        <location line="+47"/>
         <source>cannot open %1</source>
         <translation>não é possível abrir %1</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-91"/>
         <source>cannot read %1</source>
         <translation>não é possível ler %1</translation>
     </message>
@@ -841,7 +845,7 @@ Aumente o intervalo ou reduza a duração.</translation>
         <translation>%1 não é um acervo</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>%1 is damaged: %2</source>
         <translation>%1 está danificado: %2</translation>
     </message>
@@ -856,13 +860,13 @@ Aumente o intervalo ou reduza a duração.</translation>
         <translation>o seu archive_record é do tipo %1, não uma tabela</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>its archive_record has other columns</source>
         <translation>o seu archive_record tem outras colunas</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+78"/>
+        <location line="+79"/>
         <location line="+153"/>
         <source>cannot write %1</source>
         <translation>não é possível gravar %1</translation>
@@ -1021,7 +1025,7 @@ Aumente o intervalo ou reduza a duração.</translation>
 <context>
     <name>WriterText</name>
     <message>
-        <location filename="../src/archive/writer.cpp" line="+85"/>
+        <location filename="../src/archive/writer.cpp" line="+91"/>
         <source>cannot rename %1</source>
         <translation>não é possível renomear %1</translation>
     </message>
@@ -1042,7 +1046,7 @@ Aumente o intervalo ou reduza a duração.</translation>
         <translation>Acervo: %1</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>%1; it cannot be set aside: %2</source>
         <translation>%1; não pode ser posto de lado: %2</translation>
     </message>
@@ -1125,7 +1129,7 @@ Insira a amostra de referência e pressione o botão 0A</translation>
 <context>
     <name>varnoket::Form11</name>
     <message>
-        <location filename="../src/curve/plotview.cpp" line="+42"/>
+        <location filename="../src/curve/plotview.cpp" line="+54"/>
         <source>Calibration plot</source>
         <translation>Gráfico da curva</translation>
     </message>
@@ -1255,7 +1259,7 @@ Insira a amostra de referência e pressione o botão 0A</translation>
 <context>
     <name>varnoket::Form9</name>
     <message>
-        <location filename="../src/curve/plotview.cpp" line="+29"/>
+        <location filename="../src/curve/plotview.cpp" line="-24"/>
         <source>  Linear     thru zero</source>
         <translation>  Linear     pela origem</translation>
     </message>
@@ -1280,7 +1284,7 @@ Insira a amostra de referência e pressione o botão 0A</translation>
         <translation>Inclin. Interc.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+54"/>
         <source>Return/ Test</source>
         <translation>Voltar/ Medir</translation>
     </message>
@@ -2439,18 +2443,18 @@ Salve-os logo.</translation>
     </message>
     <message>
         <location line="+58"/>
-        <location line="+99"/>
+        <location line="+98"/>
         <source>Caculation Failed!</source>
         <translation>Falha no cálculo!</translation>
     </message>
     <message>
-        <location line="-99"/>
-        <location line="+99"/>
+        <location line="-98"/>
+        <location line="+98"/>
         <source>Error</source>
         <translation>Erro</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-97"/>
         <location line="+30"/>
         <source>Invalid data</source>
         <translation>Dados inválidos</translation>

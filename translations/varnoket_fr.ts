@@ -6,57 +6,57 @@
     <message>
         <location filename="../src/common/analysis.cpp" line="+93"/>
         <source>%1 (%2): n = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) : n = %3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>selected rows</source>
-        <translation type="unfinished"></translation>
+        <translation>lignes sélectionnées</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>all rows</source>
-        <translation type="unfinished"></translation>
+        <translation>toutes les lignes</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>   mean = %1   SD = %2   CV = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>   moyenne = %1   SD = %2   CV = %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>   (%1 not a number, left out)</source>
-        <translation type="unfinished"></translation>
+        <translation>   (non numériques exclus : %1)</translation>
     </message>
     <message>
         <location line="+109"/>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>r² = %1   range %2   back-calc.: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>r² = %1   plage %2   recalc. : %3</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>r² of the back-calculated standards = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>r² des étalons recalculés = %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> (%1 of %2 standards)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 étalons sur %2)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Working range: A %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage de travail : A %1</translation>
     </message>
 </context>
 <context>
@@ -64,47 +64,47 @@
     <message>
         <location filename="../src/curve/calibrationplot.cpp" line="+85"/>
         <source>Abs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abs.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Conc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conc.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>CURVE	%1</source>
-        <translation type="unfinished"></translation>
+        <translation>COURBE	%1</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>LINEAR THRU ZERO</source>
-        <translation type="unfinished"></translation>
+        <translation>LINÉAIRE PAR 0</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>LINEAR SQUARES</source>
-        <translation type="unfinished"></translation>
+        <translation>LINÉAIRE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SECOND ORDER</source>
-        <translation type="unfinished"></translation>
+        <translation>SECOND ORDRE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SEGMENTED</source>
-        <translation type="unfinished"></translation>
+        <translation>SEGMENTÉE</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Corr.coef =%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coef.corr =%1</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>SLOPE INTER</source>
-        <translation type="unfinished"></translation>
+        <translation>PENTE ORD</translation>
     </message>
 </context>
 <context>
@@ -112,17 +112,17 @@
     <message>
         <location filename="../src/common/mode.cpp" line="+27"/>
         <source>Std. Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe étal.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time VS Abs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abs. / temps</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Abs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abs.</translation>
     </message>
 </context>
 <context>
@@ -130,22 +130,22 @@
     <message>
         <location filename="../src/shell/opendatafile.cpp" line="+27"/>
         <source>Open file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;ouverture du fichier</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <location line="+0"/>
         <source> Data Files (*.tst)</source>
-        <translation type="unfinished"></translation>
+        <translation> Fichiers de données (*.tst)</translation>
     </message>
 </context>
 <context>
@@ -153,23 +153,23 @@
     <message>
         <location filename="../src/photometric/plotimage.cpp" line="+28"/>
         <source> Image Files (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation> Fichiers image (*.bmp)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Image Files (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers image (*.bmp)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1: the image could not be encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : l&apos;image n&apos;a pas pu être encodée</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+10"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location line="-3"/>
@@ -177,28 +177,31 @@
 %1
 
 Choose another folder or free some space and save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image n&apos;a pas pu être enregistrée :
+%1
+
+Choisissez un autre dossier ou libérez de la place et enregistrez de nouveau.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>No image for save</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune image à enregistrer</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>image</source>
         <comment>what could not be printed</comment>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;image</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Varnoket plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique Varnoket</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
 </context>
 <context>
@@ -209,32 +212,40 @@ Choose another folder or free some space and save again.</source>
 %2
 
 Check that its folder exists and may be written to, then print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;imprimer %1 dans le fichier
+%2
+
+Vérifiez que son dossier existe et est accessible en écriture, puis imprimez de nouveau.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The %1 could not be printed on the printer &quot;%2&quot;.
 
 Check the printer, then print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;imprimer %1 sur l&apos;imprimante &quot;%2&quot;.
+
+Vérifiez l&apos;imprimante, puis imprimez de nouveau.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Printing was cancelled: the %1 was not printed to the file
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression annulée : %1 n&apos;a pas été imprimé dans le fichier
+%2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Printing was cancelled: the %1 was not printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression annulée : %1 n&apos;a pas été imprimé.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Printing was cancelled after %1 of %2 pages: the %3 is not complete.
 
 The pages printed before the cancel still go to the printer &quot;%4&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression annulée après %1 pages sur %2 : %3 est incomplet.
+
+Les pages imprimées avant l&apos;annulation partent quand même vers l&apos;imprimante &quot;%4&quot;.</translation>
     </message>
 </context>
 <context>
@@ -242,53 +253,54 @@ The pages printed before the cancel still go to the printer &quot;%4&quot;.</sou
     <message>
         <location filename="../src/kinetics/runcheck.cpp" line="+37"/>
         <source>the Abs. range -0.1 ~ 2.5</source>
-        <translation type="unfinished"></translation>
+        <translation>la plage Abs. -0.1 ~ 2.5</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Please input test time</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir la durée de mesure</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please input interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir l&apos;intervalle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please input delay time</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir le délai</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Invalid coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordonnées non valides</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Are you kidding me?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous plaisantez ?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Invalid Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètre non valide</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Axis value invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur d&apos;axe non valide</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>A run can take at most %1 samples.
 Make the interval longer or the test time shorter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une mesure peut compter au plus %1 lectures.
+Allongez l&apos;intervalle ou raccourcissez la durée de mesure.</translation>
     </message>
 </context>
 <context>
@@ -296,32 +308,32 @@ Make the interval longer or the test time shorter.</source>
     <message>
         <location filename="../src/curve/standardscheck.cpp" line="+24"/>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Please insert different samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez insérer des échantillons différents</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Abs. range 0~2.5A</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage Abs. 0~2.5A</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Conc. range 1~1999</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage Conc. 1~1999</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Invalid Conc. parameter </source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètre Conc. non valide </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Abs. valid range 0~2.5A</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage Abs. valide 0~2.5A</translation>
     </message>
 </context>
 <context>
@@ -329,121 +341,121 @@ Make the interval longer or the test time shorter.</source>
     <message>
         <location filename="../src/shell/reportlayout.cpp" line="+78"/>
         <source>TEST REPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>RAPPORT D&apos;ESSAI</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Operator: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérateur : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sample: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillon : %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier : %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Test WL.: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>λ essai : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TestMode: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode : %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Intercept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordonnée : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slope: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pente : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+4"/>
         <source>C. Unit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité C : %1</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>C./Std.: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>C./Étal. : %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>F./Std.: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>F./Étal. : %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Test Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Date d&apos;essai : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Test Time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure d&apos;essai : %1</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Electronic signatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Signatures électroniques</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Comment: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire : %1</translation>
     </message>
     <message>
         <location line="+198"/>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 sur %2</translation>
     </message>
     <message>
         <location filename="../src/shell/testreport.cpp" line="+164"/>
         <location line="+40"/>
         <location line="+19"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <location line="-52"/>
         <source>Laying out the report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en page du rapport…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>report</source>
         <comment>what was not printed: &quot;the report was not printed&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>le rapport</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Printing the report: %1 pages…</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression du rapport : %1 pages…</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>No data for print</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune donnée à imprimer</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Print image or not?</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer l&apos;image ?</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Varnoket test report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport d&apos;essai Varnoket</translation>
     </message>
 </context>
 <context>
@@ -451,17 +463,17 @@ Make the interval longer or the test time shorter.</source>
     <message>
         <location filename="../src/kinetics/timeplot.cpp" line="+138"/>
         <source>ABSORBANCE vs TIME</source>
-        <translation type="unfinished"></translation>
+        <translation>ABSORBANCE / TEMPS</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sec.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Abs</source>
-        <translation type="unfinished"></translation>
+        <translation>Abs</translation>
     </message>
 </context>
 <context>
@@ -469,40 +481,42 @@ Make the interval longer or the test time shorter.</source>
     <message>
         <location filename="../src/shell/calibrator.cpp" line="+18"/>
         <source>Insert occluder into cell holder, and then set 0%T by pressing 0%T button</source>
-        <translation type="unfinished"></translation>
+        <translation>Placez l&apos;obturateur dans le porte-cuve, puis réglez 0%T avec le bouton 0%T</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Adjust 0A failed,please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du réglage 0A, veuillez réessayer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Adjust 0T failed, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du réglage 0T, veuillez réessayer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sucessful!<byte value="xd"/>
 %1</source>
         <extracomment>%1 is the next instruction: put the occluder in and set 0%T</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Réussi !<byte value="xd"/>
+%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Successful!<byte value="xd"/>
 Please insert the reference-sample, and press the 0A button</source>
-        <translation type="unfinished"></translation>
+        <translation>Réussi !<byte value="xd"/>
+Placez la référence, puis appuyez sur le bouton 0A</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure</translation>
     </message>
 </context>
 <context>
@@ -510,17 +524,17 @@ Please insert the reference-sample, and press the 0A button</source>
     <message>
         <location filename="../src/common/entryfield.cpp" line="+84"/>
         <source>Only digits can be entered here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuls des chiffres peuvent être saisis ici.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Only digits and one decimal point can be entered here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuls des chiffres et un point décimal peuvent être saisis ici.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Only digits, minus signs and one decimal point can be entered here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuls des chiffres, des signes moins et un point décimal peuvent être saisis ici.</translation>
     </message>
 </context>
 <context>
@@ -528,13 +542,13 @@ Please insert the reference-sample, and press the 0A button</source>
     <message>
         <location filename="../src/curve/plotview.cpp" line="+42"/>
         <source>Calibration plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique d&apos;étalonnage</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+9"/>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>État :</translation>
     </message>
 </context>
 <context>
@@ -542,94 +556,94 @@ Please insert the reference-sample, and press the 0A button</source>
     <message>
         <location filename="../src/kinetics/form14.cpp" line="+36"/>
         <source>Countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte à rebours</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Samples skipped: the program was held up at their time, so no reading of that time exists. The grid&apos;s times show where.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectures manquées : le programme était bloqué à leur instant, aucune lecture n&apos;existe donc pour ces instants. Les temps de la grille montrent où.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save image</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;image</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>保存图象</source>
         <comment>tool tip: save image</comment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;image</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer l&apos;image</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>打印图象</source>
         <comment>tool tip: print image</comment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer l&apos;image</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>%1, empty for the whole run</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, vide pour toute la mesure</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>De</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Rate fit from (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de la vitesse à partir de (s)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>À</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Rate fit to (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de la vitesse jusqu&apos;à (s)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Kinetic rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de réaction</translation>
     </message>
     <message>
         <location line="+103"/>
         <source>%1 skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Manquées : %1</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>%1: recorded as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : enregistré à %2</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>%1 left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclues : %1</translation>
     </message>
 </context>
 <context>
@@ -637,7 +651,7 @@ Please insert the reference-sample, and press the 0A button</source>
     <message>
         <location filename="../src/kinetics/form21.cpp" line="+15"/>
         <source>Absorbance against time</source>
-        <translation type="unfinished"></translation>
+        <translation>Absorbance en fonction du temps</translation>
     </message>
 </context>
 <context>
@@ -645,12 +659,12 @@ Please insert the reference-sample, and press the 0A button</source>
     <message>
         <location filename="../src/link/form4.cpp" line="+43"/>
         <source>No Ports for using,please check and try later...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun port utilisable, vérifiez et réessayez plus tard...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
 </context>
 <context>
@@ -658,54 +672,54 @@ Please insert the reference-sample, and press the 0A button</source>
     <message>
         <location filename="../src/curve/plotview.cpp" line="+29"/>
         <source>  Linear     thru zero</source>
-        <translation type="unfinished"></translation>
+        <translation>  Linéaire     par 0</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Linear  square</source>
-        <translation type="unfinished"></translation>
+        <translation>Linéaire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second  Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Second  ordre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Segmented</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slope Intercept</source>
-        <translation type="unfinished"></translation>
+        <translation>Pente Ordonnée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Return/ Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour/ Mesure</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save image</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;image</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>保存图象</source>
         <comment>tool tip: save image</comment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;image</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer l&apos;image</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>打印图象</source>
         <comment>tool tip: print image</comment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer l&apos;image</translation>
     </message>
 </context>
 <context>
@@ -713,136 +727,136 @@ Please insert the reference-sample, and press the 0A button</source>
     <message>
         <location filename="../src/common/mainpanel.cpp" line="+106"/>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Operator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérateur :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sample:</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillon :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Test WL.:</source>
-        <translation type="unfinished"></translation>
+        <translation>λ essai :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>TestMode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>C. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité C :</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../src/kinetics/frmtimefm5.cpp" line="+148"/>
         <location filename="../src/photometric/frmabsfm1.cpp" line="+109"/>
         <source>C./Std.:</source>
-        <translation type="unfinished"></translation>
+        <translation>C./Étal. :</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../src/kinetics/frmtimefm5.cpp" line="+1"/>
         <location filename="../src/photometric/frmabsfm1.cpp" line="+1"/>
         <source>F./Std.:</source>
-        <translation type="unfinished"></translation>
+        <translation>F./Étal. :</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+3"/>
         <source>WL.</source>
-        <translation type="unfinished"></translation>
+        <translation>λ</translation>
     </message>
     <message>
         <location line="-2"/>
         <location line="+3"/>
         <source>Abs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abs.</translation>
     </message>
     <message>
         <location line="-2"/>
         <location line="+3"/>
         <location line="+82"/>
         <source>Trans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trans.</translation>
     </message>
     <message>
         <location line="-81"/>
         <location line="+81"/>
         <source>Conc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conc.</translation>
     </message>
     <message>
         <location line="-68"/>
         <source>0A / &amp;100%T</source>
-        <translation type="unfinished"></translation>
+        <translation>0A / &amp;100%T</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;0%T</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;0%T</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;App.</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Appl.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <location filename="../src/curve/frmconcfm2.cpp" line="+174"/>
         <source>Intercept:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordonnée :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slope:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pente :</translation>
     </message>
 </context>
 <context>
@@ -850,18 +864,18 @@ Please insert the reference-sample, and press the 0A button</source>
     <message>
         <location filename="../src/photometric/measurementwindow.cpp" line="+33"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Save data or not?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les données ?</translation>
     </message>
     <message>
         <location line="+76"/>
         <location line="+23"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location line="-3"/>
@@ -869,12 +883,15 @@ Please insert the reference-sample, and press the 0A button</source>
 %1
 
 They are still here; choose another folder or free some space and save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les résultats n&apos;ont pas pu être enregistrés :
+%1
+
+Ils sont toujours là ; choisissez un autre dossier ou libérez de la place et enregistrez de nouveau.</translation>
     </message>
     <message>
         <location filename="../src/photometric/measurementwindow.h" line="+139"/>
         <source>Data Files (*.tst)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de données (*.tst)</translation>
     </message>
 </context>
 <context>
@@ -882,7 +899,7 @@ They are still here; choose another folder or free some space and save again.</s
     <message>
         <location filename="../src/common/replicatestatsline.cpp" line="+17"/>
         <source>Replicate statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques des réplicats</translation>
     </message>
 </context>
 <context>
@@ -890,62 +907,62 @@ They are still here; choose another folder or free some space and save again.</s
     <message>
         <location filename="../src/common/resultgrid.cpp" line="+68"/>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N°</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Abs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abs.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trans.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trans</source>
-        <translation type="unfinished"></translation>
+        <translation>Trans</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Conc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conc.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Conc</source>
-        <translation type="unfinished"></translation>
+        <translation>Conc</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sec.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>below range</source>
-        <translation type="unfinished"></translation>
+        <translation>au-dessous de la plage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>above range</source>
-        <translation type="unfinished"></translation>
+        <translation>au-dessus de la plage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>below Low</source>
-        <translation type="unfinished"></translation>
+        <translation>au-dessous de Bas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>above High</source>
-        <translation type="unfinished"></translation>
+        <translation>au-dessus de Haut</translation>
     </message>
 </context>
 <context>
@@ -954,30 +971,30 @@ They are still here; choose another folder or free some space and save again.</s
         <location filename="../src/link/seriallink.cpp" line="+85"/>
         <source>%1 does not exist. Check the cable and the USB adapter, then try again.</source>
         <extracomment>%1 is the port, as in: Port 1 (/dev/ttyS0)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;existe pas. Vérifiez le câble et l&apos;adaptateur USB, puis réessayez.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is in use by another program. Close that program, then try again.</source>
         <extracomment>%1 is the port, as in: Port 1 (/dev/ttyS0)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 est utilisé par un autre programme. Fermez ce programme, puis réessayez.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 may not be used by your user. Add your user to the dialout group (sudo usermod -aG dialout $USER), then log in again.</source>
         <extracomment>%1 is the port, as in: Port 1 (/dev/ttyS0)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas autorisé pour votre utilisateur. Ajoutez votre utilisateur au groupe dialout (sudo usermod -aG dialout $USER), puis reconnectez-vous.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 cannot be opened: %2.</source>
         <extracomment>%1 is the port, as in: Port 1 (/dev/ttyS0); %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être ouvert : %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Port %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le port %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -985,62 +1002,62 @@ They are still here; choose another folder or free some space and save again.</s
     <message>
         <location filename="../src/app/simulatorpanel.cpp" line="+19"/>
         <source>Simulated instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument simulé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>In the cell holder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans le porte-cuve :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Occluder (for 0%T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obturateur (pour 0%T)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reference (for 0A / 100%T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence (pour 0A / 100%T)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sample of absorbance</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillon d&apos;absorbance</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reacting sample, starting at</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillon réactif, départ à</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Sample absorbance</source>
-        <translation type="unfinished"></translation>
+        <translation>Absorbance de l&apos;échantillon</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Starting absorbance</source>
-        <translation type="unfinished"></translation>
+        <translation>Absorbance de départ</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Change per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Variation par minute</translation>
     </message>
     <message>
         <location line="+4"/>
         <source> counts</source>
-        <translation type="unfinished"></translation>
+        <translation> comptages</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruit</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Detector noise:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruit du détecteur :</translation>
     </message>
 </context>
 <context>
@@ -1048,24 +1065,25 @@ They are still here; choose another folder or free some space and save again.</s
     <message>
         <location filename="../src/shell/startup.cpp" line="+103"/>
         <source>Insert occluder into cell holder, and then set 0%T by pressing 0%T button</source>
-        <translation type="unfinished"></translation>
+        <translation>Placez l&apos;obturateur dans le porte-cuve, puis réglez 0%T avec le bouton 0%T</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérateur</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>The program did not end properly last time, and the results it had not saved could not be read (%1).
 The file is kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme ne s&apos;est pas terminé correctement la dernière fois, et les résultats qu&apos;il n&apos;avait pas enregistrés n&apos;ont pas pu être lus (%1).
+Le fichier est conservé sous %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+11"/>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer</translation>
     </message>
     <message>
         <location line="-6"/>
@@ -1073,29 +1091,31 @@ The file is kept as %2.</source>
 
 Restore them? Yes puts them back in their window, ready to be saved; No deletes them.</source>
         <comment>%1 is &quot;1 result&quot; or &quot;n results&quot;, %2 the mode, %3 &quot;was&quot; or &quot;were&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le programme ne s&apos;est pas terminé correctement la dernière fois : %1 de &quot;%2&quot; %3.
+
+Les restaurer ? Oui les remet dans leur fenêtre, prêts à être enregistrés ; Non les supprime.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>1 result</source>
-        <translation type="unfinished"></translation>
+        <translation>1 résultat</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 results</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 résultats</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>was</source>
         <comment>1 result was not saved</comment>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;a pas été enregistré</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>were</source>
         <comment>n results were not saved</comment>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;ont pas été enregistrés</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1103,12 +1123,15 @@ Restore them? Yes puts them back in their window, ready to be saved; No deletes 
 %1
 
 Save them soon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les résultats restaurés ne peuvent pas être mis en sécurité si le programme ou le PC s&apos;arrête :
+%1
+
+Enregistrez-les rapidement.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 <context>
@@ -1117,34 +1140,34 @@ Save them soon.</source>
         <location filename="../src/photometric/wavelengthgroup.cpp" line="+22"/>
         <location line="+5"/>
         <source>WL Setup:</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage λ :</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur d&apos;onde</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Invalid Wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur d&apos;onde non valide</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+18"/>
         <location line="+2"/>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Are you kidding me?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous plaisantez ?</translation>
     </message>
 </context>
 <context>
@@ -1152,61 +1175,61 @@ Save them soon.</source>
     <message>
         <location filename="../src/photometric/frmabsfm1.cpp" line="-84"/>
         <source>WL. range 350~1000nm</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage λ 350~1000nm</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>TestMode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode :</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+9"/>
         <location line="+169"/>
         <source>C./Std.</source>
-        <translation type="unfinished"></translation>
+        <translation>C./Étal.</translation>
     </message>
     <message>
         <location line="-178"/>
         <location line="+11"/>
         <source>F./Std.</source>
-        <translation type="unfinished"></translation>
+        <translation>F./Étal.</translation>
     </message>
     <message>
         <location line="-11"/>
         <source>Abs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abs.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Trans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trans.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Valider</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sample ID</source>
-        <translation type="unfinished"></translation>
+        <translation>N° échant.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+222"/>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesurer</translation>
     </message>
     <message>
         <location line="-126"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location line="+57"/>
@@ -1217,39 +1240,39 @@ Save them soon.</source>
         <location line="+6"/>
         <location line="+7"/>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <location line="-39"/>
         <source>Invalid data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données non valides</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Invalid Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètre non valide</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+12"/>
         <location line="+7"/>
         <source>Please input whole parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir tous les paramètres</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>Please insert the right samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez insérer les bons échantillons</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Ready to Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt pour la mesure</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>Data Files(*.tst)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de données(*.tst)</translation>
     </message>
 </context>
 <context>
@@ -1257,22 +1280,22 @@ Save them soon.</source>
     <message>
         <location filename="../src/shell/frmappsetup.cpp" line="+21"/>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Application</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 <context>
@@ -1280,89 +1303,89 @@ Save them soon.</source>
     <message>
         <location filename="../src/curve/frmconcfm2.cpp" line="-122"/>
         <source>WL. range 325~1000nm</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage λ 325~1000nm</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Sample Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb d&apos;étalons :</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Sample Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;étalons</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>C. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité C :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Parameter Setup:</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage des paramètres :</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+2"/>
         <location line="+10"/>
         <source>Conc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conc.</translation>
     </message>
     <message>
         <location line="-11"/>
         <location line="+2"/>
         <location line="+13"/>
         <source>Abs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abs.</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>Standard %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalon %1</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Draw/Exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracer/Changer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinit.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sample ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>N° échant. :</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesurer</translation>
     </message>
     <message>
         <location line="+286"/>
         <source>Slope and intercept typed: not fitted to the standards</source>
-        <translation type="unfinished"></translation>
+        <translation>Pente et ordonnée saisies : non ajustées aux étalons</translation>
     </message>
     <message>
         <location line="+58"/>
         <location line="+99"/>
         <source>Caculation Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du calcul !</translation>
     </message>
     <message>
         <location line="-99"/>
         <location line="+99"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <location line="-98"/>
         <location line="+30"/>
         <source>Invalid data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données non valides</translation>
     </message>
 </context>
 <context>
@@ -1370,37 +1393,37 @@ Save them soon.</source>
     <message>
         <location filename="../src/curve/frmksetup.cpp" line="+21"/>
         <source>Slope/Intercept</source>
-        <translation type="unfinished"></translation>
+        <translation>Pente/Ordonnée</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Slope(K):</source>
-        <translation type="unfinished"></translation>
+        <translation>Pente(K) :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Inter.(B):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ord.(B) :</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Intercept range -0.5~2.5</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage ordonnée -0.5~2.5</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
 </context>
 <context>
@@ -1409,22 +1432,23 @@ Save them soon.</source>
         <location filename="../src/shell/frmstart.cpp" line="+28"/>
         <source>Visible spectrophotometer, 325 - 1000 nm
 Control and data program</source>
-        <translation type="unfinished"></translation>
+        <translation>Spectrophotomètre visible, 325 - 1000 nm
+Programme de commande et de données</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Connecter</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
 </context>
 <context>
@@ -1432,88 +1456,88 @@ Control and data program</source>
     <message>
         <location filename="../src/kinetics/frmtimefm5.cpp" line="-108"/>
         <source>WL. range 325~1000nm</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage λ 325~1000nm</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Minute</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>TestTime:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DelayTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>C. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité C :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Coordinates:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordonnées :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Low:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas :</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinit.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <location line="+137"/>
         <location line="+47"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location line="+146"/>
         <source>over %1 to %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>sur %1 à %2 s</translation>
     </message>
 </context>
 <context>
@@ -1521,69 +1545,70 @@ Control and data program</source>
     <message>
         <location filename="../src/shell/mdiform1.cpp" line="+48"/>
         <source>A &quot;%1&quot; record of %2 bytes was too large to keep in the archive. The archive keeps its size and fingerprint instead; your results are unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un enregistrement « %1 » de %2 octets était trop volumineux pour être conservé dans l&apos;archive. L&apos;archive conserve à la place sa taille et son empreinte ; vos résultats sont inchangés.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+288"/>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive</translation>
     </message>
     <message>
         <location line="-256"/>
         <source>Si&amp;gn...</source>
-        <translation type="unfinished"></translation>
+        <translation>Si&amp;gner...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sign the saved results on screen with your own account (Alt+G)</source>
-        <translation type="unfinished"></translation>
+        <translation>Signer les résultats enregistrés affichés, avec votre propre compte (Alt+G)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historique</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Every result and action kept in the archive (Alt+H, Ctrl+H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque résultat et chaque action conservés dans l&apos;archive (Alt+H, Ctrl+H)</translation>
     </message>
     <message>
         <location line="+118"/>
         <source>The instrument is no longer connected.
 Readings have stopped. Your results are kept. Check the cable and reconnect the instrument, then calibrate again (0%T, then 0A / 100%T): readings resume.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;instrument n&apos;est plus connecté.
+Les lectures sont arrêtées. Vos résultats sont conservés. Vérifiez le câble et reconnectez l&apos;instrument, puis refaites l&apos;étalonnage (0%T, puis 0A / 100%T) : les lectures reprennent.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>Results can be reopened when a file can be opened: after both calibrations, and not during a calibration or a time-scan run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les résultats peuvent être rouverts quand un fichier peut être ouvert : après les deux étalonnages, et ni pendant un étalonnage ni pendant une mesure cinétique.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Results of %1, sample &quot;%2&quot;, operator &quot;%3&quot; (result set %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats du mode %1, échantillon &quot;%2&quot;, opérateur &quot;%3&quot; (ensemble de résultats %4)</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Wavelength changed: set 0A/100%T again</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur d&apos;onde modifiée : refaire 0A/100%T</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The reference was taken at %1 nm; readings at another wavelength are not absorbances against it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La référence a été prise à %1 nm ; à une autre longueur d&apos;onde, les lectures ne sont pas des absorbances par rapport à elle.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -1593,13 +1618,18 @@ Readings have stopped. Your results are kept. Check the cable and reconnect the 
 Records waiting to be written: %2. They are lost if the program ends now.
 
 End anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archive ne peut pas être écrite pour le moment :
+%1
+
+Enregistrements en attente d&apos;écriture : %2. Ils seront perdus si le programme se termine maintenant.
+
+Terminer quand même ?</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+18"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <location line="+56"/>
@@ -1607,12 +1637,15 @@ End anyway?</source>
 %1
 
 Your results are still here. Save them soon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les résultats non enregistrés ne peuvent pas être mis en sécurité si le programme ou le PC s&apos;arrête :
+%1
+
+Vos résultats sont toujours là. Enregistrez-les rapidement.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 </TS>

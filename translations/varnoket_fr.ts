@@ -737,7 +737,7 @@ Placez la référence, puis appuyez sur le bouton 0A</translation>
     <message>
         <location line="+7"/>
         <source>Operator:</source>
-        <translation>Opérateur :</translation>
+        <translation>Opér. :</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -747,17 +747,17 @@ Placez la référence, puis appuyez sur le bouton 0A</translation>
     <message>
         <location line="+2"/>
         <source>Time:</source>
-        <translation>Heure :</translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sample:</source>
-        <translation>Échantillon :</translation>
+        <translation>Échant. :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>File:</source>
-        <translation>Fichier :</translation>
+        <translation>Fich. :</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -851,7 +851,7 @@ Placez la référence, puis appuyez sur le bouton 0A</translation>
     <message>
         <location filename="../src/curve/frmconcfm2.cpp" line="+174"/>
         <source>Intercept:</source>
-        <translation>Ordonnée :</translation>
+        <translation>Ord. :</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1603,7 +1603,7 @@ Les lectures sont arrêtées. Vos résultats sont conservés. Vérifiez le câbl
     <message>
         <location line="+28"/>
         <source>Wavelength changed: set 0A/100%T again</source>
-        <translation>Longueur d&apos;onde modifiée : refaire 0A/100%T</translation>
+        <translation>Autre longueur d&apos;onde : refaire 0A/100%T</translation>
     </message>
     <message>
         <location line="+1"/>

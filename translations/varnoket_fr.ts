@@ -60,6 +60,96 @@
     </message>
 </context>
 <context>
+    <name>ArchiveText</name>
+    <message>
+        <location filename="../src/archive/archive.cpp" line="+294"/>
+        <location line="+58"/>
+        <source>the archive holds no data file for the result set %1</source>
+        <translation>l&apos;archive ne contient aucun fichier de données pour l&apos;ensemble de résultats %1</translation>
+    </message>
+    <message>
+        <location line="-47"/>
+        <location line="+20"/>
+        <source>record %1 of its chain is missing</source>
+        <translation>l&apos;enregistrement %1 de sa chaîne manque</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>record %1 (%2) was edited</source>
+        <translation>l&apos;enregistrement %1 (%2) a été modifié</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>record %1 (%2) is not chained to the record before it</source>
+        <translation>l&apos;enregistrement %1 (%2) n&apos;est pas enchaîné à celui qui le précède</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>its records in the archive do not verify: %1</source>
+        <translation>ses enregistrements dans l&apos;archive ne se vérifient pas : %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>its data file in record %1 does not read: %2</source>
+        <translation>son fichier de données dans l&apos;enregistrement %1 ne se lit pas : %2</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>%1 characters of data</source>
+        <translation>%1 caractères de données</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>too large to keep: %1 bytes, SHA-256 %2</source>
+        <translation>trop volumineux pour être conservé : %1 octets, SHA-256 %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>data larger than any the program writes: not read</source>
+        <translation>données plus grandes que tout ce que le programme écrit : non lues</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>header changed</source>
+        <translation>en-tête modifié</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>results begin (%1)</source>
+        <translation>début des résultats (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>results begin (%1 from %2)</source>
+        <translation>début des résultats (%1 depuis %2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 %2, count %3%4</source>
+        <translation>%1 %2, comptage %3%4</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>T %1, I %2, D %3: %4 samples, %5</source>
+        <translation>durée %1, intervalle %2, délai %3 : %4 lectures, %5</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>reopened %1 results of %2</source>
+        <translation>%1 résultats de %2 rouverts</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 unsaved results dropped (%2)</source>
+        <translation>%1 résultats non enregistrés abandonnés (%2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 unsaved results restored</source>
+        <translation>%1 résultats non enregistrés restaurés</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPlotText</name>
     <message>
         <location filename="../src/curve/calibrationplot.cpp" line="+85"/>
@@ -105,6 +195,84 @@
         <location line="+57"/>
         <source>SLOPE INTER</source>
         <translation>PENTE ORD</translation>
+    </message>
+</context>
+<context>
+    <name>FileText</name>
+    <message>
+        <location filename="../src/files/curvefile.cpp" line="+70"/>
+        <source>not a standard-curve data file</source>
+        <translation>pas un fichier de données de courbe d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>the plot method &quot;%1&quot; is not a whole number</source>
+        <translation>la méthode de tracé &quot;%1&quot; n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the fit method &quot;%1&quot; is not a whole number</source>
+        <translation>la méthode d&apos;ajustement &quot;%1&quot; n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <location filename="../src/files/datafile.cpp" line="+19"/>
+        <source>not a data file of this program</source>
+        <translation>pas un fichier de données de ce programme</translation>
+    </message>
+    <message>
+        <location filename="../src/files/layout.cpp" line="+39"/>
+        <source>the row counter &quot;%1&quot; is not a count</source>
+        <translation>le compteur de lignes &quot;%1&quot; n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the file ends before line %1</source>
+        <translation>le fichier se termine avant la ligne %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>line %1 has %2 fields instead of %3</source>
+        <translation>la ligne %1 a %2 champs au lieu de %3</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>the file says %1 result rows but holds %2</source>
+        <translation>le fichier annonce %1 lignes de résultats mais en contient %2</translation>
+    </message>
+    <message>
+        <location filename="../src/files/photometricfile.cpp" line="+33"/>
+        <source>not a photometric data file</source>
+        <translation>pas un fichier de données photométriques</translation>
+    </message>
+    <message>
+        <location filename="../src/files/recoveryjournal.cpp" line="+70"/>
+        <source>the journal would be larger than the %1 MB it may hold</source>
+        <translation>le journal dépasserait les %1 Mo qu&apos;il peut contenir</translation>
+    </message>
+    <message>
+        <location line="+166"/>
+        <source>cannot create the folder %1</source>
+        <translation>impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <location line="+100"/>
+        <source>it is larger than the %1 MB a journal may hold</source>
+        <translation>il dépasse les %1 Mo qu&apos;un journal peut contenir</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>it holds no whole result</source>
+        <translation>il ne contient aucun résultat complet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>not a recovery journal</source>
+        <translation>pas un journal de récupération</translation>
+    </message>
+    <message>
+        <location filename="../src/files/timescanfile.cpp" line="+39"/>
+        <source>not a time-scan data file</source>
+        <translation>pas un fichier de données de cinétique</translation>
     </message>
 </context>
 <context>
@@ -304,6 +472,293 @@ Allongez l&apos;intervalle ou raccourcissez la durée de mesure.</translation>
     </message>
 </context>
 <context>
+    <name>SenderText</name>
+    <message>
+        <location filename="../src/archive/sender.cpp" line="+147"/>
+        <source>the server %1 has the archive of an earlier version: its administrator brings it up to date with archive-server.sql</source>
+        <translation>le serveur %1 a l&apos;archive d&apos;une version antérieure : son administrateur la met à jour avec archive-server.sql</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>the server %1 did not answer within %2 s: the connection was cut</source>
+        <translation>le serveur %1 n&apos;a pas répondu dans les %2 s : la connexion a été coupée</translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <source>record %1 of chain %2 (%3)</source>
+        <translation>l&apos;enregistrement %1 de la chaîne %2 (%3)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>integrity alarm: %1 is on the server with another content (as record %2 of chain %3, hash %4, %5), not as this PC holds it</source>
+        <translation>alarme d&apos;intégrité : %1 figure sur le serveur avec un autre contenu (comme enregistrement %2 de la chaîne %3, empreinte %4, %5), et non tel que ce PC le détient</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>integrity alarm: the server holds another record (%1, %2) at the place of %3</source>
+        <translation>alarme d&apos;intégrité : le serveur détient un autre enregistrement (%1, %2) à la place de %3</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 is held on the server by another session&apos;s open transaction%2: tried again</source>
+        <translation>%1 est bloqué sur le serveur par la transaction ouverte d&apos;une autre session%2 : nouvel essai</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> (login %1)</source>
+        <translation> (login %1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>record %1 refused by the server: %2</source>
+        <translation>enregistrement %1 refusé par le serveur : %2</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>integrity alarm: the server holds record %1 of chain %2 (%3, %4) with another hash than this PC&apos;s%5</source>
+        <translation>alarme d&apos;intégrité : le serveur détient l&apos;enregistrement %1 de la chaîne %2 (%3, %4) avec une autre empreinte que celle de ce PC%5</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>, which has no record there</source>
+        <translation>, qui n&apos;a pas d&apos;enregistrement à cet endroit</translation>
+    </message>
+    <message>
+        <location line="+93"/>
+        <source>held up on the server, %1 waiting</source>
+        <translation>bloquée sur le serveur, %1 en attente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a record refused by the server, %1 waiting</source>
+        <translation>un enregistrement refusé par le serveur, %1 en attente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>integrity alarm on the server, %1 waiting</source>
+        <translation>alarme d&apos;intégrité sur le serveur, %1 en attente</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>server not reached, %1 waiting</source>
+        <translation>serveur injoignable, %1 en attente</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Archive: %1</source>
+        <translation>Archive : %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Archive: %1; %2</source>
+        <translation>Archive : %1 ; %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The archive file cannot be written: %1</source>
+        <translation>Le fichier d&apos;archive ne peut pas être écrit : %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The archive server holds this PC&apos;s records up: %1</source>
+        <translation>Le serveur d&apos;archive bloque les enregistrements de ce PC : %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The archive server refused a record: %1</source>
+        <translation>Le serveur d&apos;archive a refusé un enregistrement : %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Integrity alarm on the archive server: %1</source>
+        <translation>Alarme d&apos;intégrité sur le serveur d&apos;archive : %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The archive server is not reached: %1</source>
+        <translation>Le serveur d&apos;archive est injoignable : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ServerText</name>
+    <message>
+        <location filename="../src/archive/server.cpp" line="+154"/>
+        <source>the archive server&apos;s address is not a postgresql:// address</source>
+        <translation>l&apos;adresse du serveur d&apos;archive n&apos;est pas une adresse postgresql://</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the archive server&apos;s address carries a password, which the program never takes: remove it from the address (%1) and keep it in the user&apos;s ~/.pgpass, or sign in without one (peer, Kerberos)</source>
+        <translation>l&apos;adresse du serveur d&apos;archive contient un mot de passe, ce que le programme n&apos;accepte jamais : retirez-le de l&apos;adresse (%1) et gardez-le dans le fichier ~/.pgpass de l&apos;utilisateur, ou connectez-vous sans mot de passe (peer, Kerberos)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the archive server&apos;s address has the parameter &quot;%1&quot;, which the program does not take (it takes %2)</source>
+        <translation>l&apos;adresse du serveur d&apos;archive comporte le paramètre &quot;%1&quot;, que le programme n&apos;accepte pas (il accepte %2)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the archive server&apos;s address gives &quot;%1&quot; more than once: give it once</source>
+        <translation>l&apos;adresse du serveur d&apos;archive donne &quot;%1&quot; plus d&apos;une fois : donnez-le une seule fois</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the archive server&apos;s address has a value of &quot;%1&quot; with a space, quote, semicolon or backslash, which cannot be passed on</source>
+        <translation>l&apos;adresse du serveur d&apos;archive donne à &quot;%1&quot; une valeur contenant une espace, un guillemet, un point-virgule ou une barre oblique inverse, qui ne peut pas être transmise</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the archive server&apos;s address names no database: %1</source>
+        <translation>l&apos;adresse du serveur d&apos;archive ne nomme aucune base de données : %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the archive server&apos;s address asks for sslmode=%1 to a server on the network, which only the lab&apos;s system settings file may ask for: %2</source>
+        <translation>l&apos;adresse du serveur d&apos;archive demande sslmode=%1 pour un serveur du réseau, ce que seul le fichier de réglages système du laboratoire peut demander : %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source> (in %1)</source>
+        <translation> (dans %1)</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>QPSQL</source>
+        <translation>QPSQL</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>cannot connect to the archive server %1: %2</source>
+        <translation>impossible de se connecter au serveur d&apos;archive %1 : %2</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>the server %1 has no archive: its administrator sets it up with archive-server.sql (%2)</source>
+        <translation>le serveur %1 n&apos;a pas d&apos;archive : son administrateur la crée avec archive-server.sql (%2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the server %1 refused: %2 (the sign-in must be a member of varnoket_operator)</source>
+        <translation>le serveur %1 a refusé : %2 (le login doit être membre de varnoket_operator)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the server %1 did not answer in time: %2</source>
+        <translation>le serveur %1 n&apos;a pas répondu à temps : %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the connection to the server %1 failed: %2</source>
+        <translation>la connexion au serveur %1 a échoué : %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the server %1 answered: %2</source>
+        <translation>le serveur %1 a répondu : %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>inserted before the server recorded logins</source>
+        <translation>inséré avant que le serveur n&apos;enregistre les logins</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>inserted by login %1</source>
+        <translation>inséré par le login %1</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureText</name>
+    <message>
+        <location filename="../src/sign/signature.cpp" line="+18"/>
+        <source>Measured by</source>
+        <translation>Mesuré par</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reviewed by</source>
+        <translation>Vérifié par</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Approved by</source>
+        <translation>Approuvé par</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>measured by %1</source>
+        <translation>mesuré par %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>reviewed by %1</source>
+        <translation>vérifié par %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>approved by %1</source>
+        <translation>approuvé par %1</translation>
+    </message>
+    <message>
+        <location line="+127"/>
+        <source>These results are signed &quot;%1&quot; %2 already.</source>
+        <translation>Ces résultats sont déjà signés &quot;%1&quot; %2.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Results are reviewed once they are signed &quot;%1&quot;.</source>
+        <translation>Les résultats sont vérifiés une fois signés &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 measured these results and may not review them.</source>
+        <translation>%1 a mesuré ces résultats et ne peut pas les vérifier.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Results are approved once they are signed &quot;%1&quot;.</source>
+        <translation>Les résultats sont approuvés une fois signés &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 measured these results and may not approve them.</source>
+        <translation>%1 a mesuré ces résultats et ne peut pas les approuver.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 reviewed these results; another person approves them.</source>
+        <translation>%1 a vérifié ces résultats ; une autre personne les approuve.</translation>
+    </message>
+</context>
+<context>
+    <name>SignerText</name>
+    <message>
+        <location filename="../src/sign/signer.cpp" line="+62"/>
+        <source>Signing is locked for %1 until %2: the password was wrong %3 times in a row.</source>
+        <translation>La signature est verrouillée pour %1 jusqu&apos;à %2 : le mot de passe a été erroné %3 fois de suite.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The archive holds no results of this set to sign.</source>
+        <translation>L&apos;archive ne contient aucun résultat de cet ensemble à signer.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Signing is not possible now: %1.</source>
+        <translation>La signature est impossible pour le moment : %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The password of %1 was not accepted: nothing was signed.</source>
+        <translation>Le mot de passe de %1 n&apos;a pas été accepté : rien n&apos;a été signé.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Signed &quot;%1&quot; %2.</source>
+        <translation>Signé &quot;%1&quot; %2.</translation>
+    </message>
+</context>
+<context>
     <name>StandardsCheck</name>
     <message>
         <location filename="../src/curve/standardscheck.cpp" line="+24"/>
@@ -334,6 +789,93 @@ Allongez l&apos;intervalle ou raccourcissez la durée de mesure.</translation>
         <location line="+3"/>
         <source>Abs. valid range 0~2.5A</source>
         <translation>Plage Abs. valide 0~2.5A</translation>
+    </message>
+</context>
+<context>
+    <name>StoreText</name>
+    <message>
+        <location filename="../src/archive/store.cpp" line="+103"/>
+        <source>there is no archive at %1</source>
+        <translation>aucune archive à l&apos;emplacement %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>cannot create the folder %1</source>
+        <translation>impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>it is a folder</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it is read-only</source>
+        <translation>il est en lecture seule</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>cannot create %1</source>
+        <translation>impossible de créer %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Qt&apos;s SQLite driver is missing (Debian package libqt6sql6-sqlite)</source>
+        <translation>le pilote SQLite de Qt est absent (paquet Debian libqt6sql6-sqlite)</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+58"/>
+        <location line="+45"/>
+        <source>cannot open %1</source>
+        <translation>impossible d&apos;ouvrir %1</translation>
+    </message>
+    <message>
+        <location line="-87"/>
+        <source>cannot read %1</source>
+        <translation>impossible de lire %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 is not an archive</source>
+        <translation>%1 n&apos;est pas une archive</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1 is damaged: %2</source>
+        <translation>%1 est endommagé : %2</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>it is another program&apos;s database</source>
+        <translation>c&apos;est la base de données d&apos;un autre programme</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>its archive_record is a %1, not a table</source>
+        <translation>son archive_record est de type %1, et non une table</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>its archive_record has other columns</source>
+        <translation>son archive_record a d&apos;autres colonnes</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+78"/>
+        <location line="+153"/>
+        <source>cannot write %1</source>
+        <translation>impossible d&apos;écrire %1</translation>
+    </message>
+    <message>
+        <location line="-220"/>
+        <source>it was written by a newer version of the program</source>
+        <translation>il a été écrit par une version plus récente du programme</translation>
+    </message>
+    <message>
+        <location line="+159"/>
+        <source>cannot check %1</source>
+        <translation>impossible de vérifier %1</translation>
     </message>
 </context>
 <context>
@@ -474,6 +1016,49 @@ Allongez l&apos;intervalle ou raccourcissez la durée de mesure.</translation>
         <location line="+1"/>
         <source>Abs</source>
         <translation>Abs</translation>
+    </message>
+</context>
+<context>
+    <name>WriterText</name>
+    <message>
+        <location filename="../src/archive/writer.cpp" line="+85"/>
+        <source>cannot rename %1</source>
+        <translation>impossible de renommer %1</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>file damaged, %1 not kept</source>
+        <translation>fichier endommagé, %1 non conservés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 waiting</source>
+        <comment>records not yet in the archive</comment>
+        <translation>%1 en attente</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Archive: %1</source>
+        <translation>Archive : %1</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>%1; it cannot be set aside: %2</source>
+        <translation>%1 ; il ne peut pas être mis de côté : %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The results archive %1 cannot be used: %2.
+It cannot be set aside either (%3), so the records of this session wait in memory and are lost when the program ends. Tell the lab administrator.</source>
+        <translation>L&apos;archive des résultats %1 ne peut pas être utilisée : %2.
+Elle ne peut pas non plus être mise de côté (%3) ; les enregistrements de cette session attendent donc en mémoire et seront perdus à la fermeture du programme. Prévenez l&apos;administrateur du laboratoire.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The results archive %1 was damaged (%2).
+It is kept as %3, and a new archive was begun in its place. Tell the lab administrator.</source>
+        <translation>L&apos;archive des résultats %1 était endommagée (%2).
+Elle est conservée sous %3, et une nouvelle archive a été commencée à sa place. Prévenez l&apos;administrateur du laboratoire.</translation>
     </message>
 </context>
 <context>
@@ -720,6 +1305,421 @@ Placez la référence, puis appuyez sur le bouton 0A</translation>
         <source>打印图象</source>
         <comment>tool tip: print image</comment>
         <translation>Imprimer l&apos;image</translation>
+    </message>
+</context>
+<context>
+    <name>varnoket::HistoryModel</name>
+    <message>
+        <location filename="../src/history/historymodel.cpp" line="+11"/>
+        <source>result</source>
+        <translation>résultat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>result set</source>
+        <translation>ensemble de résultats</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>calibration</source>
+        <translation>étalonnage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>curve</source>
+        <translation>courbe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>time scan run</source>
+        <translation>mesure cinétique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>file</source>
+        <translation>fichier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>discard</source>
+        <translation>abandon</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>restore</source>
+        <translation>restauration</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>signature</source>
+        <translation>signature</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>signing refused</source>
+        <translation>signature refusée</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Operator</source>
+        <translation>Opérateur</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sample</source>
+        <translation>Échantillon</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Event</source>
+        <translation>Événement</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wavelength</source>
+        <translation>Longueur d&apos;onde</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Station</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Signed</source>
+        <translation>Signé</translation>
+    </message>
+</context>
+<context>
+    <name>varnoket::HistoryWindow</name>
+    <message>
+        <location filename="../src/history/historywindow.cpp" line="+40"/>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+9"/>
+        <source>Any</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not signed</source>
+        <translation>Non signé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Measured</source>
+        <translation>Mesuré</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reviewed</source>
+        <translation>Vérifié</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Approved</source>
+        <translation>Approuvé</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Time: %1 (UTC %2)</source>
+        <translation>Heure : %1 (UTC %2)</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>&amp;Dates from</source>
+        <translation>&amp;Dates du</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dates from</source>
+        <translation>Dates du</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>First date</source>
+        <translation>Première date</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last date</source>
+        <translation>Dernière date</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>to</source>
+        <translation>au</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Operator</source>
+        <translation>Opérateur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sample</source>
+        <translation>Échantillon</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Station</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>any part of a record</source>
+        <translation>toute partie d&apos;un enregistrement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Signed</source>
+        <translation>Signé</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Search</source>
+        <translation>Re&amp;chercher</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C&amp;lear filters</source>
+        <translation>Effacer fi&amp;ltres</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Clear filters</source>
+        <translation>Effacer filtres</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;Mode:</source>
+        <translation>&amp;Mode :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Operator:</source>
+        <translation>&amp;Opérateur :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sam&amp;ple:</source>
+        <translation>Échantillo&amp;n :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Text:</source>
+        <translation>&amp;Texte :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>St&amp;ation:</source>
+        <translation>St&amp;ation :</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>S&amp;igned:</source>
+        <translation>S&amp;igné :</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Records</source>
+        <translation>Enregistrements</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Record details</source>
+        <translation>Détail de l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Export CSV...</source>
+        <translation>&amp;Exporter CSV...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+200"/>
+        <source>Export CSV</source>
+        <translation>Exporter CSV</translation>
+    </message>
+    <message>
+        <location line="-199"/>
+        <source>&amp;Reopen</source>
+        <translation>&amp;Rouvrir</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Reopen</source>
+        <translation>Rouvrir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Si&amp;gn...</source>
+        <translation>Si&amp;gner...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sign</source>
+        <translation>Signer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sign the selected record&apos;s result set with your own account</source>
+        <translation>Signer l&apos;ensemble de résultats de l&apos;enregistrement sélectionné avec votre propre compte</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Put the results of the selected record&apos;s result set back into their window</source>
+        <translation>Remettre dans leur fenêtre les résultats de l&apos;ensemble de l&apos;enregistrement sélectionné</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>Searching…</source>
+        <translation>Recherche…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>No records yet: the archive %1 is not there.</source>
+        <translation>Aucun enregistrement pour l&apos;instant : l&apos;archive %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The archive cannot be read: %1</source>
+        <translation>L&apos;archive ne peut pas être lue : %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No record matches.</source>
+        <translation>Aucun enregistrement ne correspond.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Every station&apos;s records, on the lab&apos;s server %1.</source>
+        <translation>Les enregistrements de toutes les stations, sur le serveur du laboratoire %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The lab&apos;s server was not reached: %1. Shown: this PC&apos;s archive only.</source>
+        <translation>Le serveur du laboratoire est injoignable : %1. Affichée : l&apos;archive de ce PC seulement.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This PC&apos;s records waiting for the server: %1 (%2).</source>
+        <translation>Enregistrements de ce PC en attente du serveur : %1 (%2).</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 %2 listed%3</source>
+        <translation>%1 %2 dans la liste%3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+94"/>
+        <source>record</source>
+        <translation>enregistrement</translation>
+    </message>
+    <message>
+        <location line="-94"/>
+        <location line="+94"/>
+        <source>records</source>
+        <translation>enregistrements</translation>
+    </message>
+    <message>
+        <location line="-93"/>
+        <source>, more below</source>
+        <translation>, d&apos;autres plus bas</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Results of %1, sample &quot;%2&quot;, operator &quot;%3&quot;, %4 (result set %5)</source>
+        <translation>Résultats (%1), échantillon &quot;%2&quot;, opérateur &quot;%3&quot;, %4 (ensemble de résultats %5)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no mode</source>
+        <translation>sans mode</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>No record matches the filters: there is nothing to export.</source>
+        <translation>Aucun enregistrement ne correspond aux filtres : il n&apos;y a rien à exporter.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Exporting…</source>
+        <translation>Exportation…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The records could not be exported to %1:
+%2</source>
+        <translation>Les enregistrements n&apos;ont pas pu être exportés vers %1 :
+%2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 %2 exported to %3</source>
+        <translation>Export terminé : %1 %2 vers %3</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Reading the result set…</source>
+        <translation>Lecture de l&apos;ensemble de résultats…</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>These results cannot be reopened: %1.</source>
+        <translation>Ces résultats ne peuvent pas être rouverts : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>varnoket::HistoryWorker</name>
+    <message>
+        <location filename="../src/history/historyreader.cpp" line="+169"/>
+        <source>the archive has not been read</source>
+        <translation>l&apos;archive n&apos;a pas été lue</translation>
     </message>
 </context>
 <context>
@@ -1598,7 +2598,7 @@ Les lectures sont arrêtées. Vos résultats sont conservés. Vérifiez le câbl
     <message>
         <location line="+36"/>
         <source>Results of %1, sample &quot;%2&quot;, operator &quot;%3&quot; (result set %4)</source>
-        <translation>Résultats du mode %1, échantillon &quot;%2&quot;, opérateur &quot;%3&quot; (ensemble de résultats %4)</translation>
+        <translation>Résultats (%1), échantillon &quot;%2&quot;, opérateur &quot;%3&quot; (ensemble de résultats %4)</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -1646,6 +2646,72 @@ Vos résultats sont toujours là. Enregistrez-les rapidement.</translation>
         <location line="+3"/>
         <source>Save</source>
         <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>varnoket::sign::SignDialog</name>
+    <message>
+        <location filename="../src/sign/signdialog.cpp" line="+19"/>
+        <source>Sign results</source>
+        <translation>Signer des résultats</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Sign</source>
+        <translation>&amp;Signer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Meaning:</source>
+        <translation>Signi&amp;fication :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Account:</source>
+        <translation>&amp;Compte :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Password:</source>
+        <translation>&amp;Mot de passe :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C&amp;omment:</source>
+        <translation>C&amp;ommentaire :</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Type the signer&apos;s account and password.</source>
+        <translation>Tapez le compte et le mot de passe du signataire.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Checking the password…</source>
+        <translation>Vérification du mot de passe…</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>varnoket::sign::SigningService</name>
+    <message>
+        <location filename="../src/sign/signingservice.cpp" line="+56"/>
+        <source>A signing is in progress already.</source>
+        <translation>Une signature est déjà en cours.</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>The lab&apos;s server was not reached, so these results cannot be read: nothing was signed (%1).</source>
+        <translation>Le serveur du laboratoire est injoignable, ces résultats ne peuvent donc pas être lus : rien n&apos;a été signé (%1).</translation>
     </message>
 </context>
 </TS>

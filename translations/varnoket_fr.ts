@@ -1146,7 +1146,7 @@ Placez la référence, puis appuyez sur le bouton 0A</translation>
     <message>
         <location line="+7"/>
         <source>Samples skipped: the program was held up at their time, so no reading of that time exists. The grid&apos;s times show where.</source>
-        <translation>Lectures manquées : le programme était bloqué à leur instant, aucune lecture n&apos;existe donc pour ces instants. Les temps de la grille montrent où.</translation>
+        <translation>Lectures manquées : le programme était occupé au moment prévu, si bien qu&apos;aucune lecture de cet instant n&apos;existe. Les temps de la grille montrent où.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2561,7 +2561,7 @@ Programme de commande et de données</translation>
     <message>
         <location line="+2"/>
         <source>Sign the saved results on screen with your own account (Alt+G)</source>
-        <translation>Signer les résultats enregistrés affichés, avec votre propre compte (Alt+G)</translation>
+        <translation>Signer avec votre propre compte les résultats enregistrés affichés (Alt+G)</translation>
     </message>
     <message>
         <location line="+5"/>

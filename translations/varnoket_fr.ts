@@ -1308,6 +1308,74 @@ Placez la référence, puis appuyez sur le bouton 0A</translation>
     </message>
 </context>
 <context>
+    <name>varnoket::HelpWindow</name>
+    <message>
+        <location filename="../src/help/guide.cpp" line="+36"/>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <location filename="../src/help/helpwindow.cpp" line="+112"/>
+        <source>Varnoket: Operator&apos;s guide</source>
+        <translation>Varnoket : Guide de l&apos;opérateur</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Back</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Forward</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Contents</source>
+        <translation>S&amp;ommaire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Search:</source>
+        <translation>&amp;Rechercher :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Words to find (Ctrl+F)</source>
+        <translation>Mots à chercher (Ctrl+F)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+228"/>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <location line="-226"/>
+        <source>Guide page</source>
+        <translation>Page du guide</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source># The operator&apos;s guide is not installed
+
+It belongs in `/usr/share/doc/varnoket/guide/`, or in `docs/guide/` of the program&apos;s build. Ask the lab administrator to install the `varnoket` package again.</source>
+        <translation># Le guide de l&apos;opérateur n&apos;est pas installé
+
+Sa place est dans `/usr/share/doc/varnoket/guide/`, ou dans `docs/guide/` de la compilation du programme. Demandez à l&apos;administrateur du laboratoire de réinstaller le paquet `varnoket`.</translation>
+    </message>
+    <message>
+        <location line="+105"/>
+        <source>Varnoket: Operator&apos;s guide: %1</source>
+        <translation>Varnoket : Guide de l&apos;opérateur : %1</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Pages with the words searched for, %1 found</source>
+        <translation>Pages contenant les mots cherchés : %1 trouvées</translation>
+    </message>
+</context>
+<context>
     <name>varnoket::HistoryModel</name>
     <message>
         <location filename="../src/history/historymodel.cpp" line="+11"/>

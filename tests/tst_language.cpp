@@ -8,6 +8,8 @@
 #include "common/mainpanel.h"
 #include "common/resultgrid.h"
 #include "photometric/frmabsfm1.h"
+#include "shell/testreport.h"
+#include "windowrig.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -116,6 +118,7 @@ private slots:
     void systemOrNamedLanguageElseEnglish();
     void savedFilesDoNotFollowTheLanguage();
     void gridShowsItsSavedTextsTranslated();
+    void reportPrintsTheGridAsShown();
     void calibrationShownTranslatedRecordedInEnglish_data();
     void calibrationShownTranslatedRecordedInEnglish();
     void serverDriverNamedAsItIs();
@@ -191,6 +194,25 @@ void tst_language::gridShowsItsSavedTextsTranslated()
     QCOMPARE(shown.index(0, 2).data().toString(), QStringLiteral("0.512"));
     QCOMPARE(grid.TextMatrix(0, 0), QStringLiteral("No."));
     QCOMPARE(grid.TextMatrix(1, 4), QStringLiteral("below range"));
+}
+
+// The printed table is what the window shows: headers and flags translated, numbers as they are.
+void tst_language::reportPrintsTheGridAsShown()
+{
+    QCoreApplication::installTranslator(new GridWords(qApp));
+    WindowRig<frmAbsfm1> rig(false);
+    ResultGrid &grid = *rig.w->Grid1;
+    grid.setCols(5);
+    grid.setRows(2);
+    grid.setTextMatrix(0, 0, QStringLiteral("No."));
+    grid.setTextMatrix(1, 0, QStringLiteral("001"));
+    grid.setTextMatrix(1, 2, QStringLiteral("0.512"));
+    grid.setTextMatrix(1, 4, QStringLiteral("below range"));
+    const ReportInput in = reportInput(*rig.main, *rig.w, Mode::Photometric);
+    QCOMPARE(in.grid.value(0).value(0), QStringLiteral("Nr."));
+    QCOMPARE(in.grid.value(1).value(0), QStringLiteral("001"));
+    QCOMPARE(in.grid.value(1).value(2), QStringLiteral("0.512"));
+    QCOMPARE(in.grid.value(1).value(4), QStringLiteral("unter Bereich"));
 }
 
 void tst_language::calibrationShownTranslatedRecordedInEnglish_data()

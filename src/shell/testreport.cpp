@@ -4,6 +4,7 @@
 #include "common/dialogs.h"
 #include "common/mainpanel.h"
 #include "common/printcopies.h"
+#include "common/resultgrid.h"
 #include "common/session.h"
 #include "common/textformat.h"
 #include "common/twips.h"
@@ -145,8 +146,9 @@ ReportInput reportInput(const MainPanel &main, const MeasurementWindow &window, 
     in.grid.reserve(grid.Rows());
     for (int r = 0; r < grid.Rows(); ++r) {
         QStringList cells;
+        // Printed as the grid shows it: its headers and flags in the operator's language.
         for (int c = 0; c < cols; ++c)
-            cells.append(grid.TextMatrix(r, c));
+            cells.append(ResultGridModel::shown(grid.TextMatrix(r, c)));
         in.grid.append(cells);
     }
     return in;

@@ -91,6 +91,17 @@ public:
     }
 };
 
+// A grid's header, a number and a flag, as a window fills them in.
+void fillWithWords(ResultGrid &grid)
+{
+    grid.setCols(5);
+    grid.setRows(2);
+    grid.setTextMatrix(0, 0, QStringLiteral("No."));
+    grid.setTextMatrix(1, 0, QStringLiteral("1"));
+    grid.setTextMatrix(1, 2, QStringLiteral("0.512"));
+    grid.setTextMatrix(1, 4, QStringLiteral("below range"));
+}
+
 // A made-up language for one context's texts: each says the context it was
 // looked up in, so a box shows whether the program asked for the right one.
 class ContextMarker : public QTranslator {
@@ -182,12 +193,7 @@ void tst_language::gridShowsItsSavedTextsTranslated()
 {
     QCoreApplication::installTranslator(new GridWords(qApp));
     ResultGrid grid;
-    grid.setCols(5);
-    grid.setRows(2);
-    grid.setTextMatrix(0, 0, QStringLiteral("No."));
-    grid.setTextMatrix(1, 0, QStringLiteral("1"));
-    grid.setTextMatrix(1, 2, QStringLiteral("0.512"));
-    grid.setTextMatrix(1, 4, QStringLiteral("below range"));
+    fillWithWords(grid);
     const QAbstractItemModel &shown = *grid.model();
     QCOMPARE(shown.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Nr."));
     QCOMPARE(shown.index(0, 4).data().toString(), QStringLiteral("unter Bereich"));
@@ -201,16 +207,10 @@ void tst_language::reportPrintsTheGridAsShown()
 {
     QCoreApplication::installTranslator(new GridWords(qApp));
     WindowRig<frmAbsfm1> rig(false);
-    ResultGrid &grid = *rig.w->Grid1;
-    grid.setCols(5);
-    grid.setRows(2);
-    grid.setTextMatrix(0, 0, QStringLiteral("No."));
-    grid.setTextMatrix(1, 0, QStringLiteral("001"));
-    grid.setTextMatrix(1, 2, QStringLiteral("0.512"));
-    grid.setTextMatrix(1, 4, QStringLiteral("below range"));
+    fillWithWords(*rig.w->Grid1);
     const ReportInput in = reportInput(*rig.main, *rig.w, Mode::Photometric);
     QCOMPARE(in.grid.value(0).value(0), QStringLiteral("Nr."));
-    QCOMPARE(in.grid.value(1).value(0), QStringLiteral("001"));
+    QCOMPARE(in.grid.value(1).value(0), QStringLiteral("1"));
     QCOMPARE(in.grid.value(1).value(2), QStringLiteral("0.512"));
     QCOMPARE(in.grid.value(1).value(4), QStringLiteral("unter Bereich"));
 }

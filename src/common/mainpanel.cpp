@@ -39,7 +39,8 @@ Field *field(QWidget *parent, const QString &caption, QRect captionRect, QRect f
     // a field shows a short text (a date, a mode, a unit) and has room to spare.
     // The English captions fit, so their windows stay as they are.
     QLabel *l = label(parent, caption, captionRect);
-    const int lacks = l->fontMetrics().horizontalAdvance(caption) - captionRect.width();
+    // Measured as the label lays its text out, which can round a pixel above the advance.
+    const int lacks = l->fontMetrics().size(Qt::TextShowMnemonic, caption).width() - captionRect.width();
     if (locked && lacks > 0) {
         const int taken = std::min(lacks, fieldRect.width() / 4);
         l->setGeometry(captionRect.adjusted(0, 0, taken, 0));

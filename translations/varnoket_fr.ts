@@ -962,7 +962,7 @@ Allongez l&apos;intervalle ou raccourcissez la durée de mesure.</translation>
         <translation>Page %1 sur %2</translation>
     </message>
     <message>
-        <location filename="../src/shell/testreport.cpp" line="+164"/>
+        <location filename="../src/shell/testreport.cpp" line="+166"/>
         <location line="+40"/>
         <location line="+19"/>
         <source>Print</source>
@@ -1793,7 +1793,7 @@ Sa place est dans `/usr/share/doc/varnoket/guide/`, ou dans `docs/guide/` de la 
 <context>
     <name>varnoket::MainPanel</name>
     <message>
-        <location filename="../src/common/mainpanel.cpp" line="+106"/>
+        <location filename="../src/common/mainpanel.cpp" line="+117"/>
         <source>Test</source>
         <translation>Mesure</translation>
     </message>
@@ -1815,7 +1815,7 @@ Sa place est dans `/usr/share/doc/varnoket/guide/`, ou dans `docs/guide/` de la 
     <message>
         <location line="+2"/>
         <source>Time:</source>
-        <translation>Heure</translation>
+        <translation>Heure :</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1825,7 +1825,7 @@ Sa place est dans `/usr/share/doc/varnoket/guide/`, ou dans `docs/guide/` de la 
     <message>
         <location line="+2"/>
         <source>File:</source>
-        <translation>Fich. :</translation>
+        <translation>Fichier :</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -622,12 +622,16 @@ Allongez l&apos;intervalle ou raccourcissez la durée de mesure.</translation>
         <translation> (dans %1)</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>QPSQL</source>
-        <translation>QPSQL</translation>
+        <location line="+23"/>
+        <source>Qt&apos;s PostgreSQL driver is missing (Debian package libqt6sql6-psql)</source>
+        <translation>le pilote PostgreSQL de Qt est absent (paquet Debian libqt6sql6-psql)</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <source>QPSQL</source>
+        <translation type="vanished">QPSQL</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>cannot connect to the archive server %1: %2</source>
         <translation>impossible de se connecter au serveur d&apos;archive %1 : %2</translation>
     </message>
@@ -748,7 +752,7 @@ Allongez l&apos;intervalle ou raccourcissez la durée de mesure.</translation>
         <translation>La signature est impossible pour le moment : %1.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The password of %1 was not accepted: nothing was signed.</source>
         <translation>Le mot de passe de %1 n&apos;a pas été accepté : rien n&apos;a été signé.</translation>
     </message>
@@ -825,13 +829,13 @@ Allongez l&apos;intervalle ou raccourcissez la durée de mesure.</translation>
     </message>
     <message>
         <location line="+22"/>
-        <location line="+58"/>
-        <location line="+45"/>
+        <location line="+60"/>
+        <location line="+47"/>
         <source>cannot open %1</source>
         <translation>impossible d&apos;ouvrir %1</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-91"/>
         <source>cannot read %1</source>
         <translation>impossible de lire %1</translation>
     </message>
@@ -841,7 +845,7 @@ Allongez l&apos;intervalle ou raccourcissez la durée de mesure.</translation>
         <translation>%1 n&apos;est pas une archive</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>%1 is damaged: %2</source>
         <translation>%1 est endommagé : %2</translation>
     </message>
@@ -856,13 +860,13 @@ Allongez l&apos;intervalle ou raccourcissez la durée de mesure.</translation>
         <translation>son archive_record est de type %1, et non une table</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>its archive_record has other columns</source>
         <translation>son archive_record a d&apos;autres colonnes</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+78"/>
+        <location line="+79"/>
         <location line="+153"/>
         <source>cannot write %1</source>
         <translation>impossible d&apos;écrire %1</translation>
@@ -1021,7 +1025,7 @@ Allongez l&apos;intervalle ou raccourcissez la durée de mesure.</translation>
 <context>
     <name>WriterText</name>
     <message>
-        <location filename="../src/archive/writer.cpp" line="+85"/>
+        <location filename="../src/archive/writer.cpp" line="+91"/>
         <source>cannot rename %1</source>
         <translation>impossible de renommer %1</translation>
     </message>
@@ -1042,7 +1046,7 @@ Allongez l&apos;intervalle ou raccourcissez la durée de mesure.</translation>
         <translation>Archive : %1</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>%1; it cannot be set aside: %2</source>
         <translation>%1 ; il ne peut pas être mis de côté : %2</translation>
     </message>
@@ -1125,7 +1129,7 @@ Placez la référence, puis appuyez sur le bouton 0A</translation>
 <context>
     <name>varnoket::Form11</name>
     <message>
-        <location filename="../src/curve/plotview.cpp" line="+42"/>
+        <location filename="../src/curve/plotview.cpp" line="+54"/>
         <source>Calibration plot</source>
         <translation>Graphique d&apos;étalonnage</translation>
     </message>
@@ -1255,7 +1259,7 @@ Placez la référence, puis appuyez sur le bouton 0A</translation>
 <context>
     <name>varnoket::Form9</name>
     <message>
-        <location filename="../src/curve/plotview.cpp" line="+29"/>
+        <location filename="../src/curve/plotview.cpp" line="-24"/>
         <source>  Linear     thru zero</source>
         <translation>  Linéaire     par 0</translation>
     </message>
@@ -1280,7 +1284,7 @@ Placez la référence, puis appuyez sur le bouton 0A</translation>
         <translation>Pente Ordonnée</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+54"/>
         <source>Return/ Test</source>
         <translation>Retour/ Mesure</translation>
     </message>
@@ -1793,7 +1797,7 @@ Sa place est dans `/usr/share/doc/varnoket/guide/`, ou dans `docs/guide/` de la 
 <context>
     <name>varnoket::MainPanel</name>
     <message>
-        <location filename="../src/common/mainpanel.cpp" line="+117"/>
+        <location filename="../src/common/mainpanel.cpp" line="+118"/>
         <source>Test</source>
         <translation>Mesure</translation>
     </message>
@@ -2439,18 +2443,18 @@ Enregistrez-les rapidement.</translation>
     </message>
     <message>
         <location line="+58"/>
-        <location line="+99"/>
+        <location line="+98"/>
         <source>Caculation Failed!</source>
         <translation>Échec du calcul !</translation>
     </message>
     <message>
-        <location line="-99"/>
-        <location line="+99"/>
+        <location line="-98"/>
+        <location line="+98"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-97"/>
         <location line="+30"/>
         <source>Invalid data</source>
         <translation>Données non valides</translation>

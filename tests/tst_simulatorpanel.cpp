@@ -80,6 +80,21 @@ private slots:
         absorbance->setValue(1.2);
         QCOMPARE(instrument.absorbanceNow(), 1.2);
     }
+
+    // A system whose language writes a decimal comma still sees and types a point.
+    void numbersWithADecimalPointInEveryLanguage()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        sim::InstrumentSimulator instrument;
+        SimulatorPanel panel(instrument);
+        QLocale::setDefault(QLocale::c());
+        QStringList shown;
+        for (QAbstractSpinBox *box : panel.findChildren<QAbstractSpinBox *>())
+            shown << box->text();
+        shown.sort();
+        QCOMPARE(shown, (QStringList{QStringLiteral("0.100"), QStringLiteral("0.100 A/min"),
+                                     QStringLiteral("0.500"), QStringLiteral("3 counts")}));
+    }
 };
 
 QTEST_MAIN(tst_SimulatorPanel)

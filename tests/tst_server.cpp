@@ -1568,6 +1568,10 @@ void tst_server::mainWindowSaysWhileTheServerIsDown()
     QVERIFY(rig.sender->state().waiting >= 1);
     QVERIFY2(m.lblArchive->toolTip().startsWith(QStringLiteral("The archive server is not reached: ")),
              qPrintable(m.lblArchive->toolTip()));
+    // Read whole, beside the Sign button, in room the wavelength warning does not need.
+    QVERIFY(m.lblArchive->contentsRect().width() >=
+            m.lblArchive->fontMetrics().horizontalAdvance(m.lblArchive->text()));
+    QVERIFY(m.lblArchive->geometry().right() < m.cmdSign->x());
     QCOMPARE(rig.dialogs.messages.size(), 0);
 
     // Back: the strip is clear and the result is on the server, once.

@@ -21,6 +21,7 @@
 #include "sign/signdialog.h"
 #include "sign/signingservice.h"
 
+#include <algorithm>
 #include <QCloseEvent>
 #include <QDate>
 #include <QGroupBox>
@@ -335,10 +336,28 @@ void mdiform1::showArchiveState()
     const archive::SenderState server = m_sender ? m_sender->state() : archive::SenderState{};
     lblArchive->setText(archive::stateText(local, server));
     lblArchive->setToolTip(archive::problemText(local, server));
+    placeArchiveState();
     // A damaged archive file is told once, without waiting for an answer: measuring goes on.
     if (m_writer)
         for (const QString &text : m_writer->takeNotices())
             m_dialogs.notify(Message{text, Icon::Warning, Buttons::Ok, tr("Archive")});
+}
+
+// The archive's state in its place beside the wavelength warning; a longer
+// one (a server's trouble, a long language) takes the room to its left that
+// the warning leaves free, so it is read whole.
+void mdiform1::placeArchiveState()
+{
+    const QRect place = twipsRect(4140, 0, 3120, ArchiveBarTwips);
+    const int warningEnd = lblReference->text().isEmpty()
+                               ? lblReference->x()
+                               : lblReference->x() +
+                                     std::min(lblReference->sizeHint().width(), lblReference->width()) +
+                                     twips(60);
+    const int needed = lblArchive->fontMetrics().horizontalAdvance(lblArchive->text()) +
+                       2 * lblArchive->margin() + 2 * lblArchive->frameWidth() + 1;
+    const int left = std::max(warningEnd, std::min(place.left(), place.right() + 1 - needed));
+    lblArchive->setGeometry(QRect(QPoint(left, place.top()), place.bottomRight()));
 }
 
 void mdiform1::showReferenceState()
@@ -351,6 +370,7 @@ void mdiform1::showReferenceState()
                                         "wavelength are not absorbances against it.")
                                          .arg(at)
                                    : QString());
+    placeArchiveState();
 }
 
 bool mdiform1::archiveLetsEnd(int closing)

@@ -127,6 +127,7 @@ private:
     // The signing service, made on first use; none without an archive.
     sign::SigningService *signing();
     void showReferenceState();
+    void placeArchiveState();
     // At a clean end: whether to end although records could not be written.
     // `closing`: the records the end itself adds (a run stopped, results dropped).
     [[nodiscard]] bool archiveLetsEnd(int closing);

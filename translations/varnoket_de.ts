@@ -6,57 +6,57 @@
     <message>
         <location filename="../src/common/analysis.cpp" line="+93"/>
         <source>%1 (%2): n = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2): n = %3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Results</source>
-        <translation type="unfinished">Ergebnisse</translation>
+        <translation>Ergebnisse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>selected rows</source>
-        <translation type="unfinished"></translation>
+        <translation>ausgewählte Zeilen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>all rows</source>
-        <translation type="unfinished"></translation>
+        <translation>alle Zeilen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>   mean = %1   SD = %2   CV = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>   Mittelwert = %1   SD = %2   VK = %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>   (%1 not a number, left out)</source>
-        <translation type="unfinished"></translation>
+        <translation>   (%1 keine Zahl, weggelassen)</translation>
     </message>
     <message>
         <location line="+109"/>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>r² = %1   range %2   back-calc.: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>r² = %1   Bereich %2   rückger.: %3</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>r² of the back-calculated standards = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>r² der rückgerechneten Standards = %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> (%1 of %2 standards)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 von %2 Standards)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Working range: A %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsbereich: A %1</translation>
     </message>
 </context>
 <context>
@@ -64,47 +64,47 @@
     <message>
         <location filename="../src/curve/calibrationplot.cpp" line="+85"/>
         <source>Abs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ext.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Conc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konz.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>CURVE	%1</source>
-        <translation type="unfinished"></translation>
+        <translation>KURVE	%1</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>LINEAR THRU ZERO</source>
-        <translation type="unfinished"></translation>
+        <translation>LINEAR DURCH NULL</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>LINEAR SQUARES</source>
-        <translation type="unfinished"></translation>
+        <translation>LINEAR</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SECOND ORDER</source>
-        <translation type="unfinished"></translation>
+        <translation>ZWEITE ORDNUNG</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SEGMENTED</source>
-        <translation type="unfinished"></translation>
+        <translation>SEGMENTIERT</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Corr.coef =%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Korr.koeff. =%1</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>SLOPE INTER</source>
-        <translation type="unfinished"></translation>
+        <translation>STEIGUNG ABSCHN.</translation>
     </message>
 </context>
 <context>
@@ -112,17 +112,17 @@
     <message>
         <location filename="../src/common/mode.cpp" line="+27"/>
         <source>Std. Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Kal.-Kurve</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time VS Abs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit / Ext.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Abs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ext.</translation>
     </message>
 </context>
 <context>
@@ -130,22 +130,22 @@
     <message>
         <location filename="../src/shell/opendatafile.cpp" line="+27"/>
         <source>Open file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen der Datei fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Save</source>
-        <translation type="unfinished">Speichern</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Open</source>
-        <translation type="unfinished">Öffnen</translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source> Data Files (*.tst)</source>
-        <translation type="unfinished"></translation>
+        <translation> Datendateien (*.tst)</translation>
     </message>
 </context>
 <context>
@@ -153,23 +153,23 @@
     <message>
         <location filename="../src/photometric/plotimage.cpp" line="+28"/>
         <source> Image Files (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation> Bilddateien (*.bmp)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Image Files (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddateien (*.bmp)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1: the image could not be encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Das Bild konnte nicht codiert werden</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+10"/>
         <source>Save</source>
-        <translation type="unfinished">Speichern</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <location line="-3"/>
@@ -177,28 +177,31 @@
 %1
 
 Choose another folder or free some space and save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht gespeichert werden:
+%1
+
+Einen anderen Ordner wählen oder Platz schaffen und erneut speichern.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>No image for save</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Bild zum Speichern</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>image</source>
         <comment>what could not be printed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Varnoket plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnoket-Diagramm</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Print</source>
-        <translation type="unfinished">Drucken</translation>
+        <translation>Drucken</translation>
     </message>
 </context>
 <context>
@@ -209,32 +212,40 @@ Choose another folder or free some space and save again.</source>
 %2
 
 Check that its folder exists and may be written to, then print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht in die Datei gedruckt werden
+%2
+
+Prüfen, ob ihr Ordner existiert und beschrieben werden darf, dann erneut drucken.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The %1 could not be printed on the printer &quot;%2&quot;.
 
 Check the printer, then print again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht auf dem Drucker &quot;%2&quot; gedruckt werden.
+
+Drucker prüfen und erneut drucken.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Printing was cancelled: the %1 was not printed to the file
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken abgebrochen: %1 wurde nicht in die Datei gedruckt
+%2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Printing was cancelled: the %1 was not printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken abgebrochen: %1 wurde nicht gedruckt.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Printing was cancelled after %1 of %2 pages: the %3 is not complete.
 
 The pages printed before the cancel still go to the printer &quot;%4&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken nach %1 von %2 Seiten abgebrochen: %3 ist nicht vollständig.
+
+Die vor dem Abbruch gedruckten Seiten gehen noch an den Drucker &quot;%4&quot;.</translation>
     </message>
 </context>
 <context>
@@ -242,53 +253,54 @@ The pages printed before the cancel still go to the printer &quot;%4&quot;.</sou
     <message>
         <location filename="../src/kinetics/runcheck.cpp" line="+37"/>
         <source>the Abs. range -0.1 ~ 2.5</source>
-        <translation type="unfinished"></translation>
+        <translation>Ext.-Bereich -0.1 ~ 2.5</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Please input test time</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte Messdauer eingeben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please input interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte Intervall eingeben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please input delay time</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte Verzögerung eingeben</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Invalid coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Koordinaten</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Are you kidding me?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll das ein Witz sein?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Invalid Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Parameter</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Axis value invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Achsenwert ungültig</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>A run can take at most %1 samples.
 Make the interval longer or the test time shorter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Messung kann höchstens %1 Messwerte aufnehmen.
+Intervall verlängern oder Messdauer verkürzen.</translation>
     </message>
 </context>
 <context>
@@ -296,32 +308,32 @@ Make the interval longer or the test time shorter.</source>
     <message>
         <location filename="../src/curve/standardscheck.cpp" line="+24"/>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Please insert different samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte unterschiedliche Proben einsetzen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Abs. range 0~2.5A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ext.-Bereich 0~2.5A</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Conc. range 1~1999</source>
-        <translation type="unfinished"></translation>
+        <translation>Konz.-Bereich 1~1999</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Invalid Conc. parameter </source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Konz.-Parameter </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Abs. valid range 0~2.5A</source>
-        <translation type="unfinished"></translation>
+        <translation>Gültiger Ext.-Bereich 0~2.5A</translation>
     </message>
 </context>
 <context>
@@ -329,121 +341,121 @@ Make the interval longer or the test time shorter.</source>
     <message>
         <location filename="../src/shell/reportlayout.cpp" line="+78"/>
         <source>TEST REPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>MESSBERICHT</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Operator: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bediener: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sample: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Test WL.: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mess-WL.: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TestMode: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Messart: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Intercept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitt: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slope: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Steigung: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+4"/>
         <source>C. Unit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>C-Einheit: %1</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>C./Std.: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>C./Std.: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>F./Std.: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>F./Std.: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Test Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Messdatum: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Test Time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit: %1</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Electronic signatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektronische Signaturen</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Comment: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar: %1</translation>
     </message>
     <message>
         <location line="+198"/>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2</translation>
     </message>
     <message>
         <location filename="../src/shell/testreport.cpp" line="+164"/>
         <location line="+40"/>
         <location line="+19"/>
         <source>Print</source>
-        <translation type="unfinished">Drucken</translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <location line="-52"/>
         <source>Laying out the report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht wird erstellt…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>report</source>
         <comment>what was not printed: &quot;the report was not printed&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Printing the report: %1 pages…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht wird gedruckt: %1 Seiten…</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>No data for print</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Daten zum Drucken</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Print image or not?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild mitdrucken?</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Varnoket test report</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnoket-Messbericht</translation>
     </message>
 </context>
 <context>
@@ -451,17 +463,17 @@ Make the interval longer or the test time shorter.</source>
     <message>
         <location filename="../src/kinetics/timeplot.cpp" line="+138"/>
         <source>ABSORBANCE vs TIME</source>
-        <translation type="unfinished"></translation>
+        <translation>EXTINKTION / ZEIT</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sek.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Abs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ext</translation>
     </message>
 </context>
 <context>
@@ -469,40 +481,42 @@ Make the interval longer or the test time shorter.</source>
     <message>
         <location filename="../src/shell/calibrator.cpp" line="+18"/>
         <source>Insert occluder into cell holder, and then set 0%T by pressing 0%T button</source>
-        <translation type="unfinished"></translation>
+        <translation>Blende in den Küvettenhalter setzen und dann 0%T mit der Taste 0%T einstellen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Adjust 0A failed,please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>0A-Abgleich fehlgeschlagen, bitte erneut versuchen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Adjust 0T failed, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>0T-Abgleich fehlgeschlagen, bitte erneut versuchen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sucessful!<byte value="xd"/>
 %1</source>
         <extracomment>%1 is the next instruction: put the occluder in and set 0%T</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erfolgreich!<byte value="xd"/>
+%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Successful!<byte value="xd"/>
 Please insert the reference-sample, and press the 0A button</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolgreich!<byte value="xd"/>
+Bitte die Referenzprobe einsetzen und die Taste 0A drücken</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Messen</translation>
     </message>
 </context>
 <context>
@@ -510,17 +524,17 @@ Please insert the reference-sample, and press the 0A button</source>
     <message>
         <location filename="../src/common/entryfield.cpp" line="+84"/>
         <source>Only digits can be entered here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier können nur Ziffern eingegeben werden.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Only digits and one decimal point can be entered here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier können nur Ziffern und ein Dezimalpunkt eingegeben werden.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Only digits, minus signs and one decimal point can be entered here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier können nur Ziffern, Minuszeichen und ein Dezimalpunkt eingegeben werden.</translation>
     </message>
 </context>
 <context>
@@ -528,13 +542,13 @@ Please insert the reference-sample, and press the 0A button</source>
     <message>
         <location filename="../src/curve/plotview.cpp" line="+42"/>
         <source>Calibration plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm der Kalibrierkurve</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+9"/>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
 </context>
 <context>
@@ -542,94 +556,94 @@ Please insert the reference-sample, and press the 0A button</source>
     <message>
         <location filename="../src/kinetics/form14.cpp" line="+36"/>
         <source>Countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Restzeit</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Samples skipped: the program was held up at their time, so no reading of that time exists. The grid&apos;s times show where.</source>
-        <translation type="unfinished"></translation>
+        <translation>Messwerte übersprungen: Das Programm war zu ihrem Zeitpunkt aufgehalten, daher gibt es keinen Messwert dieses Zeitpunkts. Die Zeiten der Tabelle zeigen, wo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild speichern</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>保存图象</source>
         <comment>tool tip: save image</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bild speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild drucken</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>打印图象</source>
         <comment>tool tip: print image</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bild drucken</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Lauf</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>%1, empty for the whole run</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, leer für die ganze Messung</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Von</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Rate fit from (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratenanpassung von (s)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Rate fit to (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratenanpassung bis (s)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Kinetic rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kinetische Rate</translation>
     </message>
     <message>
         <location line="+103"/>
         <source>%1 skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 übersprungen</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>%1: recorded as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: als %2 erfasst</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>%1 left out</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 weggelassen</translation>
     </message>
 </context>
 <context>
@@ -637,7 +651,7 @@ Please insert the reference-sample, and press the 0A button</source>
     <message>
         <location filename="../src/kinetics/form21.cpp" line="+15"/>
         <source>Absorbance against time</source>
-        <translation type="unfinished"></translation>
+        <translation>Extinktion gegen Zeit</translation>
     </message>
 </context>
 <context>
@@ -645,12 +659,12 @@ Please insert the reference-sample, and press the 0A button</source>
     <message>
         <location filename="../src/link/form4.cpp" line="+43"/>
         <source>No Ports for using,please check and try later...</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Schnittstelle verfügbar, bitte prüfen und später erneut versuchen...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
@@ -658,54 +672,54 @@ Please insert the reference-sample, and press the 0A button</source>
     <message>
         <location filename="../src/curve/plotview.cpp" line="+29"/>
         <source>  Linear     thru zero</source>
-        <translation type="unfinished"></translation>
+        <translation>  Linear     durch Null</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Linear  square</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second  Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweite  Ordnung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Segmented</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentiert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slope Intercept</source>
-        <translation type="unfinished"></translation>
+        <translation>Steigung Abschnitt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Return/ Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück/ Messen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild speichern</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>保存图象</source>
         <comment>tool tip: save image</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bild speichern</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild drucken</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>打印图象</source>
         <comment>tool tip: print image</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bild drucken</translation>
     </message>
 </context>
 <context>
@@ -748,71 +762,71 @@ Please insert the reference-sample, and press the 0A button</source>
     <message>
         <location line="+3"/>
         <source>Test WL.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mess-WL.:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>TestMode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Messart:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>C. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>C-Einheit:</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../src/kinetics/frmtimefm5.cpp" line="+148"/>
         <location filename="../src/photometric/frmabsfm1.cpp" line="+109"/>
         <source>C./Std.:</source>
-        <translation type="unfinished"></translation>
+        <translation>C./Std.:</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../src/kinetics/frmtimefm5.cpp" line="+1"/>
         <location filename="../src/photometric/frmabsfm1.cpp" line="+1"/>
         <source>F./Std.:</source>
-        <translation type="unfinished"></translation>
+        <translation>F./Std.:</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+3"/>
         <source>WL.</source>
-        <translation type="unfinished"></translation>
+        <translation>WL.</translation>
     </message>
     <message>
         <location line="-2"/>
         <location line="+3"/>
         <source>Abs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ext.</translation>
     </message>
     <message>
         <location line="-2"/>
         <location line="+3"/>
         <location line="+82"/>
         <source>Trans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trans.</translation>
     </message>
     <message>
         <location line="-81"/>
         <location line="+81"/>
         <source>Conc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konz.</translation>
     </message>
     <message>
         <location line="-68"/>
         <source>0A / &amp;100%T</source>
-        <translation type="unfinished"></translation>
+        <translation>0A / &amp;100%T</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;0%T</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;0%T</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;App.</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anw.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -837,12 +851,12 @@ Please insert the reference-sample, and press the 0A button</source>
     <message>
         <location filename="../src/curve/frmconcfm2.cpp" line="+174"/>
         <source>Intercept:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitt:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slope:</source>
-        <translation type="unfinished"></translation>
+        <translation>Steigung:</translation>
     </message>
 </context>
 <context>
@@ -855,13 +869,13 @@ Please insert the reference-sample, and press the 0A button</source>
     <message>
         <location line="+38"/>
         <source>Save data or not?</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten speichern?</translation>
     </message>
     <message>
         <location line="+76"/>
         <location line="+23"/>
         <source>Save</source>
-        <translation type="unfinished">Speichern</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <location line="-3"/>
@@ -869,12 +883,15 @@ Please insert the reference-sample, and press the 0A button</source>
 %1
 
 They are still here; choose another folder or free some space and save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisse konnten nicht gespeichert werden:
+%1
+
+Sie sind noch hier; einen anderen Ordner wählen oder Platz schaffen und erneut speichern.</translation>
     </message>
     <message>
         <location filename="../src/photometric/measurementwindow.h" line="+139"/>
         <source>Data Files (*.tst)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datendateien (*.tst)</translation>
     </message>
 </context>
 <context>
@@ -882,7 +899,7 @@ They are still here; choose another folder or free some space and save again.</s
     <message>
         <location filename="../src/common/replicatestatsline.cpp" line="+17"/>
         <source>Replicate statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik der Wiederholmessungen</translation>
     </message>
 </context>
 <context>
@@ -890,62 +907,62 @@ They are still here; choose another folder or free some space and save again.</s
     <message>
         <location filename="../src/common/resultgrid.cpp" line="+68"/>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Abs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ext.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trans.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trans</source>
-        <translation type="unfinished"></translation>
+        <translation>Trans</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Conc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konz.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Conc</source>
-        <translation type="unfinished"></translation>
+        <translation>Konz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sek.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>below range</source>
-        <translation type="unfinished"></translation>
+        <translation>unter Bereich</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>above range</source>
-        <translation type="unfinished"></translation>
+        <translation>über Bereich</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>below Low</source>
-        <translation type="unfinished"></translation>
+        <translation>unter Min</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>above High</source>
-        <translation type="unfinished"></translation>
+        <translation>über Max</translation>
     </message>
 </context>
 <context>
@@ -954,30 +971,30 @@ They are still here; choose another folder or free some space and save again.</s
         <location filename="../src/link/seriallink.cpp" line="+85"/>
         <source>%1 does not exist. Check the cable and the USB adapter, then try again.</source>
         <extracomment>%1 is the port, as in: Port 1 (/dev/ttyS0)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert nicht. Kabel und USB-Adapter prüfen und erneut versuchen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is in use by another program. Close that program, then try again.</source>
         <extracomment>%1 is the port, as in: Port 1 (/dev/ttyS0)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird von einem anderen Programm verwendet. Dieses Programm schließen und erneut versuchen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 may not be used by your user. Add your user to the dialout group (sudo usermod -aG dialout $USER), then log in again.</source>
         <extracomment>%1 is the port, as in: Port 1 (/dev/ttyS0)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 darf von Ihrem Benutzer nicht verwendet werden. Fügen Sie Ihren Benutzer der Gruppe dialout hinzu (sudo usermod -aG dialout $USER) und melden Sie sich neu an.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 cannot be opened: %2.</source>
         <extracomment>%1 is the port, as in: Port 1 (/dev/ttyS0); %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden: %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Port %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstelle %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -985,62 +1002,62 @@ They are still here; choose another folder or free some space and save again.</s
     <message>
         <location filename="../src/app/simulatorpanel.cpp" line="+19"/>
         <source>Simulated instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Simuliertes Gerät</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>In the cell holder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Küvettenhalter:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Occluder (for 0%T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Blende (für 0%T)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reference (for 0A / 100%T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenz (für 0A / 100%T)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sample of absorbance</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe mit Extinktion</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reacting sample, starting at</source>
-        <translation type="unfinished"></translation>
+        <translation>Reagierende Probe, Start bei</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Sample absorbance</source>
-        <translation type="unfinished"></translation>
+        <translation>Extinktion der Probe</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Starting absorbance</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangsextinktion</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Change per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung pro Minute</translation>
     </message>
     <message>
         <location line="+4"/>
         <source> counts</source>
-        <translation type="unfinished"></translation>
+        <translation> Zählwerte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauschen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Detector noise:</source>
-        <translation type="unfinished"></translation>
+        <translation>Detektorrauschen:</translation>
     </message>
 </context>
 <context>
@@ -1048,24 +1065,25 @@ They are still here; choose another folder or free some space and save again.</s
     <message>
         <location filename="../src/shell/startup.cpp" line="+103"/>
         <source>Insert occluder into cell holder, and then set 0%T by pressing 0%T button</source>
-        <translation type="unfinished"></translation>
+        <translation>Blende in den Küvettenhalter setzen und dann 0%T mit der Taste 0%T einstellen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Bediener</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>The program did not end properly last time, and the results it had not saved could not be read (%1).
 The file is kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm wurde letztes Mal nicht ordnungsgemäß beendet, und die nicht gespeicherten Ergebnisse konnten nicht gelesen werden (%1).
+Die Datei wird aufbewahrt als %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+11"/>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <location line="-6"/>
@@ -1073,29 +1091,31 @@ The file is kept as %2.</source>
 
 Restore them? Yes puts them back in their window, ready to be saved; No deletes them.</source>
         <comment>%1 is &quot;1 result&quot; or &quot;n results&quot;, %2 the mode, %3 &quot;was&quot; or &quot;were&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm wurde letztes Mal nicht ordnungsgemäß beendet: %1 von &quot;%2&quot; %3 nicht gespeichert.
+
+Wiederherstellen? Ja bringt sie in ihr Fenster zurück, bereit zum Speichern; Nein löscht sie.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>1 result</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Ergebnis</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 results</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ergebnisse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>was</source>
         <comment>1 result was not saved</comment>
-        <translation type="unfinished"></translation>
+        <translation>wurde</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>were</source>
         <comment>n results were not saved</comment>
-        <translation type="unfinished"></translation>
+        <translation>wurden</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1103,12 +1123,15 @@ Restore them? Yes puts them back in their window, ready to be saved; No deletes 
 %1
 
 Save them soon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die wiederhergestellten Ergebnisse können nicht gesichert werden, falls das Programm oder der PC anhält:
+%1
+
+Speichern Sie sie bald.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save</source>
-        <translation type="unfinished">Speichern</translation>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
@@ -1117,34 +1140,34 @@ Save them soon.</source>
         <location filename="../src/photometric/wavelengthgroup.cpp" line="+22"/>
         <location line="+5"/>
         <source>WL Setup:</source>
-        <translation type="unfinished"></translation>
+        <translation>WL einstellen:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellenlänge</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Invalid Wavelength</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Wellenlänge</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+18"/>
         <location line="+2"/>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Are you kidding me?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll das ein Witz sein?</translation>
     </message>
 </context>
 <context>
@@ -1152,35 +1175,35 @@ Save them soon.</source>
     <message>
         <location filename="../src/photometric/frmabsfm1.cpp" line="-84"/>
         <source>WL. range 350~1000nm</source>
-        <translation type="unfinished"></translation>
+        <translation>WL-Bereich 350~1000nm</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>TestMode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Messart:</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+9"/>
         <location line="+169"/>
         <source>C./Std.</source>
-        <translation type="unfinished"></translation>
+        <translation>C./Std.</translation>
     </message>
     <message>
         <location line="-178"/>
         <location line="+11"/>
         <source>F./Std.</source>
-        <translation type="unfinished"></translation>
+        <translation>F./Std.</translation>
     </message>
     <message>
         <location line="-11"/>
         <source>Abs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ext.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Trans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trans.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1206,7 +1229,7 @@ Save them soon.</source>
     <message>
         <location line="-126"/>
         <source>Save</source>
-        <translation type="unfinished">Speichern</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <location line="+57"/>
@@ -1217,39 +1240,39 @@ Save them soon.</source>
         <location line="+6"/>
         <location line="+7"/>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="-39"/>
         <source>Invalid data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Daten</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Invalid Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Parameter</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+12"/>
         <location line="+7"/>
         <source>Please input whole parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte alle Parameter eingeben</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>Please insert the right samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte die richtigen Proben einsetzen</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Ready to Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit zur Messung</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>Data Files(*.tst)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datendateien(*.tst)</translation>
     </message>
 </context>
 <context>
@@ -1257,22 +1280,22 @@ Save them soon.</source>
     <message>
         <location filename="../src/shell/frmappsetup.cpp" line="+21"/>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendung</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Save</source>
-        <translation type="unfinished">Speichern</translation>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
@@ -1280,89 +1303,89 @@ Save them soon.</source>
     <message>
         <location filename="../src/curve/frmconcfm2.cpp" line="-122"/>
         <source>WL. range 325~1000nm</source>
-        <translation type="unfinished"></translation>
+        <translation>WL-Bereich 325~1000nm</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Sample Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Std.:</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Sample Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Standards</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>C. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>C-Einheit:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Parameter Setup:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter einstellen:</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+2"/>
         <location line="+10"/>
         <source>Conc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konz.</translation>
     </message>
     <message>
         <location line="-11"/>
         <location line="+2"/>
         <location line="+13"/>
         <source>Abs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ext.</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>Standard %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard %1</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Draw/Exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnen/Wechseln</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sample ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proben-ID:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Messen</translation>
     </message>
     <message>
         <location line="+286"/>
         <source>Slope and intercept typed: not fitted to the standards</source>
-        <translation type="unfinished"></translation>
+        <translation>Steigung und Abschnitt eingegeben: nicht an die Standards angepasst</translation>
     </message>
     <message>
         <location line="+58"/>
         <location line="+99"/>
         <source>Caculation Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnung fehlgeschlagen!</translation>
     </message>
     <message>
         <location line="-99"/>
         <location line="+99"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="-98"/>
         <location line="+30"/>
         <source>Invalid data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Daten</translation>
     </message>
 </context>
 <context>
@@ -1370,37 +1393,37 @@ Save them soon.</source>
     <message>
         <location filename="../src/curve/frmksetup.cpp" line="+21"/>
         <source>Slope/Intercept</source>
-        <translation type="unfinished"></translation>
+        <translation>Steigung/Abschnitt</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Slope(K):</source>
-        <translation type="unfinished"></translation>
+        <translation>Steigung(K):</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Inter.(B):</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschn.(B):</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Intercept range -0.5~2.5</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitt-Bereich -0.5~2.5</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
@@ -1409,22 +1432,23 @@ Save them soon.</source>
         <location filename="../src/shell/frmstart.cpp" line="+28"/>
         <source>Visible spectrophotometer, 325 - 1000 nm
 Control and data program</source>
-        <translation type="unfinished"></translation>
+        <translation>VIS-Spektralphotometer, 325 - 1000 nm
+Steuer- und Datenprogramm</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verbinden</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
 </context>
 <context>
@@ -1432,88 +1456,88 @@ Control and data program</source>
     <message>
         <location filename="../src/kinetics/frmtimefm5.cpp" line="-108"/>
         <source>WL. range 325~1000nm</source>
-        <translation type="unfinished"></translation>
+        <translation>WL-Bereich 325~1000nm</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunden</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>TestTime:</source>
-        <translation type="unfinished"></translation>
+        <translation>Messdauer:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DelayTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktor</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>C. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>C-Einheit:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Coordinates:</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinaten:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Low:</source>
-        <translation type="unfinished"></translation>
+        <translation>Min:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <location line="+137"/>
         <location line="+47"/>
         <source>Save</source>
-        <translation type="unfinished">Speichern</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <location line="+146"/>
         <source>over %1 to %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>über %1 bis %2 s</translation>
     </message>
 </context>
 <context>
@@ -1521,69 +1545,70 @@ Control and data program</source>
     <message>
         <location filename="../src/shell/mdiform1.cpp" line="+48"/>
         <source>A &quot;%1&quot; record of %2 bytes was too large to keep in the archive. The archive keeps its size and fingerprint instead; your results are unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Datensatz „%1“ von %2 Bytes war zu groß für das Archiv. Das Archiv bewahrt stattdessen seine Größe und seinen Fingerabdruck auf; Ihre Ergebnisse sind unverändert.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+288"/>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv</translation>
     </message>
     <message>
         <location line="-256"/>
         <source>Si&amp;gn...</source>
-        <translation type="unfinished"></translation>
+        <translation>Si&amp;gnieren...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sign the saved results on screen with your own account (Alt+G)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gespeicherten Ergebnisse am Bildschirm mit Ihrem eigenen Konto signieren (Alt+G)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verlauf</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Every result and action kept in the archive (Alt+H, Ctrl+H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Ergebnis und jede Aktion, im Archiv festgehalten (Alt+V, Strg+H)</translation>
     </message>
     <message>
         <location line="+118"/>
         <source>The instrument is no longer connected.
 Readings have stopped. Your results are kept. Check the cable and reconnect the instrument, then calibrate again (0%T, then 0A / 100%T): readings resume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät ist nicht mehr verbunden.
+Die Messwerte sind angehalten. Ihre Ergebnisse bleiben erhalten. Kabel prüfen und das Gerät wieder anschließen, dann erneut kalibrieren (0%T, dann 0A / 100%T): Die Messwerte kommen wieder.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>Results can be reopened when a file can be opened: after both calibrations, and not during a calibration or a time-scan run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse lassen sich wieder öffnen, wenn sich eine Datei öffnen lässt: nach beiden Kalibrierungen und nicht während einer Kalibrierung oder einer Kinetikmessung.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Results of %1, sample &quot;%2&quot;, operator &quot;%3&quot; (result set %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse von %1, Probe &quot;%2&quot;, Bediener &quot;%3&quot; (Ergebnissatz %4)</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Wavelength changed: set 0A/100%T again</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellenlänge geändert: 0A/100%T neu einstellen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The reference was taken at %1 nm; readings at another wavelength are not absorbances against it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Referenz wurde bei %1 nm aufgenommen; Messwerte bei einer anderen Wellenlänge sind keine Extinktionen gegen sie.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -1593,13 +1618,18 @@ Readings have stopped. Your results are kept. Check the cable and reconnect the 
 Records waiting to be written: %2. They are lost if the program ends now.
 
 End anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Archiv kann im Moment nicht geschrieben werden:
+%1
+
+Datensätze, die auf das Schreiben warten: %2. Sie gehen verloren, wenn das Programm jetzt endet.
+
+Trotzdem beenden?</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+18"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <location line="+56"/>
@@ -1607,12 +1637,15 @@ End anyway?</source>
 %1
 
 Your results are still here. Save them soon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gespeicherte Ergebnisse können nicht gesichert werden, falls das Programm oder der PC anhält:
+%1
+
+Ihre Ergebnisse sind noch hier. Speichern Sie sie bald.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save</source>
-        <translation type="unfinished">Speichern</translation>
+        <translation>Speichern</translation>
     </message>
 </context>
 </TS>

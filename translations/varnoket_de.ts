@@ -268,7 +268,7 @@ Die vor dem Abbruch gedruckten Seiten gehen noch an den Drucker &quot;%4&quot;.<
     <message>
         <location line="+1"/>
         <source>Please input delay time</source>
-        <translation>Bitte Verzögerung eingeben</translation>
+        <translation>Bitte Wartezeit eingeben</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -382,7 +382,7 @@ Intervall verlängern oder Messdauer verkürzen.</translation>
         <location line="+1"/>
         <location line="+4"/>
         <source>C. Unit: %1</source>
-        <translation>C-Einheit: %1</translation>
+        <translation>Einheit: %1</translation>
     </message>
     <message>
         <location line="-1"/>
@@ -643,7 +643,7 @@ Bitte die Referenzprobe einsetzen und die Taste 0A drücken</translation>
     <message>
         <location line="+53"/>
         <source>%1 left out</source>
-        <translation>%1 weggelassen</translation>
+        <translation>%1 ausgel.</translation>
     </message>
 </context>
 <context>
@@ -772,7 +772,7 @@ Bitte die Referenzprobe einsetzen und die Taste 0A drücken</translation>
     <message>
         <location line="+2"/>
         <source>C. Unit:</source>
-        <translation>C-Einheit:</translation>
+        <translation>Einheit:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1140,7 +1140,7 @@ Speichern Sie sie bald.</translation>
         <location filename="../src/photometric/wavelengthgroup.cpp" line="+22"/>
         <location line="+5"/>
         <source>WL Setup:</source>
-        <translation>WL einstellen:</translation>
+        <translation>WL wählen:</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1318,7 +1318,7 @@ Speichern Sie sie bald.</translation>
     <message>
         <location line="+1"/>
         <source>C. Unit:</source>
-        <translation>C-Einheit:</translation>
+        <translation>Einheit:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1486,7 +1486,7 @@ Steuer- und Datenprogramm</translation>
     <message>
         <location line="+1"/>
         <source>DelayTime</source>
-        <translation>Verzögerung</translation>
+        <translation>Wartezeit</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1496,7 +1496,7 @@ Steuer- und Datenprogramm</translation>
     <message>
         <location line="+2"/>
         <source>C. Unit:</source>
-        <translation>C-Einheit:</translation>
+        <translation>Einheit:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1603,7 +1603,7 @@ Die Messwerte sind angehalten. Ihre Ergebnisse bleiben erhalten. Kabel prüfen u
     <message>
         <location line="+28"/>
         <source>Wavelength changed: set 0A/100%T again</source>
-        <translation>Wellenlänge geändert: 0A/100%T neu einstellen</translation>
+        <translation>WL geändert: 0A/100%T neu einstellen</translation>
     </message>
     <message>
         <location line="+1"/>

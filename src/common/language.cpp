@@ -19,7 +19,8 @@ const QString &ownTranslator()
 QStringList wholeTranslations()
 {
     // A language joins once lupdate reports none of its texts unfinished.
-    return {QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("pt_BR"), QStringLiteral("zh_CN")};
+    return {QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("pt_BR"),
+            QStringLiteral("zh_CN")};
 }
 
 QLocale languageLocale(const QString &requested, const QLocale &system, const QStringList &whole)

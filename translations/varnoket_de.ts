@@ -60,6 +60,96 @@
     </message>
 </context>
 <context>
+    <name>ArchiveText</name>
+    <message>
+        <location filename="../src/archive/archive.cpp" line="+294"/>
+        <location line="+58"/>
+        <source>the archive holds no data file for the result set %1</source>
+        <translation>das Archiv enthält keine Datendatei für den Ergebnissatz %1</translation>
+    </message>
+    <message>
+        <location line="-47"/>
+        <location line="+20"/>
+        <source>record %1 of its chain is missing</source>
+        <translation>Datensatz %1 seiner Kette fehlt</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>record %1 (%2) was edited</source>
+        <translation>Datensatz %1 (%2) wurde bearbeitet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>record %1 (%2) is not chained to the record before it</source>
+        <translation>Datensatz %1 (%2) ist nicht mit dem Datensatz davor verkettet</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>its records in the archive do not verify: %1</source>
+        <translation>seine Datensätze im Archiv bestehen die Prüfung nicht: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>its data file in record %1 does not read: %2</source>
+        <translation>seine Datendatei in Datensatz %1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>%1 characters of data</source>
+        <translation>%1 Zeichen Daten</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>too large to keep: %1 bytes, SHA-256 %2</source>
+        <translation>zu groß zum Aufbewahren: %1 Bytes, SHA-256 %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>data larger than any the program writes: not read</source>
+        <translation>Daten größer als alle, die das Programm schreibt: nicht gelesen</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>header changed</source>
+        <translation>Berichtskopf geändert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>results begin (%1)</source>
+        <translation>Ergebnisse beginnen (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>results begin (%1 from %2)</source>
+        <translation>Ergebnisse beginnen (%1 aus %2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 %2, count %3%4</source>
+        <translation>%1 %2, Zählwert %3%4</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>T %1, I %2, D %3: %4 samples, %5</source>
+        <translation>Dauer %1, Intervall %2, Wartezeit %3: %4 Messwerte, %5</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>reopened %1 results of %2</source>
+        <translation>%1 Ergebnisse von %2 wieder geöffnet</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 unsaved results dropped (%2)</source>
+        <translation>%1 nicht gespeicherte Ergebnisse verworfen (%2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 unsaved results restored</source>
+        <translation>%1 nicht gespeicherte Ergebnisse wiederhergestellt</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPlotText</name>
     <message>
         <location filename="../src/curve/calibrationplot.cpp" line="+85"/>
@@ -105,6 +195,84 @@
         <location line="+57"/>
         <source>SLOPE INTER</source>
         <translation>STEIGUNG ABSCHN.</translation>
+    </message>
+</context>
+<context>
+    <name>FileText</name>
+    <message>
+        <location filename="../src/files/curvefile.cpp" line="+70"/>
+        <source>not a standard-curve data file</source>
+        <translation>keine Datendatei einer Kalibrierkurve</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>the plot method &quot;%1&quot; is not a whole number</source>
+        <translation>das Diagrammverfahren &quot;%1&quot; ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the fit method &quot;%1&quot; is not a whole number</source>
+        <translation>das Anpassungsverfahren &quot;%1&quot; ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <location filename="../src/files/datafile.cpp" line="+19"/>
+        <source>not a data file of this program</source>
+        <translation>keine Datendatei dieses Programms</translation>
+    </message>
+    <message>
+        <location filename="../src/files/layout.cpp" line="+39"/>
+        <source>the row counter &quot;%1&quot; is not a count</source>
+        <translation>der Zeilenzähler &quot;%1&quot; ist keine Anzahl</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the file ends before line %1</source>
+        <translation>die Datei endet vor Zeile %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>line %1 has %2 fields instead of %3</source>
+        <translation>Zeile %1 hat %2 Felder statt %3</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>the file says %1 result rows but holds %2</source>
+        <translation>die Datei nennt %1 Ergebniszeilen, enthält aber %2</translation>
+    </message>
+    <message>
+        <location filename="../src/files/photometricfile.cpp" line="+33"/>
+        <source>not a photometric data file</source>
+        <translation>keine photometrische Datendatei</translation>
+    </message>
+    <message>
+        <location filename="../src/files/recoveryjournal.cpp" line="+70"/>
+        <source>the journal would be larger than the %1 MB it may hold</source>
+        <translation>das Journal wäre größer als die %1 MB, die es enthalten darf</translation>
+    </message>
+    <message>
+        <location line="+166"/>
+        <source>cannot create the folder %1</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <location line="+100"/>
+        <source>it is larger than the %1 MB a journal may hold</source>
+        <translation>es ist größer als die %1 MB, die ein Journal enthalten darf</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>it holds no whole result</source>
+        <translation>es enthält kein vollständiges Ergebnis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>not a recovery journal</source>
+        <translation>kein Wiederherstellungsjournal</translation>
+    </message>
+    <message>
+        <location filename="../src/files/timescanfile.cpp" line="+39"/>
+        <source>not a time-scan data file</source>
+        <translation>keine Datendatei einer Kinetik</translation>
     </message>
 </context>
 <context>
@@ -304,6 +472,293 @@ Intervall verlängern oder Messdauer verkürzen.</translation>
     </message>
 </context>
 <context>
+    <name>SenderText</name>
+    <message>
+        <location filename="../src/archive/sender.cpp" line="+147"/>
+        <source>the server %1 has the archive of an earlier version: its administrator brings it up to date with archive-server.sql</source>
+        <translation>der Server %1 hat das Archiv einer früheren Version: sein Administrator bringt es mit archive-server.sql auf den neuesten Stand</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>the server %1 did not answer within %2 s: the connection was cut</source>
+        <translation>der Server %1 hat nicht innerhalb von %2 s geantwortet: die Verbindung wurde getrennt</translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <source>record %1 of chain %2 (%3)</source>
+        <translation>Datensatz %1 der Kette %2 (%3)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>integrity alarm: %1 is on the server with another content (as record %2 of chain %3, hash %4, %5), not as this PC holds it</source>
+        <translation>Integritätsalarm: %1 steht auf dem Server mit anderem Inhalt (als Datensatz %2 der Kette %3, Hash %4, %5), nicht so, wie dieser PC ihn hält</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>integrity alarm: the server holds another record (%1, %2) at the place of %3</source>
+        <translation>Integritätsalarm: der Server hält an der Stelle von %3 einen anderen Datensatz (%1, %2)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 is held on the server by another session&apos;s open transaction%2: tried again</source>
+        <translation>%1 wird auf dem Server von der offenen Transaktion einer anderen Sitzung gehalten%2: erneut versucht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> (login %1)</source>
+        <translation> (Login %1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>record %1 refused by the server: %2</source>
+        <translation>Datensatz %1 vom Server abgelehnt: %2</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>integrity alarm: the server holds record %1 of chain %2 (%3, %4) with another hash than this PC&apos;s%5</source>
+        <translation>Integritätsalarm: der Server hält Datensatz %1 der Kette %2 (%3, %4) mit einem anderen Hash als dem dieses PCs%5</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>, which has no record there</source>
+        <translation>, der dort keinen Datensatz hat</translation>
+    </message>
+    <message>
+        <location line="+93"/>
+        <source>held up on the server, %1 waiting</source>
+        <translation>auf dem Server aufgehalten, %1 wartend</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a record refused by the server, %1 waiting</source>
+        <translation>ein Datensatz vom Server abgelehnt, %1 wartend</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>integrity alarm on the server, %1 waiting</source>
+        <translation>Integritätsalarm auf dem Server, %1 wartend</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>server not reached, %1 waiting</source>
+        <translation>Server nicht erreicht, %1 wartend</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Archive: %1</source>
+        <translation>Archiv: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Archive: %1; %2</source>
+        <translation>Archiv: %1; %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The archive file cannot be written: %1</source>
+        <translation>Die Archivdatei kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The archive server holds this PC&apos;s records up: %1</source>
+        <translation>Der Archivserver hält die Datensätze dieses PCs auf: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The archive server refused a record: %1</source>
+        <translation>Der Archivserver hat einen Datensatz abgelehnt: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Integrity alarm on the archive server: %1</source>
+        <translation>Integritätsalarm auf dem Archivserver: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The archive server is not reached: %1</source>
+        <translation>Der Archivserver ist nicht erreichbar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ServerText</name>
+    <message>
+        <location filename="../src/archive/server.cpp" line="+154"/>
+        <source>the archive server&apos;s address is not a postgresql:// address</source>
+        <translation>die Adresse des Archivservers ist keine postgresql://-Adresse</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the archive server&apos;s address carries a password, which the program never takes: remove it from the address (%1) and keep it in the user&apos;s ~/.pgpass, or sign in without one (peer, Kerberos)</source>
+        <translation>die Adresse des Archivservers enthält ein Passwort, das das Programm nie annimmt: entfernen Sie es aus der Adresse (%1) und legen Sie es in ~/.pgpass des Benutzers ab, oder melden Sie sich ohne an (peer, Kerberos)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the archive server&apos;s address has the parameter &quot;%1&quot;, which the program does not take (it takes %2)</source>
+        <translation>die Adresse des Archivservers hat den Parameter &quot;%1&quot;, den das Programm nicht annimmt (es nimmt %2 an)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the archive server&apos;s address gives &quot;%1&quot; more than once: give it once</source>
+        <translation>die Adresse des Archivservers gibt &quot;%1&quot; mehrmals an: geben Sie es einmal an</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the archive server&apos;s address has a value of &quot;%1&quot; with a space, quote, semicolon or backslash, which cannot be passed on</source>
+        <translation>die Adresse des Archivservers hat einen Wert von &quot;%1&quot; mit Leerzeichen, Anführungszeichen, Semikolon oder Backslash, der sich nicht weitergeben lässt</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the archive server&apos;s address names no database: %1</source>
+        <translation>die Adresse des Archivservers nennt keine Datenbank: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the archive server&apos;s address asks for sslmode=%1 to a server on the network, which only the lab&apos;s system settings file may ask for: %2</source>
+        <translation>die Adresse des Archivservers verlangt sslmode=%1 zu einem Server im Netz, was nur die Systemeinstellungsdatei des Labors verlangen darf: %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source> (in %1)</source>
+        <translation> (in %1)</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>QPSQL</source>
+        <translation>QPSQL</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>cannot connect to the archive server %1: %2</source>
+        <translation>keine Verbindung zum Archivserver %1: %2</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>the server %1 has no archive: its administrator sets it up with archive-server.sql (%2)</source>
+        <translation>der Server %1 hat kein Archiv: sein Administrator richtet es mit archive-server.sql ein (%2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the server %1 refused: %2 (the sign-in must be a member of varnoket_operator)</source>
+        <translation>der Server %1 hat abgelehnt: %2 (die Anmeldung muss Mitglied von varnoket_operator sein)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the server %1 did not answer in time: %2</source>
+        <translation>der Server %1 hat nicht rechtzeitig geantwortet: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the connection to the server %1 failed: %2</source>
+        <translation>die Verbindung zum Server %1 ist fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the server %1 answered: %2</source>
+        <translation>der Server %1 hat geantwortet: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>inserted before the server recorded logins</source>
+        <translation>eingefügt, bevor der Server Logins aufzeichnete</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>inserted by login %1</source>
+        <translation>eingefügt von Login %1</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureText</name>
+    <message>
+        <location filename="../src/sign/signature.cpp" line="+18"/>
+        <source>Measured by</source>
+        <translation>Gemessen von</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reviewed by</source>
+        <translation>Geprüft von</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Approved by</source>
+        <translation>Freigegeben von</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>measured by %1</source>
+        <translation>gemessen von %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>reviewed by %1</source>
+        <translation>geprüft von %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>approved by %1</source>
+        <translation>freigegeben von %1</translation>
+    </message>
+    <message>
+        <location line="+127"/>
+        <source>These results are signed &quot;%1&quot; %2 already.</source>
+        <translation>Diese Ergebnisse sind bereits signiert: &quot;%1&quot; %2.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Results are reviewed once they are signed &quot;%1&quot;.</source>
+        <translation>Ergebnisse werden geprüft, sobald sie &quot;%1&quot; signiert sind.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 measured these results and may not review them.</source>
+        <translation>%1 hat diese Ergebnisse gemessen und darf sie nicht prüfen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Results are approved once they are signed &quot;%1&quot;.</source>
+        <translation>Ergebnisse werden freigegeben, sobald sie &quot;%1&quot; signiert sind.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 measured these results and may not approve them.</source>
+        <translation>%1 hat diese Ergebnisse gemessen und darf sie nicht freigeben.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 reviewed these results; another person approves them.</source>
+        <translation>%1 hat diese Ergebnisse geprüft; eine andere Person gibt sie frei.</translation>
+    </message>
+</context>
+<context>
+    <name>SignerText</name>
+    <message>
+        <location filename="../src/sign/signer.cpp" line="+62"/>
+        <source>Signing is locked for %1 until %2: the password was wrong %3 times in a row.</source>
+        <translation>Das Signieren ist für %1 bis %2 gesperrt: Das Passwort war %3-mal hintereinander falsch.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The archive holds no results of this set to sign.</source>
+        <translation>Das Archiv enthält keine Ergebnisse dieses Satzes zum Signieren.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Signing is not possible now: %1.</source>
+        <translation>Signieren ist jetzt nicht möglich: %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The password of %1 was not accepted: nothing was signed.</source>
+        <translation>Das Passwort von %1 wurde nicht angenommen: Nichts wurde signiert.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Signed &quot;%1&quot; %2.</source>
+        <translation>Signiert: &quot;%1&quot; %2.</translation>
+    </message>
+</context>
+<context>
     <name>StandardsCheck</name>
     <message>
         <location filename="../src/curve/standardscheck.cpp" line="+24"/>
@@ -334,6 +789,93 @@ Intervall verlängern oder Messdauer verkürzen.</translation>
         <location line="+3"/>
         <source>Abs. valid range 0~2.5A</source>
         <translation>Gültiger Ext.-Bereich 0~2.5A</translation>
+    </message>
+</context>
+<context>
+    <name>StoreText</name>
+    <message>
+        <location filename="../src/archive/store.cpp" line="+103"/>
+        <source>there is no archive at %1</source>
+        <translation>unter %1 gibt es kein Archiv</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>cannot create the folder %1</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it is read-only</source>
+        <translation>es ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>cannot create %1</source>
+        <translation>%1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Qt&apos;s SQLite driver is missing (Debian package libqt6sql6-sqlite)</source>
+        <translation>der SQLite-Treiber von Qt fehlt (Debian-Paket libqt6sql6-sqlite)</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+58"/>
+        <location line="+45"/>
+        <source>cannot open %1</source>
+        <translation>%1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <location line="-87"/>
+        <source>cannot read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 is not an archive</source>
+        <translation>%1 ist kein Archiv</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1 is damaged: %2</source>
+        <translation>%1 ist beschädigt: %2</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>it is another program&apos;s database</source>
+        <translation>es ist die Datenbank eines anderen Programms</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>its archive_record is a %1, not a table</source>
+        <translation>sein archive_record ist ein %1, keine Tabelle</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>its archive_record has other columns</source>
+        <translation>sein archive_record hat andere Spalten</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+78"/>
+        <location line="+153"/>
+        <source>cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <location line="-220"/>
+        <source>it was written by a newer version of the program</source>
+        <translation>es wurde von einer neueren Version des Programms geschrieben</translation>
+    </message>
+    <message>
+        <location line="+159"/>
+        <source>cannot check %1</source>
+        <translation>%1 kann nicht geprüft werden</translation>
     </message>
 </context>
 <context>
@@ -474,6 +1016,49 @@ Intervall verlängern oder Messdauer verkürzen.</translation>
         <location line="+1"/>
         <source>Abs</source>
         <translation>Ext</translation>
+    </message>
+</context>
+<context>
+    <name>WriterText</name>
+    <message>
+        <location filename="../src/archive/writer.cpp" line="+85"/>
+        <source>cannot rename %1</source>
+        <translation>%1 kann nicht umbenannt werden</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>file damaged, %1 not kept</source>
+        <translation>Datei beschädigt, %1 nicht gesichert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 waiting</source>
+        <comment>records not yet in the archive</comment>
+        <translation>%1 wartend</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Archive: %1</source>
+        <translation>Archiv: %1</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>%1; it cannot be set aside: %2</source>
+        <translation>%1; es kann nicht beiseitegelegt werden: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The results archive %1 cannot be used: %2.
+It cannot be set aside either (%3), so the records of this session wait in memory and are lost when the program ends. Tell the lab administrator.</source>
+        <translation>Das Ergebnisarchiv %1 kann nicht verwendet werden: %2.
+Es kann auch nicht beiseitegelegt werden (%3), daher warten die Datensätze dieser Sitzung im Speicher und gehen verloren, wenn das Programm endet. Informieren Sie den Laboradministrator.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The results archive %1 was damaged (%2).
+It is kept as %3, and a new archive was begun in its place. Tell the lab administrator.</source>
+        <translation>Das Ergebnisarchiv %1 war beschädigt (%2).
+Es wird als %3 aufbewahrt, und an seiner Stelle wurde ein neues Archiv begonnen. Informieren Sie den Laboradministrator.</translation>
     </message>
 </context>
 <context>
@@ -720,6 +1305,489 @@ Bitte die Referenzprobe einsetzen und die Taste 0A drücken</translation>
         <source>打印图象</source>
         <comment>tool tip: print image</comment>
         <translation>Bild drucken</translation>
+    </message>
+</context>
+<context>
+    <name>varnoket::HelpWindow</name>
+    <message>
+        <location filename="../src/help/guide.cpp" line="+36"/>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <location filename="../src/help/helpwindow.cpp" line="+112"/>
+        <source>Varnoket: Operator&apos;s guide</source>
+        <translation>Varnoket: Bedienungsanleitung</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vor</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Search:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Words to find (Ctrl+F)</source>
+        <translation>Zu suchende Wörter (Strg+F)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+228"/>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <location line="-226"/>
+        <source>Guide page</source>
+        <translation>Seite der Anleitung</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source># The operator&apos;s guide is not installed
+
+It belongs in `/usr/share/doc/varnoket/guide/`, or in `docs/guide/` of the program&apos;s build. Ask the lab administrator to install the `varnoket` package again.</source>
+        <translation># Die Bedienungsanleitung ist nicht installiert
+
+Sie gehört nach `/usr/share/doc/varnoket/guide/` oder nach `docs/guide/` im Build des Programms. Bitten Sie den Laboradministrator, das Paket `varnoket` erneut zu installieren.</translation>
+    </message>
+    <message>
+        <location line="+105"/>
+        <source>Varnoket: Operator&apos;s guide: %1</source>
+        <translation>Varnoket: Bedienungsanleitung: %1</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Pages with the words searched for, %1 found</source>
+        <translation>Seiten mit den gesuchten Wörtern, %1 gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>varnoket::HistoryModel</name>
+    <message>
+        <location filename="../src/history/historymodel.cpp" line="+11"/>
+        <source>result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>result set</source>
+        <translation>Ergebnissatz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>calibration</source>
+        <translation>Kalibrierung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>curve</source>
+        <translation>Kurve</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>time scan run</source>
+        <translation>Kinetikmessung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>file</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>signature</source>
+        <translation>Signatur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>signing refused</source>
+        <translation>Signieren abgelehnt</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Operator</source>
+        <translation>Bediener</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sample</source>
+        <translation>Probe</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Event</source>
+        <translation>Ereignis</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wavelength</source>
+        <translation>Wellenlänge</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Station</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Signed</source>
+        <translation>Signiert</translation>
+    </message>
+</context>
+<context>
+    <name>varnoket::HistoryWindow</name>
+    <message>
+        <location filename="../src/history/historywindow.cpp" line="+40"/>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+9"/>
+        <source>Any</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not signed</source>
+        <translation>Nicht signiert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Measured</source>
+        <translation>Gemessen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reviewed</source>
+        <translation>Geprüft</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Approved</source>
+        <translation>Freigegeben</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Time: %1 (UTC %2)</source>
+        <translation>Zeit: %1 (UTC %2)</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>&amp;Dates from</source>
+        <translation>&amp;Datum von</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dates from</source>
+        <translation>Datum von</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>First date</source>
+        <translation>Erstes Datum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last date</source>
+        <translation>Letztes Datum</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Operator</source>
+        <translation>Bediener</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sample</source>
+        <translation>Probe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Station</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>any part of a record</source>
+        <translation>ein beliebiger Teil eines Datensatzes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Signed</source>
+        <translation>Signiert</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Search</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C&amp;lear filters</source>
+        <translation>Fi&amp;lter löschen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Clear filters</source>
+        <translation>Filter löschen</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;Mode:</source>
+        <translation>&amp;Modus:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Operator:</source>
+        <translation>&amp;Bediener:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sam&amp;ple:</source>
+        <translation>&amp;Probe:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Text:</source>
+        <translation>&amp;Text:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>St&amp;ation:</source>
+        <translation>St&amp;ation:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>S&amp;igned:</source>
+        <translation>S&amp;igniert:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Records</source>
+        <translation>Datensätze</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Record details</source>
+        <translation>Details des Datensatzes</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Export CSV...</source>
+        <translation>CSV &amp;exportieren...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+200"/>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <location line="-199"/>
+        <source>&amp;Reopen</source>
+        <translation>&amp;Wieder öffnen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Reopen</source>
+        <translation>Wieder öffnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Si&amp;gn...</source>
+        <translation>Si&amp;gnieren...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sign</source>
+        <translation>Signieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sign the selected record&apos;s result set with your own account</source>
+        <translation>Den Ergebnissatz des ausgewählten Datensatzes mit Ihrem eigenen Konto signieren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Put the results of the selected record&apos;s result set back into their window</source>
+        <translation>Die Ergebnisse des Ergebnissatzes des ausgewählten Datensatzes in ihr Fenster zurückholen</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>Searching…</source>
+        <translation>Suche läuft…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>No records yet: the archive %1 is not there.</source>
+        <translation>Noch keine Datensätze: Das Archiv %1 ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The archive cannot be read: %1</source>
+        <translation>Das Archiv kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No record matches.</source>
+        <translation>Kein Datensatz passt.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Every station&apos;s records, on the lab&apos;s server %1.</source>
+        <translation>Die Datensätze aller Stationen, auf dem Server des Labors %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The lab&apos;s server was not reached: %1. Shown: this PC&apos;s archive only.</source>
+        <translation>Der Server des Labors wurde nicht erreicht: %1. Angezeigt: nur das Archiv dieses PCs.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This PC&apos;s records waiting for the server: %1 (%2).</source>
+        <translation>Datensätze dieses PCs, die auf den Server warten: %1 (%2).</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 %2 listed%3</source>
+        <translation>%1 %2 aufgelistet%3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+94"/>
+        <source>record</source>
+        <translation>Datensatz</translation>
+    </message>
+    <message>
+        <location line="-94"/>
+        <location line="+94"/>
+        <source>records</source>
+        <translation>Datensätze</translation>
+    </message>
+    <message>
+        <location line="-93"/>
+        <source>, more below</source>
+        <translation>, weitere darunter</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Results of %1, sample &quot;%2&quot;, operator &quot;%3&quot;, %4 (result set %5)</source>
+        <translation>Ergebnisse von %1, Probe &quot;%2&quot;, Bediener &quot;%3&quot;, %4 (Ergebnissatz %5)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no mode</source>
+        <translation>kein Modus</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>No record matches the filters: there is nothing to export.</source>
+        <translation>Kein Datensatz passt zu den Filtern: Es gibt nichts zu exportieren.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Exporting…</source>
+        <translation>Exportiere…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The records could not be exported to %1:
+%2</source>
+        <translation>Die Datensätze konnten nicht exportiert werden nach %1:
+%2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 %2 exported to %3</source>
+        <translation>%1 %2 exportiert nach %3</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Reading the result set…</source>
+        <translation>Ergebnissatz wird gelesen…</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>These results cannot be reopened: %1.</source>
+        <translation>Diese Ergebnisse lassen sich nicht wieder öffnen: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>varnoket::HistoryWorker</name>
+    <message>
+        <location filename="../src/history/historyreader.cpp" line="+169"/>
+        <source>the archive has not been read</source>
+        <translation>das Archiv wurde nicht gelesen</translation>
     </message>
 </context>
 <context>
@@ -1646,6 +2714,72 @@ Ihre Ergebnisse sind noch hier. Speichern Sie sie bald.</translation>
         <location line="+3"/>
         <source>Save</source>
         <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>varnoket::sign::SignDialog</name>
+    <message>
+        <location filename="../src/sign/signdialog.cpp" line="+19"/>
+        <source>Sign results</source>
+        <translation>Ergebnisse signieren</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Sign</source>
+        <translation>&amp;Signieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Meaning:</source>
+        <translation>&amp;Bedeutung:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Account:</source>
+        <translation>&amp;Konto:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Password:</source>
+        <translation>&amp;Passwort:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C&amp;omment:</source>
+        <translation>K&amp;ommentar:</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Type the signer&apos;s account and password.</source>
+        <translation>Konto und Passwort des Unterzeichners eingeben.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Checking the password…</source>
+        <translation>Passwort wird geprüft…</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>varnoket::sign::SigningService</name>
+    <message>
+        <location filename="../src/sign/signingservice.cpp" line="+56"/>
+        <source>A signing is in progress already.</source>
+        <translation>Eine Signierung läuft bereits.</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>The lab&apos;s server was not reached, so these results cannot be read: nothing was signed (%1).</source>
+        <translation>Der Server des Labors wurde nicht erreicht, daher lassen sich diese Ergebnisse nicht lesen: Nichts wurde signiert (%1).</translation>
     </message>
 </context>
 </TS>

@@ -1793,7 +1793,7 @@ Sie gehört nach `/usr/share/doc/varnoket/guide/` oder nach `docs/guide/` im Bui
 <context>
     <name>varnoket::MainPanel</name>
     <message>
-        <location filename="../src/common/mainpanel.cpp" line="+106"/>
+        <location filename="../src/common/mainpanel.cpp" line="+117"/>
         <source>Test</source>
         <translation>Messung</translation>
     </message>

@@ -622,12 +622,16 @@ Intervall verlängern oder Messdauer verkürzen.</translation>
         <translation> (in %1)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
+        <source>Qt&apos;s PostgreSQL driver is missing (Debian package libqt6sql6-psql)</source>
+        <translation>der PostgreSQL-Treiber von Qt fehlt (Debian-Paket libqt6sql6-psql)</translation>
+    </message>
+    <message>
         <source>QPSQL</source>
         <translation>QPSQL</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>cannot connect to the archive server %1: %2</source>
         <translation>keine Verbindung zum Archivserver %1: %2</translation>
     </message>
@@ -748,7 +752,7 @@ Intervall verlängern oder Messdauer verkürzen.</translation>
         <translation>Signieren ist jetzt nicht möglich: %1.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The password of %1 was not accepted: nothing was signed.</source>
         <translation>Das Passwort von %1 wurde nicht angenommen: Nichts wurde signiert.</translation>
     </message>
@@ -825,13 +829,13 @@ Intervall verlängern oder Messdauer verkürzen.</translation>
     </message>
     <message>
         <location line="+22"/>
-        <location line="+58"/>
-        <location line="+45"/>
+        <location line="+60"/>
+        <location line="+47"/>
         <source>cannot open %1</source>
         <translation>%1 kann nicht geöffnet werden</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-91"/>
         <source>cannot read %1</source>
         <translation>%1 kann nicht gelesen werden</translation>
     </message>
@@ -841,7 +845,7 @@ Intervall verlängern oder Messdauer verkürzen.</translation>
         <translation>%1 ist kein Archiv</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>%1 is damaged: %2</source>
         <translation>%1 ist beschädigt: %2</translation>
     </message>
@@ -856,13 +860,13 @@ Intervall verlängern oder Messdauer verkürzen.</translation>
         <translation>sein archive_record ist ein %1, keine Tabelle</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>its archive_record has other columns</source>
         <translation>sein archive_record hat andere Spalten</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+78"/>
+        <location line="+79"/>
         <location line="+153"/>
         <source>cannot write %1</source>
         <translation>%1 kann nicht geschrieben werden</translation>
@@ -1021,7 +1025,7 @@ Intervall verlängern oder Messdauer verkürzen.</translation>
 <context>
     <name>WriterText</name>
     <message>
-        <location filename="../src/archive/writer.cpp" line="+85"/>
+        <location filename="../src/archive/writer.cpp" line="+91"/>
         <source>cannot rename %1</source>
         <translation>%1 kann nicht umbenannt werden</translation>
     </message>
@@ -1042,7 +1046,7 @@ Intervall verlängern oder Messdauer verkürzen.</translation>
         <translation>Archiv: %1</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>%1; it cannot be set aside: %2</source>
         <translation>%1; es kann nicht beiseitegelegt werden: %2</translation>
     </message>
@@ -1125,7 +1129,7 @@ Bitte die Referenzprobe einsetzen und die Taste 0A drücken</translation>
 <context>
     <name>varnoket::Form11</name>
     <message>
-        <location filename="../src/curve/plotview.cpp" line="+42"/>
+        <location filename="../src/curve/plotview.cpp" line="+54"/>
         <source>Calibration plot</source>
         <translation>Diagramm der Kalibrierkurve</translation>
     </message>
@@ -1255,7 +1259,7 @@ Bitte die Referenzprobe einsetzen und die Taste 0A drücken</translation>
 <context>
     <name>varnoket::Form9</name>
     <message>
-        <location filename="../src/curve/plotview.cpp" line="+29"/>
+        <location filename="../src/curve/plotview.cpp" line="-24"/>
         <source>  Linear     thru zero</source>
         <translation>  Linear     durch Null</translation>
     </message>
@@ -1280,7 +1284,7 @@ Bitte die Referenzprobe einsetzen und die Taste 0A drücken</translation>
         <translation>Steigung Abschnitt</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+54"/>
         <source>Return/ Test</source>
         <translation>Zurück/ Messen</translation>
     </message>
@@ -2439,18 +2443,18 @@ Speichern Sie sie bald.</translation>
     </message>
     <message>
         <location line="+58"/>
-        <location line="+99"/>
+        <location line="+98"/>
         <source>Caculation Failed!</source>
         <translation>Berechnung fehlgeschlagen!</translation>
     </message>
     <message>
-        <location line="-99"/>
-        <location line="+99"/>
+        <location line="-98"/>
+        <location line="+98"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-97"/>
         <location line="+30"/>
         <source>Invalid data</source>
         <translation>Ungültige Daten</translation>

@@ -966,7 +966,7 @@ Intervall verlängern oder Messdauer verkürzen.</translation>
         <translation>Seite %1 von %2</translation>
     </message>
     <message>
-        <location filename="../src/shell/testreport.cpp" line="+164"/>
+        <location filename="../src/shell/testreport.cpp" line="+166"/>
         <location line="+40"/>
         <location line="+19"/>
         <source>Print</source>
@@ -1797,7 +1797,7 @@ Sie gehört nach `/usr/share/doc/varnoket/guide/` oder nach `docs/guide/` im Bui
 <context>
     <name>varnoket::MainPanel</name>
     <message>
-        <location filename="../src/common/mainpanel.cpp" line="+117"/>
+        <location filename="../src/common/mainpanel.cpp" line="+118"/>
         <source>Test</source>
         <translation>Messung</translation>
     </message>

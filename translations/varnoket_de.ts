@@ -2127,7 +2127,7 @@ Sie sind noch hier; einen anderen Ordner wählen oder Platz schaffen und erneut 
         <translation>Rauschen</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+14"/>
         <source>Detector noise:</source>
         <translation>Detektorrauschen:</translation>
     </message>

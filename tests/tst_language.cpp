@@ -127,6 +127,7 @@ private slots:
     void cleanup() { englishAgain(); }
     void systemOrNamedLanguageElseEnglish_data();
     void systemOrNamedLanguageElseEnglish();
+    void savedFilesDoNotFollowTheLanguage_data();
     void savedFilesDoNotFollowTheLanguage();
     void gridShowsItsSavedTextsTranslated();
     void reportPrintsTheGridAsShown();
@@ -172,19 +173,38 @@ void tst_language::systemOrNamedLanguageElseEnglish()
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
 }
 
-// Started in German, the windows and what a screen reader reads are German
-// from the first moment; the data file and its companion are the English
+void tst_language::savedFilesDoNotFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("save"); // what a screen reader reads on the save button
+    QTest::addColumn<QString>("test"); // the photometric window's test button
+    const auto row = [](const char *language, const char *save, const char *test) {
+        QTest::newRow(language) << QString::fromLatin1(language) << QString::fromUtf8(save)
+                                << QString::fromUtf8(test);
+    };
+    row("de", "Speichern", "Messen");
+    row("es", "Guardar", "Medir");
+    row("fr", "Enregistrer", "Mesurer");
+    row("pt_BR", "Salvar", "Medir");
+    row("zh_CN", "保存", "测试");
+}
+
+// Started in a language, the windows and what a screen reader reads are in
+// it from the first moment; the data file and its companion are the English
 // run's, byte for byte.
 void tst_language::savedFilesDoNotFollowTheLanguage()
 {
-    QTemporaryDir english, german;
-    const Saved inEnglish = measureAndSave(QLocale(QStringLiteral("en")), english.path(), {"Save", "Test"});
-    const Saved inGerman =
-        measureAndSave(QLocale(QStringLiteral("de")), german.path(), {"Speichern", "Messen"});
+    QFETCH(QString, language);
+    QFETCH(QString, save);
+    QFETCH(QString, test);
+    QTemporaryDir english, translated;
+    const Saved inEnglish = measureAndSave(QLocale(QStringLiteral("en")), english.path(),
+                                           {QStringLiteral("Save"), QStringLiteral("Test")});
+    const Saved inLanguage = measureAndSave(QLocale(language), translated.path(), {save, test});
     QVERIFY(!inEnglish.data.isEmpty());
     QVERIFY(!inEnglish.companion.isEmpty());
-    QCOMPARE(inGerman.data, inEnglish.data);
-    QCOMPARE(inGerman.companion, inEnglish.companion);
+    QCOMPARE(inLanguage.data, inEnglish.data);
+    QCOMPARE(inLanguage.companion, inEnglish.companion);
 }
 
 // A grid's headers and flags are saved as the grid holds them, so it holds

@@ -81,8 +81,7 @@ mdiform1::mdiform1(Session &session, Dialogs &dialogs, SerialLink &comm, archive
     QFont bold = lblReference->font();
     bold.setBold(true);
     lblReference->setFont(bold);
-    lblArchive = new QLabel(bar);
-    lblArchive->setGeometry(twipsRect(4140, 0, 3120, ArchiveBarTwips));
+    lblArchive = new QLabel(bar); // placed by its state (showArchiveState)
     cmdSign = new QPushButton(tr("Si&gn..."), bar);
     cmdSign->setGeometry(twipsRect(7320, 15, 1080, 330));
     cmdSign->setToolTip(tr("Sign the saved results on screen with your own account (Alt+G)"));
@@ -354,9 +353,8 @@ void mdiform1::placeArchiveState()
                                : lblReference->x() +
                                      std::min(lblReference->sizeHint().width(), lblReference->width()) +
                                      twips(60);
-    const int needed = lblArchive->fontMetrics().horizontalAdvance(lblArchive->text()) +
-                       2 * lblArchive->margin() + 2 * lblArchive->frameWidth() + 1;
-    const int left = std::max(warningEnd, std::min(place.left(), place.right() + 1 - needed));
+    const int left =
+        std::max(warningEnd, std::min(place.left(), place.right() + 1 - lblArchive->sizeHint().width()));
     lblArchive->setGeometry(QRect(QPoint(left, place.top()), place.bottomRight()));
 }
 

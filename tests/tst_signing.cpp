@@ -442,6 +442,15 @@ void tst_signing::wrongPasswordsRecordedAndLocked()
     QVERIFY(w.sign(Meaning::Measured, QStringLiteral("bob"), "b").signedIt);
     w.now = w.now.addSecs(5 * 60);
     QVERIFY(w.sign(Meaning::Reviewed, QStringLiteral("ann"), "a").signedIt);
+    // An account typed as a placeholder is told as typed, the count where it belongs.
+    World v;
+    v.add(QStringLiteral("result"), QStringLiteral("set-1"), {});
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(!v.sign(Meaning::Measured, QStringLiteral("%1"), "wrong").signedIt);
+    const QString odd = v.sign(Meaning::Measured, QStringLiteral("%1"), "x").message;
+    QVERIFY2(odd.startsWith(QStringLiteral("Signing is locked for %1 until ")) &&
+                 odd.endsWith(QStringLiteral("wrong 3 times in a row.")),
+             qPrintable(odd));
 }
 
 void tst_signing::serviceSignsIntoTheArchive()

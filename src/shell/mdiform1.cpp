@@ -49,8 +49,7 @@ mdiform1::mdiform1(Session &session, Dialogs &dialogs, SerialLink &comm, archive
               m_dialogs.notify(Message{tr("A \"%1\" record of %2 bytes was too large to keep in the archive. "
                                           "The archive keeps its size and fingerprint instead; your results "
                                           "are unchanged.")
-                                           .arg(kind)
-                                           .arg(bytes),
+                                           .arg(kind, QString::number(bytes)),
                                        Icon::Warning, Buttons::Ok, tr("Archive")});
           }),
       m_session(session), m_dialogs(dialogs), m_comm(comm), m_writer(writer), m_sender(sender)
@@ -382,8 +381,7 @@ bool mdiform1::archiveLetsEnd(int closing)
     return m_dialogs.message(tr("The archive cannot be written at the moment:\n%1\n\nRecords "
                                 "waiting to be written: %2. They are lost if the program ends "
                                 "now.\n\nEnd anyway?")
-                                 .arg(state.problem)
-                                 .arg(state.waiting + closing),
+                                 .arg(state.problem, QString::number(state.waiting + closing)),
                              Icon::Warning, Buttons::YesNo, tr("Exit")) == Answer::Yes;
 }
 

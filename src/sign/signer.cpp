@@ -60,8 +60,8 @@ SignOutcome signSet(SignRequest &request, const SigningPorts &ports, const Polic
         return refused(
             QStringLiteral("locked"), false,
             SignerText::tr("Signing is locked for %1 until %2: the password was wrong %3 times in a row.")
-                .arg(request.account, QLocale::c().toString(until.toLocalTime(), QStringLiteral("HH:mm:ss")))
-                .arg(policy.attempts));
+                .arg(request.account, QLocale::c().toString(until.toLocalTime(), QStringLiteral("HH:mm:ss")),
+                     QString::number(policy.attempts)));
     const QList<archive::Record> records = signedRecords(set);
     if (records.isEmpty()) {
         wipe(request.password);

@@ -628,7 +628,7 @@ Intervall verlängern oder Messdauer verkürzen.</translation>
     </message>
     <message>
         <source>QPSQL</source>
-        <translation>QPSQL</translation>
+        <translation type="vanished">QPSQL</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -836,11 +836,12 @@ Intervall verlängern oder Messdauer verkürzen.</translation>
     </message>
     <message>
         <location line="-91"/>
+        <location line="+22"/>
         <source>cannot read %1</source>
         <translation>%1 kann nicht gelesen werden</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-13"/>
         <source>%1 is not an archive</source>
         <translation>%1 ist kein Archiv</translation>
     </message>
@@ -2615,7 +2616,7 @@ Steuer- und Datenprogramm</translation>
 <context>
     <name>varnoket::mdiform1</name>
     <message>
-        <location filename="../src/shell/mdiform1.cpp" line="+48"/>
+        <location filename="../src/shell/mdiform1.cpp" line="+49"/>
         <source>A &quot;%1&quot; record of %2 bytes was too large to keep in the archive. The archive keeps its size and fingerprint instead; your results are unchanged.</source>
         <translation>Ein Datensatz „%1“ von %2 Bytes war zu groß für das Archiv. Das Archiv bewahrt stattdessen seine Größe und seinen Fingerabdruck auf; Ihre Ergebnisse sind unverändert.</translation>
     </message>
@@ -2626,7 +2627,7 @@ Steuer- und Datenprogramm</translation>
         <translation>Archiv</translation>
     </message>
     <message>
-        <location line="-256"/>
+        <location line="-257"/>
         <source>Si&amp;gn...</source>
         <translation>Si&amp;gnieren...</translation>
     </message>
@@ -2673,7 +2674,7 @@ Die Messwerte sind angehalten. Ihre Ergebnisse bleiben erhalten. Kabel prüfen u
         <translation>Ergebnisse von %1, Probe &quot;%2&quot;, Bediener &quot;%3&quot; (Ergebnissatz %4)</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+45"/>
         <source>Wavelength changed: set 0A/100%T again</source>
         <translation>WL geändert: 0A/100%T neu einstellen</translation>
     </message>
@@ -2683,7 +2684,7 @@ Die Messwerte sind angehalten. Ihre Ergebnisse bleiben erhalten. Kabel prüfen u
         <translation>Die Referenz wurde bei %1 nm aufgenommen; Messwerte bei einer anderen Wellenlänge sind keine Extinktionen gegen sie.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>The archive cannot be written at the moment:
 %1
 
@@ -2738,9 +2739,14 @@ Ihre Ergebnisse sind noch hier. Speichern Sie sie bald.</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>&amp;Meaning:</source>
         <translation>&amp;Bedeutung:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Meaning</source>
+        <translation>Bedeutung</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2748,14 +2754,29 @@ Ihre Ergebnisse sind noch hier. Speichern Sie sie bald.</translation>
         <translation>&amp;Konto:</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>&amp;Password:</source>
         <translation>&amp;Passwort:</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>C&amp;omment:</source>
         <translation>K&amp;ommentar:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
     </message>
     <message>
         <location line="+25"/>

@@ -836,11 +836,12 @@ Alargue el intervalo o acorte el tiempo de medida.</translation>
     </message>
     <message>
         <location line="-91"/>
+        <location line="+22"/>
         <source>cannot read %1</source>
         <translation>no se puede leer %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-13"/>
         <source>%1 is not an archive</source>
         <translation>%1 no es un histórico</translation>
     </message>
@@ -966,7 +967,7 @@ Alargue el intervalo o acorte el tiempo de medida.</translation>
         <translation>Página %1 de %2</translation>
     </message>
     <message>
-        <location filename="../src/shell/testreport.cpp" line="+164"/>
+        <location filename="../src/shell/testreport.cpp" line="+166"/>
         <location line="+40"/>
         <location line="+19"/>
         <source>Print</source>
@@ -1797,7 +1798,7 @@ Debe estar en `/usr/share/doc/varnoket/guide/`, o en `docs/guide/` de la compila
 <context>
     <name>varnoket::MainPanel</name>
     <message>
-        <location filename="../src/common/mainpanel.cpp" line="+117"/>
+        <location filename="../src/common/mainpanel.cpp" line="+118"/>
         <source>Test</source>
         <translation>Informe</translation>
     </message>
@@ -2127,7 +2128,7 @@ Siguen aquí; elija otra carpeta o libere espacio y vuelva a guardar.</translati
         <translation>Ruido</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+14"/>
         <source>Detector noise:</source>
         <translation>Ruido del detector:</translation>
     </message>
@@ -2615,7 +2616,7 @@ Programa de control y datos</translation>
 <context>
     <name>varnoket::mdiform1</name>
     <message>
-        <location filename="../src/shell/mdiform1.cpp" line="+48"/>
+        <location filename="../src/shell/mdiform1.cpp" line="+49"/>
         <source>A &quot;%1&quot; record of %2 bytes was too large to keep in the archive. The archive keeps its size and fingerprint instead; your results are unchanged.</source>
         <translation>Un registro &quot;%1&quot; de %2 bytes era demasiado grande para conservarlo en el histórico. El histórico conserva en su lugar su tamaño y su huella; sus resultados no cambian.</translation>
     </message>
@@ -2626,7 +2627,7 @@ Programa de control y datos</translation>
         <translation>Histórico</translation>
     </message>
     <message>
-        <location line="-256"/>
+        <location line="-257"/>
         <source>Si&amp;gn...</source>
         <translation>&amp;Firmar...</translation>
     </message>
@@ -2673,7 +2674,7 @@ Las lecturas se han detenido. Sus resultados se conservan. Compruebe el cable y 
         <translation>Resultados de %1, muestra &quot;%2&quot;, operador &quot;%3&quot; (conjunto de resultados %4)</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+45"/>
         <source>Wavelength changed: set 0A/100%T again</source>
         <translation>LO cambiada: ajuste 0A/100%T de nuevo</translation>
     </message>
@@ -2683,7 +2684,7 @@ Las lecturas se han detenido. Sus resultados se conservan. Compruebe el cable y 
         <translation>La referencia se tomó a %1 nm; las lecturas a otra longitud de onda no son absorbancias frente a ella.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>The archive cannot be written at the moment:
 %1
 
@@ -2738,9 +2739,14 @@ Sus resultados siguen aquí. Guárdelos pronto.</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>&amp;Meaning:</source>
         <translation>&amp;Significado:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Meaning</source>
+        <translation>Significado</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2748,14 +2754,29 @@ Sus resultados siguen aquí. Guárdelos pronto.</translation>
         <translation>&amp;Cuenta:</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>&amp;Password:</source>
         <translation>C&amp;ontraseña:</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>C&amp;omment:</source>
         <translation>Co&amp;mentario:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Comment</source>
+        <translation>Comentario</translation>
     </message>
     <message>
         <location line="+25"/>

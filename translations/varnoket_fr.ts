@@ -836,11 +836,12 @@ Allongez l&apos;intervalle ou raccourcissez la durée de mesure.</translation>
     </message>
     <message>
         <location line="-91"/>
+        <location line="+22"/>
         <source>cannot read %1</source>
         <translation>impossible de lire %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-13"/>
         <source>%1 is not an archive</source>
         <translation>%1 n&apos;est pas une archive</translation>
     </message>
@@ -2127,7 +2128,7 @@ Ils sont toujours là ; choisissez un autre dossier ou libérez de la place et e
         <translation>Bruit</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+14"/>
         <source>Detector noise:</source>
         <translation>Bruit du détecteur :</translation>
     </message>
@@ -2615,7 +2616,7 @@ Programme de commande et de données</translation>
 <context>
     <name>varnoket::mdiform1</name>
     <message>
-        <location filename="../src/shell/mdiform1.cpp" line="+48"/>
+        <location filename="../src/shell/mdiform1.cpp" line="+49"/>
         <source>A &quot;%1&quot; record of %2 bytes was too large to keep in the archive. The archive keeps its size and fingerprint instead; your results are unchanged.</source>
         <translation>Un enregistrement « %1 » de %2 octets était trop volumineux pour être conservé dans l&apos;archive. L&apos;archive conserve à la place sa taille et son empreinte ; vos résultats sont inchangés.</translation>
     </message>
@@ -2626,7 +2627,7 @@ Programme de commande et de données</translation>
         <translation>Archive</translation>
     </message>
     <message>
-        <location line="-256"/>
+        <location line="-257"/>
         <source>Si&amp;gn...</source>
         <translation>Si&amp;gner...</translation>
     </message>
@@ -2673,7 +2674,7 @@ Les lectures sont arrêtées. Vos résultats sont conservés. Vérifiez le câbl
         <translation>Résultats (%1), échantillon &quot;%2&quot;, opérateur &quot;%3&quot; (ensemble de résultats %4)</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+45"/>
         <source>Wavelength changed: set 0A/100%T again</source>
         <translation>Autre longueur d&apos;onde : refaire 0A/100%T</translation>
     </message>
@@ -2683,7 +2684,7 @@ Les lectures sont arrêtées. Vos résultats sont conservés. Vérifiez le câbl
         <translation>La référence a été prise à %1 nm ; à une autre longueur d&apos;onde, les lectures ne sont pas des absorbances par rapport à elle.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>The archive cannot be written at the moment:
 %1
 
@@ -2738,9 +2739,14 @@ Vos résultats sont toujours là. Enregistrez-les rapidement.</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>&amp;Meaning:</source>
         <translation>Signi&amp;fication :</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Meaning</source>
+        <translation>Signification</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2748,14 +2754,29 @@ Vos résultats sont toujours là. Enregistrez-les rapidement.</translation>
         <translation>&amp;Compte :</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>Account</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>&amp;Password:</source>
         <translation>&amp;Mot de passe :</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>C&amp;omment:</source>
         <translation>C&amp;ommentaire :</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Comment</source>
+        <translation>Commentaire</translation>
     </message>
     <message>
         <location line="+25"/>

@@ -836,11 +836,12 @@ Aumente o intervalo ou reduza a duração.</translation>
     </message>
     <message>
         <location line="-91"/>
+        <location line="+22"/>
         <source>cannot read %1</source>
         <translation>não é possível ler %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-13"/>
         <source>%1 is not an archive</source>
         <translation>%1 não é um acervo</translation>
     </message>
@@ -966,7 +967,7 @@ Aumente o intervalo ou reduza a duração.</translation>
         <translation>Página %1 de %2</translation>
     </message>
     <message>
-        <location filename="../src/shell/testreport.cpp" line="+164"/>
+        <location filename="../src/shell/testreport.cpp" line="+166"/>
         <location line="+40"/>
         <location line="+19"/>
         <source>Print</source>
@@ -1797,7 +1798,7 @@ Ele deve estar em `/usr/share/doc/varnoket/guide/`, ou em `docs/guide/` da compi
 <context>
     <name>varnoket::MainPanel</name>
     <message>
-        <location filename="../src/common/mainpanel.cpp" line="+117"/>
+        <location filename="../src/common/mainpanel.cpp" line="+118"/>
         <source>Test</source>
         <translation>Ensaio</translation>
     </message>
@@ -2127,7 +2128,7 @@ Eles continuam aqui; escolha outra pasta ou libere espaço e salve de novo.</tra
         <translation>Ruído</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+14"/>
         <source>Detector noise:</source>
         <translation>Ruído do detector:</translation>
     </message>
@@ -2615,7 +2616,7 @@ Programa de controle e dados</translation>
 <context>
     <name>varnoket::mdiform1</name>
     <message>
-        <location filename="../src/shell/mdiform1.cpp" line="+48"/>
+        <location filename="../src/shell/mdiform1.cpp" line="+49"/>
         <source>A &quot;%1&quot; record of %2 bytes was too large to keep in the archive. The archive keeps its size and fingerprint instead; your results are unchanged.</source>
         <translation>Um registro &quot;%1&quot; de %2 bytes era grande demais para guardar no acervo. O acervo guarda em vez disso o seu tamanho e a sua impressão digital; os seus resultados não mudam.</translation>
     </message>
@@ -2626,7 +2627,7 @@ Programa de controle e dados</translation>
         <translation>Acervo</translation>
     </message>
     <message>
-        <location line="-256"/>
+        <location line="-257"/>
         <source>Si&amp;gn...</source>
         <translation>Assi&amp;nar...</translation>
     </message>
@@ -2673,7 +2674,7 @@ As leituras pararam. Seus resultados estão guardados. Verifique o cabo e recone
         <translation>Resultados de %1, amostra &quot;%2&quot;, operador &quot;%3&quot; (conjunto de resultados %4)</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+45"/>
         <source>Wavelength changed: set 0A/100%T again</source>
         <translation>λ alterado: ajuste 0A/100%T de novo</translation>
     </message>
@@ -2683,7 +2684,7 @@ As leituras pararam. Seus resultados estão guardados. Verifique o cabo e recone
         <translation>A referência foi medida a %1 nm; leituras em outro comprimento de onda não são absorbâncias contra ela.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>The archive cannot be written at the moment:
 %1
 
@@ -2738,9 +2739,14 @@ Seus resultados continuam aqui. Salve-os logo.</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>&amp;Meaning:</source>
         <translation>&amp;Significado:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Meaning</source>
+        <translation>Significado</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2748,14 +2754,29 @@ Seus resultados continuam aqui. Salve-os logo.</translation>
         <translation>&amp;Conta:</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>Account</source>
+        <translation>Conta</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>&amp;Password:</source>
         <translation>S&amp;enha:</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>Password</source>
+        <translation>Senha</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>C&amp;omment:</source>
         <translation>C&amp;omentário:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Comment</source>
+        <translation>Comentário</translation>
     </message>
     <message>
         <location line="+25"/>

@@ -836,11 +836,12 @@ Make the interval longer or the test time shorter.</source>
     </message>
     <message>
         <location line="-91"/>
+        <location line="+22"/>
         <source>cannot read %1</source>
         <translation>无法读取 %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-13"/>
         <source>%1 is not an archive</source>
         <translation>%1 不是存档</translation>
     </message>
@@ -966,7 +967,7 @@ Make the interval longer or the test time shorter.</source>
         <translation>第 %1 页，共 %2 页</translation>
     </message>
     <message>
-        <location filename="../src/shell/testreport.cpp" line="+164"/>
+        <location filename="../src/shell/testreport.cpp" line="+166"/>
         <location line="+40"/>
         <location line="+19"/>
         <source>Print</source>
@@ -1797,7 +1798,7 @@ It belongs in `/usr/share/doc/varnoket/guide/`, or in `docs/guide/` of the progr
 <context>
     <name>varnoket::MainPanel</name>
     <message>
-        <location filename="../src/common/mainpanel.cpp" line="+117"/>
+        <location filename="../src/common/mainpanel.cpp" line="+118"/>
         <source>Test</source>
         <translation>测试</translation>
     </message>
@@ -2127,7 +2128,7 @@ They are still here; choose another folder or free some space and save again.</s
         <translation>噪声</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+14"/>
         <source>Detector noise:</source>
         <translation>检测器噪声：</translation>
     </message>
@@ -2615,7 +2616,7 @@ Control and data program</source>
 <context>
     <name>varnoket::mdiform1</name>
     <message>
-        <location filename="../src/shell/mdiform1.cpp" line="+48"/>
+        <location filename="../src/shell/mdiform1.cpp" line="+49"/>
         <source>A &quot;%1&quot; record of %2 bytes was too large to keep in the archive. The archive keeps its size and fingerprint instead; your results are unchanged.</source>
         <translation>一条 %2 字节的“%1”记录太大，无法保存在存档中。存档改为保存其大小和指纹；您的结果没有改变。</translation>
     </message>
@@ -2626,7 +2627,7 @@ Control and data program</source>
         <translation>存档</translation>
     </message>
     <message>
-        <location line="-256"/>
+        <location line="-257"/>
         <source>Si&amp;gn...</source>
         <translation>签名(&amp;G)...</translation>
     </message>
@@ -2673,7 +2674,7 @@ Readings have stopped. Your results are kept. Check the cable and reconnect the 
         <translation>%1 的结果，样品“%2”，操作员“%3”（结果集 %4）</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+45"/>
         <source>Wavelength changed: set 0A/100%T again</source>
         <translation>波长已改变：请重新设置 0A/100%T</translation>
     </message>
@@ -2683,7 +2684,7 @@ Readings have stopped. Your results are kept. Check the cable and reconnect the 
         <translation>参比是在 %1 nm 下测得的；在其他波长下的读数不是相对于它的吸光度。</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>The archive cannot be written at the moment:
 %1
 
@@ -2738,9 +2739,14 @@ Your results are still here. Save them soon.</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>&amp;Meaning:</source>
         <translation>含义(&amp;M)：</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Meaning</source>
+        <translation>含义</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2748,14 +2754,29 @@ Your results are still here. Save them soon.</source>
         <translation>帐户(&amp;A)：</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>Account</source>
+        <translation>帐户</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>&amp;Password:</source>
         <translation>密码(&amp;P)：</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>C&amp;omment:</source>
         <translation>备注(&amp;O)：</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Comment</source>
+        <translation>备注</translation>
     </message>
     <message>
         <location line="+25"/>

@@ -34,15 +34,16 @@ SignDialog::SignDialog(SigningService &service, QString resultSet, const QString
     cmdCancel = new QPushButton(tr("Cancel"), this);
 
     auto *form = new QFormLayout;
-    const auto row = [&](const QString &caption, QWidget *field) {
+    // Each field named as its caption reads, without the Alt letter and the colon
+    // however a language writes them.
+    const auto row = [&](const QString &caption, const QString &name, QWidget *field) {
         form->addRow(caption, field);
-        field->setAccessibleName(
-            QString(caption).remove(QLatin1Char('&')).remove(QLatin1Char(':')).trimmed());
+        field->setAccessibleName(name);
     };
-    row(tr("&Meaning:"), cboMeaning);
-    row(tr("&Account:"), txtAccount);
-    row(tr("&Password:"), txtPassword);
-    row(tr("C&omment:"), txtComment);
+    row(tr("&Meaning:"), tr("Meaning"), cboMeaning);
+    row(tr("&Account:"), tr("Account"), txtAccount);
+    row(tr("&Password:"), tr("Password"), txtPassword);
+    row(tr("C&omment:"), tr("Comment"), txtComment);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdSign);

@@ -270,13 +270,16 @@ double ServerStore::wordShare(const QString &word)
     if (!m_commonWords) {
         // Without statistics (not yet gathered, or not readable by this login)
         // every word counts as rare, and the index is asked as it always was.
+        // The table's schema is the one its unqualified name finds, as every read here.
         m_commonWords.emplace();
         QSqlQuery q(m_db);
         q.setForwardOnly(true);
         if (q.exec(QStringLiteral(
                 "SELECT u.word, u.share FROM pg_stats s, "
                 "unnest(s.most_common_elems::text::text[], s.most_common_elem_freqs) AS u(word, share) "
-                "WHERE s.schemaname = current_schema() AND s.tablename = 'archive_record' "
+                "WHERE s.schemaname = (SELECT n.nspname FROM pg_class c JOIN pg_namespace n ON n.oid = "
+                "c.relnamespace "
+                "WHERE c.oid = 'archive_record'::regclass) AND s.tablename = 'archive_record' "
                 "AND s.attname = 'search' AND u.word IS NOT NULL")))
             while (q.next())
                 m_commonWords->insert(q.value(0).toString(), q.value(1).toDouble());

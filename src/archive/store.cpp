@@ -183,7 +183,7 @@ bool Store::fail(const QString &what, const QSqlError &error)
 
 bool Store::readFailed(const QSqlError &error)
 {
-    return fail(QStringLiteral("cannot read %1").arg(QDir::toNativeSeparators(m_path)), error);
+    return fail(StoreText::tr("cannot read %1").arg(QDir::toNativeSeparators(m_path)), error);
 }
 
 bool Store::damaged(const char *what, const QString &detail)

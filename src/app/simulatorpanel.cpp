@@ -48,11 +48,9 @@ SimulatorPanel::SimulatorPanel(sim::InstrumentSimulator &simulator, QWidget *par
     noise->setValue(3);
     noise->setSuffix(tr(" counts"));
     noise->setAccessibleName(tr("Noise"));
-    // Numbers with a decimal point, as the instrument's windows show them, whatever the system's language.
-    for (QAbstractSpinBox *box :
-         {static_cast<QAbstractSpinBox *>(absorbance), static_cast<QAbstractSpinBox *>(start),
-          static_cast<QAbstractSpinBox *>(rate), static_cast<QAbstractSpinBox *>(noise)})
-        box->setLocale(QLocale::c());
+    // Numbers with a decimal point, as the instrument's windows show them,
+    // whatever the system's language: the panel's boxes take its locale.
+    setLocale(QLocale::c());
 
     grid->addWidget(occluder, 1, 0, 1, 3);
     grid->addWidget(reference, 2, 0, 1, 3);

@@ -220,6 +220,10 @@ void tst_language::gridShowsItsSavedTextsTranslated()
     QCOMPARE(shown.index(0, 2).data().toString(), QStringLiteral("0.512"));
     QCOMPARE(grid.TextMatrix(0, 0), QStringLiteral("No."));
     QCOMPARE(grid.TextMatrix(1, 4), QStringLiteral("below range"));
+    // A text a file brought, even one beginning like a header, is shown as it is.
+    const QString brought = QStringLiteral("No.") + QChar(0) + QStringLiteral(" more");
+    grid.setTextMatrix(1, 1, brought);
+    QCOMPARE(shown.index(0, 1).data().toString(), brought);
 }
 
 // The printed table is what the window shows: headers and flags translated, numbers as they are.

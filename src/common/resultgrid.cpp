@@ -64,7 +64,7 @@ QString rowOf(const QStringList &cells)
 
 // The headers and flags the windows put into their grids. The grid keeps them
 // in English, as they are saved; only what it shows is translated.
-[[maybe_unused]] constexpr const char *StoredTexts[] = {
+constexpr const char *StoredTexts[] = {
     QT_TRANSLATE_NOOP("varnoket::ResultGridModel", "No."),
     QT_TRANSLATE_NOOP("varnoket::ResultGridModel", "ID"),
     QT_TRANSLATE_NOOP("varnoket::ResultGridModel", "Abs."),
@@ -83,10 +83,14 @@ QString rowOf(const QStringList &cells)
 
 QString ResultGridModel::shown(const QString &stored)
 {
-    // Numbers, most of a grid, are never looked up.
+    // Numbers, most of a grid, are never looked up; nor is any text a file
+    // brought in (a sample's name, a header with a NUL in it): only these.
     if (stored.isEmpty() || !stored.front().isLetter())
         return stored;
-    return QCoreApplication::translate("varnoket::ResultGridModel", stored.toUtf8().constData());
+    for (const char *text : StoredTexts)
+        if (stored == QLatin1String(text))
+            return QCoreApplication::translate("varnoket::ResultGridModel", text);
+    return stored;
 }
 
 void ResultGridModel::setRows(int rows)

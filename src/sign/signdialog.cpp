@@ -34,16 +34,16 @@ SignDialog::SignDialog(SigningService &service, QString resultSet, const QString
     cmdCancel = new QPushButton(tr("Cancel"), this);
 
     auto *form = new QFormLayout;
-    // Each field named as its caption reads, without the Alt letter and the colon
-    // however a language writes them.
-    const auto row = [&](const QString &caption, const QString &name, QWidget *field) {
-        form->addRow(caption, field);
-        field->setAccessibleName(name);
-    };
-    row(tr("&Meaning:"), tr("Meaning"), cboMeaning);
-    row(tr("&Account:"), tr("Account"), txtAccount);
-    row(tr("&Password:"), tr("Password"), txtPassword);
-    row(tr("C&omment:"), tr("Comment"), txtComment);
+    form->addRow(tr("&Meaning:"), cboMeaning);
+    form->addRow(tr("&Account:"), txtAccount);
+    form->addRow(tr("&Password:"), txtPassword);
+    form->addRow(tr("C&omment:"), txtComment);
+    // Each field named as its caption reads, without the Alt letter and the
+    // colon however a language writes them.
+    cboMeaning->setAccessibleName(tr("Meaning"));
+    txtAccount->setAccessibleName(tr("Account"));
+    txtPassword->setAccessibleName(tr("Password"));
+    txtComment->setAccessibleName(tr("Comment"));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdSign);
